@@ -1,0 +1,3 @@
+#include "actors/RegisterActors.h"
+
+void RegisterActors(engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "ai/RegisterAi.h"
+
+void RegisterAi(engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "core/RegisterCore.h"
+
+void RegisterCore(engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "debug/RegisterDebug.h"
+
+void RegisterDebug(engine::Registry&) {}

@@ -1,0 +1,32 @@
+/// The choice of devices and folders, made once at start-up.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/Global.h"
+
+namespace engine {
+
+enum class DisplayKind { None, Offscreen, Window };
+enum class AudioKind { None, Loopback, Speakers };
+
+/// The defaults are the headless set.
+struct Options {
+    DisplayKind display = DisplayKind::None;
+    int width = 1280;
+    int height = 720;
+    AudioKind audio = AudioKind::None;
+    /// A simulated clock advances only with the frames, by the time that each is given.
+    bool simulatedClock = true;
+    uint32_t seed = 1;
+    /// Where saves, caches and logs are written.
+    std::filesystem::path dataFolder;
+    /// Where resources are looked for; the first that has a name wins.
+    std::vector<std::filesystem::path> resourceFolders;
+};
+
+inline const Options& CurrentOptions() { return Global<Options>(); }
+
+}  // namespace engine

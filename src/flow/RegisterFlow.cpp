@@ -1,0 +1,3 @@
+#include "flow/RegisterFlow.h"
+
+void RegisterFlow(engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "presentation/RegisterPresentation.h"
+
+void RegisterPresentation(engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "progression/RegisterProgression.h"
+
+void RegisterProgression(engine::Registry&) {}

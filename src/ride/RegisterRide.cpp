@@ -1,0 +1,3 @@
+#include "ride/RegisterRide.h"
+
+void RegisterRide(engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "savedata/RegisterSaveData.h"
+
+void RegisterSaveData(engine::Registry&) {}

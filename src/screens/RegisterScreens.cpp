@@ -1,0 +1,3 @@
+#include "screens/RegisterScreens.h"
+
+void RegisterScreens(engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "services/RegisterServices.h"
+
+void RegisterServices(engine::Registry&) {}

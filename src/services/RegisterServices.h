@@ -1,0 +1,8 @@
+/// Tells the engine of this folder's classes and load hooks.
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+void RegisterServices(engine::Registry& registry);

@@ -1,0 +1,3 @@
+#include "ui/RegisterUi.h"
+
+void RegisterUi(engine::Registry&) {}
