@@ -8,14 +8,15 @@ function(add_shared_header name)
     target_link_libraries(${name} PRIVATE fmt::fmt)
 endfunction()
 
-# Makes the library for src/<name>, which may include the targets listed after it.
+# Makes <name>_lib from src/<name>, which may include the folders listed after it.
 function(add_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${name} PUBLIC fmt::fmt ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM standard_header)
+    list(TRANSFORM ARGN APPEND _lib OUTPUT_VARIABLE layers)
+    add_library(${name}_lib STATIC ${sources})
+    target_include_directories(${name}_lib PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name}_lib PUBLIC fmt::fmt ${layers})
+    target_precompile_headers(${name}_lib REUSE_FROM standard_header)
 endfunction()
 
 set(STANDARD_HEADERS
