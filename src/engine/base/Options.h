@@ -21,6 +21,8 @@ struct Options {
     /// A simulated clock advances only with the frames, by the time that each is given.
     bool simulatedClock = true;
     uint32_t seed = 1;
+    /// Without it, requests reach only this machine.
+    bool internet = false;
     /// Where saves, caches and logs are written.
     std::filesystem::path dataFolder;
     /// Where resources are looked for; the first that has a name wins.

@@ -1,0 +1,27 @@
+/// The window and its OpenGL ES 3 context, opened on first use as CurrentOptions() says.
+#pragma once
+
+#include <string>
+
+/// Touch it before making any global that holds GL objects, so that the context outlives them.
+namespace engine::Display {
+
+/// True when a context is current. False when headless, or when the window could not be opened.
+bool CanDraw();
+/// Why the window could not be opened; empty when nothing went wrong.
+const std::string& Failure();
+
+/// The default framebuffer's size in pixels. It has 24 bits of depth and 8 of stencil, and no multisampling.
+int Width();
+int Height();
+/// Changes the size of the window, or of the imagined screen when headless.
+void Resize(int width, int height);
+
+void SetTitle(const std::string& title);
+
+/// Shows what was drawn. Read pixels back before calling it.
+void Present();
+/// Sleeps until the next frame is due at the target frame rate. The main loop calls it after each frame.
+void WaitForNextFrame();
+
+}  // namespace engine::Display
