@@ -1,0 +1,28 @@
+/// The named levels of picture quality.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct QualityLevel {
+    std::string name;
+    int samples = 1;          // for each pixel, to smooth edges
+    float particleShare = 1;  // of the particles that a system asks for
+    bool shadows = true;
+};
+
+namespace Quality {
+
+/// "Low", "Medium" and "High".
+std::vector<std::string> Names();
+/// An index into the names.
+int Level();
+/// The expensive change is that of the edge smoothing, which needs new buffers. An unknown level is ignored.
+void SetLevel(int level, bool applyExpensiveChanges = true);
+const QualityLevel& Current();
+
+}  // namespace Quality
+
+}  // namespace engine

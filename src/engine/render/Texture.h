@@ -1,0 +1,90 @@
+/// Images that shaders sample: plain ones, cube maps, and those a camera draws into.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Enum.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+namespace gl {
+class TextureObject;
+}
+
+/// Alpha8 has one byte a pixel, which shaders see as the alpha of white.
+ENGINE_ENUM(TextureFormat, RGBA32, Alpha8);
+/// Trilinear also blends between mipmaps.
+ENGINE_ENUM(TextureFilter, Point, Bilinear, Trilinear);
+ENGINE_ENUM(TextureWrap, Clamp, Repeat);
+
+struct Sampling {
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+    bool mipmaps = false;
+};
+
+/// Pixel (0, 0) and uv (0, 0) are the bottom left. Changes reach the graphics device when it next draws the texture.
+class Texture : public Asset {
+public:
+    /// Starts transparent.
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32, Sampling sampling = {});
+    ~Texture() override;
+
+    static Ref<Texture> White();
+    /// Reads the bytes of a PNG or JPEG file; null when they are neither.
+    static std::unique_ptr<Texture> Decode(std::span<const uint8_t> file, Sampling sampling = {});
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFormat Format() const { return _format; }
+    size_t MemorySize() const override;
+
+    /// Places outside the image are ignored, and read as transparent.
+    void SetPixel(int x, int y, Color color);
+    Color GetPixel(int x, int y) const;
+    /// Replaces a block with tightly packed rows in the texture's format; the first row is row y.
+    void WritePixels(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+    std::span<const uint8_t> Pixels() const { return _pixels; }
+    /// False when the file cannot be written.
+    bool SavePng(const std::filesystem::path& file) const;
+
+protected:
+    enum class Kind { Image, Cube, Target };
+
+    Texture(Kind kind, int width, int height, TextureFormat format, Sampling sampling);
+
+    std::vector<uint8_t> _pixels;
+    int _depthBits = 0;
+
+private:
+    friend class gl::TextureObject;
+
+    int PixelSize() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
+
+    Kind _kind;
+    int _width;
+    int _height;
+    TextureFormat _format;
+    Sampling _sampling;
+    int _firstChangedRow = 0;
+    int _endChangedRow = 0;
+    std::unique_ptr<gl::TextureObject> _object;
+};
+
+class Cubemap : public Texture {
+public:
+    /// From six squares side by side: +x, -x, +y, -y, +z, -z.
+    explicit Cubemap(const Texture& strip);
+};
+
+/// What a camera draws into in place of the screen. Its pixels stay on the graphics device.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height, int depthBits = 16);
+};
+
+}  // namespace engine

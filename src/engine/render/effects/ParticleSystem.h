@@ -1,0 +1,67 @@
+/// Emits, moves and draws particles: sparks, smoke, fire, explosions, slashes.
+#pragma once
+
+#include "engine/math/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleSettings.h"
+
+namespace engine {
+
+/// An effect of several layers is a system with more systems below it, which it plays and stops with itself.
+/// Whether it plays depends on time alone, so a run is the same with and without a display; without one there are no
+/// particles.
+class ParticleSystem : public Renderer {
+public:
+    static void Describe(Type<ParticleSystem>& type);
+
+    /// Moves every enabled system on by one frame.
+    static void AdvanceAll();
+
+    /// Starts from the beginning, unless it loops and is emitting already. Living particles stay.
+    void Play();
+    /// Ends the emission and lets the particles die.
+    void Stop();
+    /// Removes the particles.
+    void Clear();
+    /// True until the emission has ended and the longest lifetime has passed, here and below.
+    bool IsPlaying() const;
+
+    /// Seconds into the current loop.
+    float PlaybackTime() const { return _time; }
+    void SetPlaybackTime(float seconds);
+    bool IsEmissionEnabled() const { return _emissionEnabled; }
+    void SetEmissionEnabled(bool enabled) { _emissionEnabled = enabled; }
+    Color StartColor() const { return _settings.color; }
+    void SetStartColor(Color color) { _settings.color = color; }
+    /// The longest lifetime, in seconds; the shortest keeps its proportion.
+    float StartLifetime() const { return _settings.lifetime.y; }
+    void SetStartLifetime(float seconds);
+    ParticleSettings& Settings() { return _settings; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    void Draw(DrawList& list) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// This system and the enabled ones below it.
+    std::vector<Ref<ParticleSystem>> Layers() const;
+    void Restart();
+    void Advance(float deltaTime);
+    /// Moves the clock on and returns the number of particles that fall due.
+    float AdvanceClock(float deltaTime, float distance);
+    void Emit(int count, Vector3 from, Vector3 to, float deltaTime);
+
+    ParticleSettings _settings;
+    bool _emissionEnabled = true;
+    bool _emitting = false;
+    float _time = 0;      // negative during the delay
+    float _timeLeft = 0;  // until the last particle has surely died
+    float _owed = 0;      // the part of a particle that was due but not yet emitted
+    std::optional<Vector3> _lastPosition;
+    std::vector<Particle> _particles;
+    RandomGenerator _random;
+};
+
+}  // namespace engine
