@@ -1,0 +1,23 @@
+/// Holds the one live facade of each type.
+#pragma once
+
+#include "engine/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+
+template <class T>
+class Facades {
+public:
+    /// Null empties the registry.
+    static void Register(engine::Ref<T> instance) {
+        if (instance && Instance()) {
+            engine::Log::Warning("Overwritten pre-existing singleton reference for " +
+                                 instance.template As<engine::Object>()->ClassName());
+        }
+        engine::Global<Facades>()._instance = instance;
+    }
+    static engine::Ref<T> Instance() { return engine::Global<Facades>()._instance; }
+
+private:
+    engine::Ref<T> _instance;
+};
