@@ -31,3 +31,6 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Some libraries ask for it, and a precompiled header serves only targets that agree on it.
+add_compile_options(-pthread)
