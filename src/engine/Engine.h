@@ -1,0 +1,27 @@
+/// Starts the engine, runs its frames and shuts it down.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/base/Options.h"
+
+namespace engine {
+
+class Registry;
+
+/// One at a time. Its destructor announces the quit, destroys the scene and resets every global.
+class Engine {
+public:
+    /// Registers the engine's classes, then the game's, then runs the code-loaded hooks.
+    explicit Engine(Options options, const std::function<void(Registry&)>& registerGame = {});
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    /// Loads the first scene, between its two load hooks; with no name, only runs the hooks.
+    bool Start(std::string_view firstScene = {});
+    /// Runs one frame that took that much real time.
+    void Step(double seconds = 1.0 / 60);
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+/// The base of shared data that is loaded by name: images, meshes, sounds, catalogues.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+template <class T>
+class Type;
+
+/// A registered subclass can be written as JSON: {"class": "Name", fields...}, in a file or in place of a reference.
+class Asset : public Object {
+public:
+    /// The file's name without folder and extension.
+    const std::string& Name() const { return _assetName; }
+    void SetName(std::string name) { _assetName = std::move(name); }
+    std::string ToString() const override;
+
+    /// Called once, when the fields have been read and before first use. Throw to refuse the file.
+    virtual void OnLoaded() {}
+    /// Called when unused resources are released: drop whatever can be made again.
+    virtual void Trim() {}
+    /// Roughly, in bytes.
+    virtual size_t MemorySize() const;
+
+private:
+    std::string _assetName;
+};
+
+/// Any ".txt", ".json" or ".glsl" resource, read as it stands.
+class TextAsset : public Asset {
+public:
+    explicit TextAsset(std::string text = {}) : _text(std::move(text)) {}
+
+    const std::string& Text() const { return _text; }
+    size_t MemorySize() const override { return _text.size(); }
+
+private:
+    std::string _text;
+};
+
+}  // namespace engine

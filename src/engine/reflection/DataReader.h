@@ -1,0 +1,41 @@
+/// Fills reflected values from a data file.
+#pragma once
+
+#include "engine/assets/DataNode.h"
+#include "engine/reflection/Type.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// Every function throws DataError on what it cannot read. See docs/data-format.md for the written forms.
+class DataReader {
+public:
+    /// References to scene objects are resolved from `self`, and those that start with '/' from `root`.
+    explicit DataReader(Ref<SceneObject> self = nullptr, Ref<SceneObject> root = nullptr) : _self(self), _root(root) {}
+
+    void Read(const Value& target, const DataNode& node);
+    template <class T>
+    T Read(const DataNode& node) {
+        T value{};
+        Read(Value::View(value), node);
+        return value;
+    }
+
+    /// Sets the fields and properties that an object's members name, passing over the members listed.
+    void ReadMembers(const Value& target, const DataNode& node, std::initializer_list<std::string_view> skip = {});
+
+    /// The object, component or asset that a node names or spells out.
+    Ref<Object> Resolve(const DataNode& node, const TypeInfo& type);
+
+private:
+    void ReadInteger(const Value& target, const DataNode& node);
+    void ReadClass(const Value& target, const DataNode& node);
+    void ReadOwned(const Value& target, const DataNode& node);
+    Ref<Object> ResolveInScene(const DataNode& node, const TypeInfo& type);
+
+    Ref<SceneObject> _self;
+    Ref<SceneObject> _root;
+};
+
+}  // namespace engine

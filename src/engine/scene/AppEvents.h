@@ -1,0 +1,13 @@
+/// Tells the scene's components what happens to the application.
+#pragma once
+
+namespace engine::AppEvents {
+
+void Pause(bool isPaused);
+void Focus(bool hasFocus);
+/// Once a run; the engine calls it before teardown.
+void Quit();
+/// True from the quit notice on.
+bool IsQuitting();
+
+}  // namespace engine::AppEvents
