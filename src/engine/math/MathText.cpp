@@ -1,0 +1,36 @@
+// The text forms that Text.h declares for the maths types.
+#include "engine/base/Text.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+
+namespace engine {
+
+namespace {
+
+std::string Tuple(std::initializer_list<float> values, std::string_view format, std::string_view defaultFormat) {
+    std::vector<std::string> pieces;
+    for (const float value : values) pieces.push_back(ToText(value, format.empty() ? defaultFormat : format));
+    return "(" + Join(pieces, ", ") + ")";
+}
+
+}  // namespace
+
+std::string ToText(const Vector2& value, std::string_view format) { return Tuple({value.x, value.y}, format, "F2"); }
+
+std::string ToText(const Vector3& value, std::string_view format) {
+    return Tuple({value.x, value.y, value.z}, format, "F2");
+}
+
+std::string ToText(const Vector4& value, std::string_view format) {
+    return Tuple({value.x, value.y, value.z, value.w}, format, "F2");
+}
+
+std::string ToText(const Quaternion& value, std::string_view format) {
+    return Tuple({value.x, value.y, value.z, value.w}, format, "F5");
+}
+
+std::string ToText(const Color& value, std::string_view format) {
+    return "RGBA" + Tuple({value.r, value.g, value.b, value.a}, format, "F3");
+}
+
+}  // namespace engine
