@@ -1,0 +1,87 @@
+/// The root of a tree of widgets, which fills the screen; and the two components that adjust such a tree.
+#pragma once
+
+#include "engine/base/Enum.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera;
+
+/// On an overlay canvas world units are screen pixels. A camera's canvas stands in front of it and fills its view.
+ENGINE_ENUM(CanvasMode, Overlay, Camera);
+
+/// Later siblings are drawn over earlier ones. A canvas inside another only hides its tree while it is disabled.
+class Canvas final : public Component {
+public:
+    static void Describe(Type<Canvas>& type);
+
+    /// The enabled outermost canvases, from back to front.
+    static std::vector<Ref<Canvas>> Roots();
+
+    CanvasMode Mode() const { return _camera ? CanvasMode::Camera : CanvasMode::Overlay; }
+    Ref<Camera> GetCamera() const { return _camera; }
+    void SetCamera(Ref<Camera> camera);
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool IsRoot() const;
+
+    Vector2 PixelSize() const;
+    /// Pixels for each of its units.
+    float ScaleFactor() const;
+    /// Centred on its object.
+    Rect LocalRect() const;
+    Vector2 WorldToScreen(Vector3 point) const;
+    Ray ScreenPointToRay(Vector2 point) const;
+
+    /// Follows the screen, the scaler and the camera. The engine calls it in every frame.
+    void Fit();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Camera> _camera;
+    float _planeDistance = 100;
+    int _sortingOrder = 0;
+    Vector2 _fittedSize;
+};
+
+/// Scales the canvas on its object, so that a layout made for one resolution suits every screen.
+class CanvasScaler final : public Component {
+public:
+    static void Describe(Type<CanvasScaler>& type);
+
+    /// For a landscape screen; it is turned for a portrait one.
+    Vector2 ReferenceSize() const { return _referenceSize; }
+    /// At 0 the canvas has the reference's width, at 1 its height.
+    float MatchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float match);
+    float ScaleFactor(Vector2 pixelSize) const;
+
+private:
+    Vector2 _referenceSize{1920, 1080};
+    float _match = 0.5f;
+};
+
+/// Fades its tree, or takes it out of input.
+class CanvasGroup final : public Component {
+public:
+    static void Describe(Type<CanvasGroup>& type);
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    bool IsInteractable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    /// When false, pointers pass through the whole tree.
+    bool IsHitTarget() const { return _isHitTarget; }
+    void SetHitTarget(bool isHitTarget) { _isHitTarget = isHitTarget; }
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _isHitTarget = true;
+};
+
+}  // namespace engine

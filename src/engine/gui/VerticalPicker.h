@@ -1,0 +1,48 @@
+/// A wheel of entries that is dragged up and down, and comes to rest with one of them at its centre marker.
+#pragma once
+
+#include "engine/gui/RectTransform.h"
+
+namespace engine {
+
+/// The panel is the window that takes the pointer, and stays where it is. The entries are its children, already spaced
+/// out along y; the picker moves them together, and fades those that have a CanvasGroup away from the centre.
+class VerticalPicker {
+public:
+    VerticalPicker(Ref<RectTransform> panel, std::vector<Ref<SceneObject>> elements, Ref<RectTransform> center);
+    VerticalPicker(const VerticalPicker&) = delete;
+    ~VerticalPicker();
+
+    /// Begins to take drags, taps and the wheel.
+    void Start();
+    /// Call it in every frame.
+    void Update();
+
+    /// Puts that entry at the centre at once.
+    void SnapToElement(int index);
+    /// The entry nearest the centre; -1 without entries.
+    int FocusedIndex() const { return Nearest(_position); }
+    /// These glide to the entry above or below.
+    void ScrollUp() { Step(1); }
+    void ScrollDown() { Step(-1); }
+
+private:
+    class Handle;
+
+    int Nearest(float position) const;
+    void Step(int direction);
+    void PlaceElements();
+    float CenterHeight() const;
+
+    Ref<RectTransform> _panel;
+    std::vector<Ref<SceneObject>> _elements;
+    Ref<RectTransform> _center;
+    Ref<Handle> _handle;
+    std::vector<float> _heights;  // where the entries were given
+    float _position = 0;          // the height that is at the centre
+    int _target = 0;
+    float _velocity = 0;
+    bool _isDragging = false;
+};
+
+}  // namespace engine
