@@ -33,13 +33,13 @@ using Loader = std::function<std::unique_ptr<Object>(const ResourceFile&)>;
 
 namespace detail {
 
-using Filter = bool (*)(const Object*);
+using Filter = std::function<bool(Object*)>;
 template <class T>
 bool IsA(const Object* object) {
     return dynamic_cast<const T*>(object) != nullptr;
 }
 
-Ref<Object> Load(std::string_view name, const std::type_info& type, Filter filter);
+Ref<Object> Load(std::string_view name, const std::type_info& type, const Filter& filter);
 void AddLoader(std::string extension, const std::type_info& type, Loader loader);
 
 }  // namespace detail

@@ -54,7 +54,5 @@ void Object::ExpireRefs() {
 
 std::string Object::ToString() const { return ClassName(); }
 
-const TypeInfo* Object::Class() const { return nullptr; }
-std::string Object::ClassName() const { return "Object"; }
 
 }  // namespace engine

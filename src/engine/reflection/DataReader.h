@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Asset;
 class SceneObject;
 
 /// Every function throws DataError on what it cannot read. See docs/data-format.md for the written forms.
@@ -28,14 +29,23 @@ public:
     /// The object, component or asset that a node names or spells out.
     Ref<Object> Resolve(const DataNode& node, const TypeInfo& type);
 
+    /// The object that the components being read are on; none in an asset file.
+    Ref<SceneObject> Self() const { return _self; }
+
+    /// Makes an empty asset of the class that the node names, else of the default class.
+    static std::unique_ptr<Asset> CreateAsset(const DataNode& node, const TypeInfo* defaultClass);
+    void ReadAsset(Ref<Asset> asset, const DataNode& node);
+
 private:
     void ReadInteger(const Value& target, const DataNode& node);
     void ReadClass(const Value& target, const DataNode& node);
     void ReadOwned(const Value& target, const DataNode& node);
     Ref<Object> ResolveInScene(const DataNode& node, const TypeInfo& type);
+    Ref<Object> ResolveResource(const DataNode& node, const TypeInfo& type);
 
     Ref<SceneObject> _self;
     Ref<SceneObject> _root;
+    const DataNode* _nodeInReader = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/RegisterEngine.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/reflection/Registry.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+void RegisterEngine(Registry& registry) {
+    registry.Add<SceneObject, Component, TextAsset>();
+    for (const char* extension : {".txt", ".json", ".glsl"}) {
+        Resources::AddLoader<TextAsset>(
+            extension, [](const ResourceFile& file) { return std::make_unique<TextAsset>(file.ReadAll()); });
+    }
+}
+
+}  // namespace engine

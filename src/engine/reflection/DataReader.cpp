@@ -1,0 +1,196 @@
+#include "engine/reflection/DataReader.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+namespace {
+
+const TypeInfo& ClassNamed(const DataNode& node, const TypeInfo* defaultClass) {
+    const DataNode* name = defaultClass ? node.Find("class") : &node.At("class");
+    const TypeInfo* type = name ? FindClass(name->AsString()) : defaultClass;
+    if (!type) name->Fail("unknown class \"" + name->AsString() + "\"");
+    if (!type->create) node.Fail(type->Name() + " cannot be made: it is abstract or not registered");
+    return *type;
+}
+
+void CollectFields(const TypeInfo& type, std::vector<const FieldInfo*>& fields) {
+    if (type.Base()) CollectFields(*type.Base(), fields);
+    for (const FieldInfo& field : type.Described().fields) {
+        if (field.isSerialised) fields.push_back(&field);
+    }
+}
+
+Ref<SceneObject> FindNearest(Ref<SceneObject> from, std::string_view name) {
+    for (; from; from = from->Parent()) {
+        if (const Ref<SceneObject> found = from->FindDescendant(name)) return found;
+        if (from->Name() == name) return from;
+    }
+    return nullptr;
+}
+
+/// The object itself if it is of that type, else its first such component.
+Ref<Object> PartOfType(Ref<SceneObject> object, const TypeInfo& type) {
+    if (type.fromObject(object.Get())) return object;
+    for (Component* component : object->RawComponents()) {
+        if (type.fromObject(component)) return component;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DataReader::Read(const Value& target, const DataNode& node) {
+    const TypeInfo& type = *target.GetType();
+    switch (type.kind) {
+        case TypeKind::Bool: target.SetInteger(node.AsBool()); break;
+        case TypeKind::Integer:
+        case TypeKind::Enum: ReadInteger(target, node); break;
+        case TypeKind::Real:
+            if (auto* single = target.TryGet<float>()) *single = node.AsFloat();
+            if (auto* wide = target.TryGet<double>()) *wide = node.AsDouble();
+            break;
+        case TypeKind::String: *target.TryGet<std::string>() = node.AsString(); break;
+        case TypeKind::Class: ReadClass(target, node); break;
+        case TypeKind::Reference: type.setTarget(target.Data(), Resolve(node, *type.element).Get()); break;
+        case TypeKind::Array:
+        case TypeKind::List:
+            target.Resize(0);
+            target.Resize(node.Items().size());
+            for (size_t i = 0; i < target.Count(); ++i) Read(target.Item(i), node.Items()[i]);
+            break;
+        case TypeKind::Optional:
+            target.Resize(node.IsNull() ? 0 : 1);
+            if (!node.IsNull()) Read(target.Item(0), node);
+            break;
+        case TypeKind::Owned: ReadOwned(target, node); break;
+    }
+}
+
+void DataReader::ReadInteger(const Value& target, const DataNode& node) {
+    const EnumTable* names = target.GetType()->enumTable;
+    const std::optional<int64_t> number = names && node.IsString() ? names->Parse(node.AsString()) : node.AsLong();
+    if (!number) node.Fail(fmt::format("\"{}\" is not one of {}", node.AsString(), names->Name()));
+    target.SetInteger(*number);
+    if (target.AsInteger() != *number) node.Fail(fmt::format("{} is out of range", *number));
+}
+
+void DataReader::ReadClass(const Value& target, const DataNode& node) {
+    if (!node.IsArray()) return ReadMembers(target, node);
+
+    const TypeInfo& type = *target.GetType();
+    if (const auto& read = type.Described().read; read && read(target.Data(), node, *this)) return;
+    std::vector<const FieldInfo*> fields;
+    CollectFields(type, fields);
+    const auto& items = node.Items();
+    if (items.size() > fields.size()) node.Fail(fmt::format("{} has only {} fields", type.Name(), fields.size()));
+    for (size_t i = 0; i < items.size(); ++i) Read(target.Field(*fields[i]), items[i]);
+}
+
+void DataReader::ReadMembers(const Value& target, const DataNode& node, std::initializer_list<std::string_view> skip) {
+    const TypeInfo& type = *target.GetType();
+    // A class's own reader may come back here for the members it does not handle.
+    if (&node != _nodeInReader) {
+        for (const TypeInfo* level = &type; level; level = level->Base()) {
+            const auto& read = level->Described().read;
+            if (!read) continue;
+            DataReader inner(*this);
+            inner._nodeInReader = &node;
+            if (read(type.Upcast(target.Data(), *level), node, inner)) return;
+        }
+    }
+    for (const DataNode& member : node.Members()) {
+        if (std::ranges::find(skip, member.Key()) != skip.end()) continue;
+        if (const FieldInfo* field = type.FindField(member.Key()); field && field->isSerialised) {
+            Read(target.Field(*field), member);
+        } else if (const PropertyInfo* property = type.FindProperty(member.Key()); property && property->set) {
+            const Value value = target.Get(*property);
+            Read(value, member);
+            target.Set(*property, value);
+        } else {
+            member.Fail(fmt::format("{} has no field \"{}\"", type.Name(), member.Key()));
+        }
+    }
+}
+
+void DataReader::ReadOwned(const Value& target, const DataNode& node) {
+    const TypeInfo& pointer = *target.GetType();
+    if (node.IsNull()) return pointer.adopt(target.Data(), nullptr);
+
+    const TypeInfo& type = ClassNamed(node, pointer.element);
+    if (!type.DerivesFrom(*pointer.element)) node.Fail(type.Name() + " is not a " + pointer.element->Name());
+    void* object = type.create();
+    pointer.adopt(target.Data(), type.Upcast(object, *pointer.element));
+    ReadMembers({type, object}, node, {"class"});
+}
+
+Ref<Object> DataReader::Resolve(const DataNode& node, const TypeInfo& type) {
+    if (node.IsNull()) return nullptr;
+    if (node.IsObject()) {
+        const Ref<Asset> asset = Resources::Keep(CreateAsset(node, &type)).As<Asset>();
+        if (!type.fromObject(asset.Get())) node.Fail(asset->ClassName() + " is not a " + type.Name());
+        ReadAsset(asset, node);
+        return asset;
+    }
+    return node.AsString().find_first_of("./#") == 0 ? ResolveInScene(node, type) : ResolveResource(node, type);
+}
+
+Ref<Object> DataReader::ResolveResource(const DataNode& node, const TypeInfo& type) {
+    const std::string& name = node.AsString();
+    const auto fits = [&](Object* object) { return type.fromObject(object) != nullptr; };
+    Ref<Object> found;
+    if (!type.DerivesFrom(TypeOf<Component>())) found = Resources::detail::Load(name, *type.id, fits);
+    if (!found) {
+        if (const Ref<SceneObject> root = Resources::Load<SceneObject>(name)) found = PartOfType(root, type);
+    }
+    if (!found) node.Fail(fmt::format("there is no usable {} named \"{}\"", type.Name(), name));
+    return found;
+}
+
+Ref<Object> DataReader::ResolveInScene(const DataNode& node, const TypeInfo& type) {
+    const std::string_view text = node.AsString();
+    const size_t colon = text.rfind(':');
+    std::string_view path = text.substr(0, colon);
+
+    Ref<SceneObject> object = path.starts_with('/') ? _root : _self;
+    while (object && !path.empty()) {
+        const std::string_view step = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(step.size() + 1, path.size()));
+        if (step == "..") {
+            object = object->Parent();
+        } else if (step.starts_with('#')) {
+            object = FindNearest(object, step.substr(1));
+        } else if (!step.empty() && step != ".") {
+            object = object->FindChild(step);
+        }
+    }
+    if (!object) node.Fail(fmt::format("\"{}\" names no object", text));
+
+    const TypeInfo* wanted = colon == text.npos ? &type : FindClass(text.substr(colon + 1));
+    if (!wanted || !wanted->fromObject) node.Fail(fmt::format("unknown class in \"{}\"", text));
+    const Ref<Object> found = PartOfType(object, *wanted);
+    if (!found || !type.fromObject(found.Get())) node.Fail(fmt::format("\"{}\" has no {}", text, wanted->Name()));
+    return found;
+}
+
+std::unique_ptr<Asset> DataReader::CreateAsset(const DataNode& node, const TypeInfo* defaultClass) {
+    const TypeInfo& type = ClassNamed(node, defaultClass);
+    if (type.toObject) {
+        std::unique_ptr<Object> object(type.toObject(type.create()));
+        if (dynamic_cast<Asset*>(object.get())) return std::unique_ptr<Asset>(static_cast<Asset*>(object.release()));
+    }
+    node.Fail(type.Name() + " is not an asset");
+}
+
+void DataReader::ReadAsset(Ref<Asset> asset, const DataNode& node) {
+    const Value target = Value::OfObject(asset);
+    if (const DataNode* base = node.Find("template")) {
+        const Value source = Value::OfObject(ResolveResource(*base, *target.GetType()));
+        if (source.GetType() != target.GetType()) base->Fail("the template is of another class");
+        CopySerialised(target, source);
+    }
+    ReadMembers(target, node, {"class", "template"});
+    asset->OnLoaded();
+}
+
+}  // namespace engine

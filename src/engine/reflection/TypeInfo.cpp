@@ -1,0 +1,70 @@
+#include "engine/reflection/TypeInfo.h"
+
+#include <cxxabi.h>
+
+#include "engine/base/Text.h"
+#include "engine/reflection/Type.h"
+
+namespace engine {
+namespace {
+
+std::string FullNameOf(const std::type_info& id) {
+    if (id == typeid(std::string)) return "string";
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                          &std::free);
+    return Replace(Replace(name ? name.get() : id.name(), "(anonymous namespace)::", ""), "::", ".");
+}
+
+std::string WithoutNamespace(const std::string& fullName) {
+    return fullName.substr(fullName.rfind('.', fullName.find('<')) + 1);
+}
+
+template <class Info>
+const Info* Named(const std::vector<Info>& members, std::string_view name) {
+    const auto found = std::ranges::find(members, name, &Info::name);
+    return found != members.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+std::string TypeInfo::Name() const { return WithoutNamespace(FullName()); }
+
+std::string TypeInfo::FullName() const { return FullNameOf(*id); }
+
+bool TypeInfo::DerivesFrom(const TypeInfo& base) const { return this == &base || (Base() && Base()->DerivesFrom(base)); }
+
+const TypeInfo::Members& TypeInfo::Described() const {
+    if (!std::exchange(_isDescribed, true) && describe) describe(const_cast<TypeInfo&>(*this));
+    return _members;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    const FieldInfo* inherited = Base() ? Base()->FindField(name) : nullptr;
+    return inherited ? inherited : Named(Described().fields, name);
+}
+
+const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
+    const PropertyInfo* inherited = Base() ? Base()->FindProperty(name) : nullptr;
+    return inherited ? inherited : Named(Described().properties, name);
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+    const MethodInfo* own = Named(Described().methods, name);
+    return own || !Base() ? own : Base()->FindMethod(name);
+}
+
+void* TypeInfo::Upcast(void* object, const TypeInfo& base) const {
+    if (this == &base) return object;
+    if (!Base()) throw std::logic_error("The class's Describe must name its base, on the way to " + base.Name());
+    return Base()->Upcast(static_cast<char*>(object) + _members.baseOffset, base);
+}
+
+void TypeBuilder::AddField(const char* name, const TypeInfo& type, ptrdiff_t offset, bool isSerialised) {
+    Members().fields.push_back({name, &type, &_type, offset, isSerialised});
+}
+
+const TypeInfo* Object::Class() const { return FindClass(typeid(*this)); }
+
+std::string Object::ClassName() const { return WithoutNamespace(FullNameOf(typeid(*this))); }
+
+}  // namespace engine
