@@ -14,7 +14,7 @@ const TypeInfo& TypeOf();  // defined in Type.h, which users of the templates be
 /// Copies of a Value share what it holds. An empty Value stands for "none".
 class Value {
 public:
-    Value() = default;
+    Value() {}
     Value(const TypeInfo& type, void* data, std::shared_ptr<void> owner = {})
         : _type(&type), _data(data), _owner(std::move(owner)) {}
 
