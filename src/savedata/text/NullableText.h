@@ -1,0 +1,7 @@
+/// Text for which "none" differs from "empty".
+#pragma once
+
+#include <optional>
+#include <string>
+
+using NullableText = std::optional<std::string>;
