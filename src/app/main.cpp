@@ -1,1 +1,61 @@
-int main() {}
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+
+#include "app/GameOptions.h"
+#include "app/RegisterGame.h"
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+#include "engine/storage/Folders.h"
+
+using namespace engine;
+
+namespace {
+
+Options RealDevices(const std::string& profile) {
+    Options options = GameOptions();
+    options.display = DisplayKind::Window;
+    options.audio = AudioKind::Speakers;
+    options.simulatedClock = false;
+    options.internet = true;
+    options.seed = std::random_device()();
+    options.dataFolder = profile.empty() ? Folders::UserData("roadblade") : std::filesystem::absolute(profile);
+    std::filesystem::create_directories(options.dataFolder);
+    return options;
+}
+
+void Play(Options options) {
+    Engine game(std::move(options), RegisterGame);
+    if (!Display::CanDraw()) throw std::runtime_error(Display::Failure());
+    Display::SetTitle("Roadblade");
+    if (!game.Start(FirstSceneName)) throw std::runtime_error("its first scene could not be loaded");
+
+    auto lastFrame = std::chrono::steady_clock::now();
+    while (!Application::IsQuitRequested()) {
+        const auto now = std::chrono::steady_clock::now();
+        game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        Display::WaitForNextFrame();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Roadblade: a motorbike action game on an endless city road.", "roadblade");
+    std::string profile;
+    commandLine.add_option("--profile", profile, "Keep the saved game in this folder instead of the user's own")
+        ->type_name("DIR");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Application::QuitOnSignals();
+    try {
+        Play(RealDevices(profile));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Roadblade cannot run: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,6 +1,8 @@
 #include "engine/RegisterEngine.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/platform/RegisterPlatform.h"
 #include "engine/reflection/Registry.h"
 #include "engine/scene/Component.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<SceneObject, Component, TextAsset>();
+    RegisterPlatform();
+    RegisterAudio(registry);
     for (const char* extension : {".txt", ".json", ".glsl"}) {
         Resources::AddLoader<TextAsset>(
             extension, [](const ResourceFile& file) { return std::make_unique<TextAsset>(file.ReadAll()); });

@@ -1,40 +1,40 @@
-/// A sound, read from a WAV or Ogg Vorbis file.
+/// A sound, read from a WAV or Ogg Vorbis file or computed by the program.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "engine/assets/Asset.h"
 
 namespace engine {
 
-class SoundData;
-
-/// 16-bit samples, with the channels interleaved.
-struct Samples {
-    int rate = 44100;
-    int channels = 1;
-    std::vector<int16_t> values;
-};
+class SoundBuffer;
+struct ResourceFile;
 
 class AudioClip : public Asset {
 public:
-    /// Throws, naming the file, when it is missing or malformed.
-    void Load(const std::filesystem::path& file);
-    /// Makes it a sound computed by the program.
-    void SetSamples(Samples samples);
+    /// Throws, naming the file, when it is malformed.
+    static std::unique_ptr<AudioClip> Load(const ResourceFile& file);
+    /// From 16-bit samples of one channel, or of two interleaved.
+    AudioClip(std::span<const int16_t> samples, int channels, int frequency);
 
     /// In seconds.
-    float Length() const;
-    int Channels() const;
-    int Frequency() const;
+    float Length() const { return static_cast<float>(_frames) / _frequency; }
+    int Channels() const { return _channels; }
+    int Frequency() const { return _frequency; }
+    size_t MemorySize() const override { return _frames * _channels * sizeof(int16_t); }
 
 private:
-    friend class AudioSource;
+    friend class Voice;
 
-    std::shared_ptr<SoundData> _data;
+    static std::unique_ptr<AudioClip> FromWav(const std::string& bytes);
+    static std::unique_ptr<AudioClip> FromOgg(const std::string& bytes);
+
+    int _channels;
+    int _frequency;
+    size_t _frames = 0;
+    std::shared_ptr<const SoundBuffer> _buffer;  // none without a sound device
 };
 
 }  // namespace engine

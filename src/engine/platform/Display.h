@@ -21,7 +21,8 @@ void SetTitle(const std::string& title);
 
 /// Shows what was drawn. Read pixels back before calling it.
 void Present();
-/// Sleeps until the next frame is due at the target frame rate. The main loop calls it after each frame.
+/// Sleeps until the next frame is due at the target frame rate, and for as long as the application is paused.
+/// The main loop calls it after each frame.
 void WaitForNextFrame();
 
 }  // namespace engine::Display

@@ -29,7 +29,8 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Cheap enough to call every frame. On failure it logs an error, gives false and keeps the changes for the next try.
+/// Cheap enough to call every frame. A failure gives false and keeps the changes for the next try;
+/// the first of a run of failures is logged as an error.
 bool Save();
 
 }  // namespace engine::KeyValueStore

@@ -1,0 +1,52 @@
+#include "engine/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include "engine/audio/Audio.h"
+
+namespace engine {
+
+std::shared_ptr<AudioDevice> AudioDevice::Open(AudioKind kind) {
+    if (kind == AudioKind::None) return nullptr;
+    const bool isLoopback = kind == AudioKind::Loopback;
+    ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+
+    std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE};  // it would colour the plain stereo sounds
+    if (isLoopback) {
+        attributes.insert(attributes.end(), {ALC_FREQUENCY, Audio::MixRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                             ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    }
+    attributes.push_back(0);
+    ALCcontext* context = alcCreateContext(device, attributes.data());
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    alDistanceModel(AL_NONE);  // each voice works out its own fall-off
+    return std::make_shared<AudioDevice>(device, context);
+}
+
+AudioDevice::~AudioDevice() {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_context);
+    alcCloseDevice(_device);
+}
+
+void AudioDevice::SetPaused(bool isPaused) { (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_device); }
+
+void AudioDevice::Mix(std::span<float> samples) {
+    alcRenderSamplesSOFT(_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+}
+
+SoundBuffer::SoundBuffer(std::shared_ptr<AudioDevice> device, std::span<const int16_t> samples, int channels,
+                         int frequency)
+    : _device(std::move(device)) {
+    alGenBuffers(1, &_id);
+    alBufferData(_id, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), frequency);
+}
+
+}  // namespace engine

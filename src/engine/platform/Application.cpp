@@ -1,0 +1,87 @@
+#include "engine/platform/Application.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+#include "engine/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t wasSignalled = 0;  // a handler can safely touch nothing else
+
+struct ApplicationState {
+    bool isQuitRequested = false;
+    bool isPaused = false;
+    bool hasFocus = true;
+    int targetFrameRate = -1;
+    Event<bool> onPauseChanged;
+    Event<bool> onFocusChanged;
+    Event<const std::string&> onOpenUrl;
+};
+
+ApplicationState& State() { return Global<ApplicationState>(); }
+
+void Change(bool& flag, bool value, const Event<bool>& onChanged) {
+    if (std::exchange(flag, value) != value) Guarded(nullptr, [&] { onChanged(value); });
+}
+
+}  // namespace
+
+void Platform::HandleWindowEvent(WindowEvent event) {
+    ApplicationState& state = State();
+    switch (event) {
+        case WindowEvent::Close: return Application::Quit();
+        case WindowEvent::Minimise: return Change(state.isPaused, true, state.onPauseChanged);
+        case WindowEvent::Restore: return Change(state.isPaused, false, state.onPauseChanged);
+        case WindowEvent::LoseFocus: return Change(state.hasFocus, false, state.onFocusChanged);
+        case WindowEvent::GainFocus: return Change(state.hasFocus, true, state.onFocusChanged);
+    }
+}
+
+namespace Application {
+
+void Quit() { State().isQuitRequested = true; }
+
+bool IsQuitRequested() {
+    if (wasSignalled) {
+        wasSignalled = 0;
+        Quit();
+    }
+    return State().isQuitRequested;
+}
+
+void QuitOnSignals() {
+    struct sigaction action = {};
+    action.sa_handler = [](int) { wasSignalled = 1; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
+}
+
+bool IsPaused() { return State().isPaused; }
+bool HasFocus() { return State().hasFocus; }
+Event<bool>& OnPauseChanged() { return State().onPauseChanged; }
+Event<bool>& OnFocusChanged() { return State().onFocusChanged; }
+
+int TargetFrameRate() { return State().targetFrameRate; }
+void SetTargetFrameRate(int rate) { State().targetFrameRate = rate; }
+
+void OpenUrl(const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("mailto:")) {
+        Log::Warning("Refusing to open the link " + url);
+        return;
+    }
+    State().onOpenUrl(url);
+    if (Global<Window>().IsOnDesktop() && SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    }
+}
+
+Event<const std::string&>& OnOpenUrl() { return State().onOpenUrl; }
+
+}  // namespace Application
+}  // namespace engine

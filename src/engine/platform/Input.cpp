@@ -1,0 +1,102 @@
+#include "engine/platform/Input.h"
+
+#include "engine/base/Global.h"
+#include "engine/platform/InputDevices.h"
+#include "engine/platform/InputState.h"
+
+namespace engine::Input {
+namespace {
+
+constexpr float StickDeadZone = 0.2f;
+
+InputState& State() { return Global<InputState>(); }
+
+bool Has(const InputState::Keys& keys, Key key) {
+    const auto has = [&](Key one) { return keys[static_cast<size_t>(one)]; };
+    return has(key) || (key == Key::Escape && (has(Key::PadB) || has(Key::PadBack)));
+}
+
+bool HasButton(const InputState::Keys& keys, std::string_view name) {
+    if (name == "A" || name == "Submit") return Has(keys, Key::PadA) || Has(keys, Key::Return);
+    if (name == "Cancel") return Has(keys, Key::Escape);
+    throw std::invalid_argument(fmt::format("There is no input button named '{}'", name));
+}
+
+bool HasMouseButton(const InputState::Keys& keys, int button, std::initializer_list<TouchPhase> phases) {
+    if (button < 0 || button > 2) throw std::out_of_range("A mouse button is 0, 1 or 2");
+    if (Has(keys, Key(static_cast<int>(Key::MouseLeft) + button))) return true;
+    return button == 0 && State().simulateMouse && std::ranges::any_of(State().touches, [&](const Touch& touch) {
+               return std::ranges::count(phases, touch.phase) > 0;
+           });
+}
+
+float Axis(float stick, std::initializer_list<Key> negative, std::initializer_list<Key> positive) {
+    const int keys = std::ranges::any_of(positive, GetKey) - std::ranges::any_of(negative, GetKey);
+    if (keys != 0) return static_cast<float>(keys);
+    return std::copysign(std::max(0.0f, std::abs(stick) - StickDeadZone) / (1 - StickDeadZone), stick);
+}
+
+}  // namespace
+
+std::span<const Touch> Touches() { return State().touches; }
+int TouchCount() { return static_cast<int>(State().touches.size()); }
+Touch GetTouch(int index) { return State().touches.at(index); }
+
+Vector2 MousePosition() { return State().mousePosition; }
+Vector2 MouseScrollDelta() { return State().scroll; }
+
+bool GetMouseButton(int button) {
+    return HasMouseButton(State().held, button, {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary});
+}
+
+bool GetMouseButtonDown(int button) { return HasMouseButton(State().wentDown, button, {TouchPhase::Began}); }
+
+bool GetMouseButtonUp(int button) {
+    return HasMouseButton(State().wentUp, button, {TouchPhase::Ended, TouchPhase::Canceled}) && !GetMouseButton(button);
+}
+
+void SetSimulateMouseWithTouches(bool simulate) { State().simulateMouse = simulate; }
+
+bool GetKey(Key key) { return Has(State().held, key); }
+bool GetKeyDown(Key key) { return Has(State().wentDown, key); }
+bool GetKeyUp(Key key) { return Has(State().wentUp, key); }
+const std::string& TypedText() { return State().typedText; }
+
+float GetAxis(std::string_view name) {
+    const Vector2 stick = State().stick;
+    if (name == "Horizontal") {
+        return Axis(stick.x, {Key::LeftArrow, Key::A, Key::PadLeft}, {Key::RightArrow, Key::D, Key::PadRight});
+    }
+    if (name == "Vertical") {
+        return Axis(stick.y, {Key::DownArrow, Key::S, Key::PadDown}, {Key::UpArrow, Key::W, Key::PadUp});
+    }
+    throw std::invalid_argument(fmt::format("There is no input axis named '{}'", name));
+}
+
+bool GetButton(std::string_view name) { return HasButton(State().held, name); }
+bool GetButtonDown(std::string_view name) { return HasButton(State().wentDown, name); }
+bool GetButtonUp(std::string_view name) { return HasButton(State().wentUp, name); }
+
+bool HasGyroscope() { return State().hasSeenTilt || Global<InputDevices>().HasTiltSensor(); }
+bool IsGyroscopeEnabled() { return State().isGyroscopeEnabled; }
+void SetGyroscopeEnabled(bool enabled) { State().isGyroscopeEnabled = enabled && HasGyroscope(); }
+float GyroscopeInterval() { return State().gyroscopeInterval; }
+void SetGyroscopeInterval(float seconds) { State().gyroscopeInterval = seconds; }
+Vector3 Gravity() { return IsGyroscopeEnabled() ? State().gravity : Vector3::Zero(); }
+
+void Inject(InputEvent event) {
+    if (std::holds_alternative<TiltEvent>(event)) State().hasSeenTilt = true;
+    State().queue.push_back(std::move(event));
+}
+
+void InjectTap(Vector2 position, int64_t finger) {
+    Inject(FingerEvent{FingerEvent::Action::Down, position, finger});
+    Inject(FingerEvent{FingerEvent::Action::Up, position, finger});
+}
+
+void InjectKeyPress(Key key) {
+    Inject(KeyEvent{key, true});
+    Inject(KeyEvent{key, false});
+}
+
+}  // namespace engine::Input

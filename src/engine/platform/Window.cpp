@@ -1,0 +1,106 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/base/Options.h"
+
+namespace engine {
+namespace {
+
+constexpr int MinimumSide = 320;
+
+bool WantsDesktop() { return CurrentOptions().display == DisplayKind::Window; }
+
+/// Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this list.
+std::string DesktopDrivers() {
+    std::string drivers;
+    if (SDL_getenv("DISPLAY")) drivers += "x11,";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+    return drivers + "kmsdrm";
+}
+
+}  // namespace
+
+Window::Window() : _width(CurrentOptions().width), _height(CurrentOptions().height) {
+    if (CurrentOptions().display == DisplayKind::None || Open()) return;
+    _failure = _hasVideo ? fmt::format("no OpenGL ES 3 window could be made ({})", SDL_GetError())
+                         : fmt::format("no display was found ({})", SDL_GetError());
+    Close();
+}
+
+Window::~Window() { Close(); }
+
+bool Window::Open() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Input relates the mouse and touches to each other itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (WantsDesktop()) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers().c_str());
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    _hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!_hasVideo) return false;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    _handle = Create(_width, _height);
+    if (!_handle) return false;
+    _context = SDL_GL_CreateContext(_handle);
+    if (!_context) return false;
+
+    if (WantsDesktop()) {
+        SDL_SetWindowMinimumSize(_handle, MinimumSide, MinimumSide);
+        // Adaptive where there is that, so that a late frame does not halve the rate.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    }
+    RefreshSize();
+    return true;
+}
+
+void Window::Close() {
+    if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+    if (_handle) SDL_DestroyWindow(std::exchange(_handle, nullptr));
+    if (std::exchange(_hasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* Window::Create(int width, int height) const {
+    return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+bool Window::IsOnDesktop() const { return _handle && WantsDesktop(); }
+
+void Window::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A window's size must be positive");
+    if (IsOnDesktop()) {
+        int widthInPoints = 0;
+        SDL_GetWindowSize(_handle, &widthInPoints, nullptr);
+        SDL_SetWindowSize(_handle, width * widthInPoints / _width, height * widthInPoints / _width);
+    } else if (_handle) {
+        // An offscreen surface keeps its size for good, so the context moves to a new one.
+        SDL_Window* replacement = Create(width, height);
+        if (!replacement) throw std::runtime_error(fmt::format("Cannot resize the display: {}", SDL_GetError()));
+        SDL_GL_MakeCurrent(replacement, _context);
+        SDL_DestroyWindow(std::exchange(_handle, replacement));
+    }
+    _width = width;
+    _height = height;
+    RefreshSize();
+}
+
+void Window::RefreshSize() {
+    if (!_handle) return;
+    SDL_GL_GetDrawableSize(_handle, &_width, &_height);
+    _width = std::max(_width, 1);
+    _height = std::max(_height, 1);
+}
+
+}  // namespace engine

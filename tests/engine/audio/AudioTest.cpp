@@ -1,0 +1,123 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// Both clips are a quarter of a second of a sine at half of full scale.
+constexpr const char* MonoClip = "audio-test/tone24";
+constexpr const char* StereoClip = "audio-test/stereo";
+constexpr float ClipLevel = 0.3536f;
+
+class AudioTest : public EngineTest {
+protected:
+    void Configure(Options& options) override { options.audio = kind; }
+
+    Ref<AudioSource> Play(const char* clip, bool loop) {
+        const auto source = Add<AudioSource>();
+        source->clip = Resources::Load<AudioClip>(clip);
+        source->loop = loop;
+        source->Play();
+        return source;
+    }
+
+    /// Expects the left and right level of the settled mix, as fractions of the clip's own.
+    void ExpectLevels(float left, float right) {
+        Step(3);
+        Audio::TakeRecording();
+        Step(6);
+        const std::vector<float> samples = Audio::TakeRecording();
+        ASSERT_EQ(samples.size(), Audio::MixRate / 10 * 2);
+        float power[2] = {};
+        for (size_t i = 0; i < samples.size(); ++i) power[i % 2] += samples[i] * samples[i] * 2 / samples.size();
+        EXPECT_NEAR(std::sqrt(power[0]) / ClipLevel, left, 0.01f + left * 0.05f);
+        EXPECT_NEAR(std::sqrt(power[1]) / ClipLevel, right, 0.01f + right * 0.05f);
+    }
+
+    AudioKind kind = AudioKind::Loopback;
+};
+
+TEST_F(AudioTest, VolumesMuteAndMixerDecibelsSetTheLevel) {
+    const auto source = Play(StereoClip, true);
+    ExpectLevels(1, 1);
+    source->volume = 0.5f;
+    AudioListener::SetVolume(0.5f);
+    ExpectLevels(0.25f, 0.25f);
+    source->mute = true;
+    ExpectLevels(0, 0);
+    source->Stop();
+    AudioListener::SetVolume(1);
+
+    const auto routed = Play(StereoClip, true);
+    routed->outputGroup = Resources::Load<AudioMixerGroup>("audio-test/Desk:Effects");
+    const Ref<AudioMixer> mixer = routed->outputGroup->Mixer();
+    EXPECT_EQ(routed->outputGroup->Name(), "Effects");
+    EXPECT_EQ(mixer->GetFloat("EffectsVolume"), -6);
+    mixer->SetFloat("MusicVolume", -80);
+    ExpectLevels(0.5f, 0.5f);
+    mixer->SetFloat("MasterVolume", -14);
+    ExpectLevels(0.1f, 0.1f);
+    EXPECT_FALSE(mixer->SetFloat("Unknown", 0));
+}
+
+TEST_F(AudioTest, SoundsComeFromTheirSideAndFadeWithDistance) {
+    const auto source = Play(MonoClip, true);
+    source->pan = -1;
+    ExpectLevels(1, 0);
+
+    const auto listener = Add<AudioListener>();
+    source->spatialBlend = 1;
+    source->minDistance = 5;
+    source->maxDistance = 25;
+    source->Owner()->SetPosition({10, 0, 0});
+    ExpectLevels(0, 0.5f);
+    listener->Owner()->SetEulerAngles({0, 180, 0});
+    source->rolloffMode = AudioRolloffMode::Linear;
+    ExpectLevels(0.75f, 0);
+    source->Stop();
+
+    Play(StereoClip, true)->pan = 1;
+    AudioListener::SetVolume(0.25f);
+    ExpectLevels(0, 0.5f);
+}
+
+TEST_F(AudioTest, ClipsEndOnTimeWithOrWithoutADevice) {
+    for (const AudioKind each : {AudioKind::Loopback, AudioKind::None}) {
+        kind = each;
+        Restart();
+        Time::SetScale(0);
+        const auto plain = Play(StereoClip, false);
+        const auto fast = Play(MonoClip, false);
+        const auto looping = Play(MonoClip, true);
+        fast->pitch = 2;
+        plain->clip = nullptr;
+
+        Step(14);
+        EXPECT_TRUE(plain->IsPlaying());
+        EXPECT_FALSE(fast->IsPlaying());
+        Step(2);
+        EXPECT_FALSE(plain->IsPlaying());
+        EXPECT_TRUE(looping->IsPlaying());
+        Destroy(looping->Owner());
+        Step(2);
+        if (Audio::HasDevice()) ExpectLevels(0, 0);
+    }
+}
+
+TEST_F(AudioTest, MalformedFilesAreRefusedByName) {
+    Resources::AddText("cut.wav", "RIFF1234WAVEfmt ");
+    Resources::AddText("noise.ogg", "OggS and then nothing of the kind");
+    Resources::AddText("twice.mixer", R"({"name": "A", "groups": [{"name": "A"}]})");
+    EXPECT_FALSE(Resources::Load<AudioClip>("cut"));
+    EXPECT_FALSE(Resources::Load<AudioClip>("noise"));
+    EXPECT_FALSE(Resources::Load<AudioMixer>("twice"));
+    for (const char* file : {"cut.wav", "noise.ogg", "twice.mixer"}) EXPECT_EQ(TakeErrors(file), 1) << file;
+}
+
+}  // namespace

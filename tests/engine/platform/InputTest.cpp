@@ -1,0 +1,120 @@
+#include "engine/platform/Input.h"
+
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using Action = FingerEvent::Action;
+
+class InputTest : public EngineTest {
+protected:
+    /// Steps until no touch is left, and gives the first touch of each frame as "phase x".
+    std::vector<std::string> PlayOutTouch() {
+        std::vector<std::string> frames;
+        for (Step(); Input::TouchCount() > 0 && frames.size() < 10; Step()) {
+            const Touch touch = Input::GetTouch(0);
+            frames.push_back(fmt::format("{} {}", EnumName(touch.phase), touch.position.x));
+        }
+        return frames;
+    }
+};
+
+TEST_F(InputTest, AFlickWithinOneFrameShowsEveryPhaseWhetherByFingerOrMouse) {
+    const std::vector<InputEvent> flicks[] = {
+        {FingerEvent{Action::Down, {10, 0}}, FingerEvent{Action::Move, {20, 0}}, FingerEvent{Action::Move, {90, 0}},
+         FingerEvent{Action::Up, {90, 0}}},
+        {MouseMoveEvent{{10, 0}}, KeyEvent{Key::MouseLeft, true}, MouseMoveEvent{{20, 0}}, MouseMoveEvent{{90, 0}},
+         KeyEvent{Key::MouseLeft, false}, MouseMoveEvent{{500, 0}}}};
+    for (const auto& flick : flicks) {
+        for (const InputEvent& event : flick) Input::Inject(event);
+        EXPECT_THAT(PlayOutTouch(), ElementsAre("Began 10", "Moved 90", "Ended 90"));
+    }
+    EXPECT_EQ(Input::MousePosition().x, 500);
+}
+
+TEST_F(InputTest, ASecondFingerHasItsOwnIdAndPressesThePointerAgain) {
+    Input::Inject(FingerEvent{Action::Down, {1, 1}, 70});
+    Step(2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+
+    Input::InjectTap({300, 300}, 80);
+    Step();
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), Vector2(1, 1));
+    Step();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+
+    Input::Inject(FingerEvent{Action::Up, {1, 1}, 70});
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(InputTest, QuickPressesAreAllSeenAndAHeldKeyDoesNotRepeat) {
+    Input::InjectKeyPress(Key::PadB);
+    Input::InjectKeyPress(Key::PadB);
+    std::string back;
+    std::string space;
+    for (int frame = 0; frame < 5; ++frame) {
+        Input::Inject(KeyEvent{Key::Space, true});
+        Step();
+        back += Input::GetKeyDown(Key::Escape) ? 'v' : Input::GetKeyUp(Key::Escape) ? '^' : '.';
+        space += Input::GetKeyDown(Key::Space) ? 'v' : '.';
+    }
+    EXPECT_EQ(back, "v^v^.");
+    EXPECT_EQ(space, "v....");
+}
+
+TEST_F(InputTest, AxesAndButtonsCombineKeysAndPad) {
+    Input::Inject(StickEvent{false, 0.1f});
+    Input::Inject(StickEvent{true, -1});
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -1);
+
+    Input::Inject(KeyEvent{Key::A, true});
+    Input::Inject(KeyEvent{Key::UpArrow, true});
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1);
+    EXPECT_FALSE(Input::GetButton("A"));
+
+    Input::InjectKeyPress(Key::PadA);
+    Step();
+    EXPECT_TRUE(Input::GetButton("A"));
+    EXPECT_THROW(Input::GetAxis("Sideways"), std::invalid_argument);
+}
+
+TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
+    Input::Inject(KeyEvent{Key::D, true});
+    Input::Inject(KeyEvent{Key::MouseLeft, true});
+    Step();
+    Input::Inject(WindowEvent::LoseFocus);
+    EXPECT_THAT(PlayOutTouch(), ElementsAre("Canceled 0"));
+    EXPECT_FALSE(Input::GetKey(Key::D));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(InputTest, GravityNeedsASensorThatIsSwitchedOn) {
+    Input::SetGyroscopeEnabled(true);
+    EXPECT_FALSE(Input::IsGyroscopeEnabled());
+
+    Input::Inject(TiltEvent{{0, -1, 0}});
+    Step();
+    EXPECT_EQ(Input::Gravity(), Vector3::Zero());
+
+    Input::SetGyroscopeEnabled(true);
+    Input::SetGyroscopeInterval(1.0f / 60);
+    for (float x = 0; x < 1; x += 0.05f) {
+        Input::Inject(TiltEvent{{x, -1, 0}});
+        Step();
+        EXPECT_EQ(Input::Gravity().x, x);
+    }
+}
+
+}  // namespace
