@@ -23,6 +23,8 @@ struct BatchVertex {
 struct SoftClip {
     Rect rect;
     Vector2 softness;  // the width of the fade, inside the rectangle; 0 for a hard edge
+
+    bool operator==(const SoftClip&) const = default;
 };
 
 /// Geometry made for one frame. The list copies the vertices and indices.
@@ -51,6 +53,10 @@ public:
         Vector3 position;
         Quaternion rotation;
         Matrix4 projection;
+
+        /// From the world with the camera at its origin to clip space.
+        Matrix4 ViewProjection() const;
+        bool IsPerspective() const { return projection(3, 3) == 0; }
     };
 
     /// One call to the graphics device, unless it can be merged with its neighbours.
@@ -87,6 +93,11 @@ public:
     /// The mesh and the material must last until the frame has been drawn.
     void AddMesh(Mesh& mesh, int subMesh, Material& material, const Matrix4& transform, int sortingOrder = 0);
 
+    /// A batch for vertices given as offsets from the camera, which keeps far places precise.
+    Batch BatchAtCamera(Ref<Material> material, int sortingOrder = 0) const;
+    float DistanceAhead(Vector3 point) const { return Dot(point - _view.position, _forward); }
+
+    bool UsesDepth() const;
     /// The items in drawing order.
     std::vector<const Item*> Sorted() const;
     const std::vector<BatchVertex>& Vertices() const { return _vertices; }
@@ -96,12 +107,13 @@ private:
     void Reset(const View& view, int cullingMask);
     Item* AddBatch(const Batch& batch);
     Item& AddItem(Material& material, const Matrix4& transform, int sortingOrder);
-    float DistanceAhead(Vector3 point) const;
 
     View _view;
+    Vector3 _forward;
     Frustum _frustum;  // with the camera at the origin
     int _cullingMask = -1;
     std::vector<float> _layerCullDistances;
+    Ref<Material> _interfaceMaterial;
     std::vector<Item> _items;
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -45,6 +45,8 @@ Event<DrawList&>& OnOverlay();
 void DrawMesh(Ref<Mesh> mesh, const Matrix4& transform, Ref<Material> material, int layer = 0,
               Ref<Camera> camera = nullptr, int subMesh = 0);
 
+/// Draws the scene and shows it. The engine calls it once in each frame.
+void DrawFrame();
 /// Draws the scene as it stands and returns the picture; null in a headless run.
 std::unique_ptr<Texture> Capture();
 /// The same into a PNG file. False when there is no picture or the file cannot be written.

@@ -1,6 +1,8 @@
 /// A shader with values for its inputs, and the way its pixels are blended and ordered.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -32,15 +34,20 @@ inline constexpr int Interface = 4000;
 /// Its integer identity is its InstanceId.
 class Material : public Asset {
 public:
-    explicit Material(Ref<Shader> shader, RenderState state = {});
+    static void Describe(Type<Material>& type);
+
+    explicit Material(Ref<Shader> shader = nullptr) : _shader(shader) {}
+    Material(Ref<Shader> shader, RenderState state) : _shader(shader) { SetState(state); }
 
     /// The same shader and values under the name "<name> (Instance)".
     std::unique_ptr<Material> Copy() const;
 
     Ref<Shader> GetShader() const { return _shader; }
     void SetShader(Ref<Shader> shader) { _shader = shader; }
-    const RenderState& State() const { return _state; }
-    void SetState(RenderState state) { _state = state; }
+    RenderState State() const {
+        return {_blend, _cull, _depthTest, _depthWrite.value_or(_blend == BlendMode::Opaque), _decal};
+    }
+    void SetState(RenderState state);
     /// Unless it is set, the opaque or the transparent queue, as the blend mode asks.
     int Queue() const;
     void SetQueue(int queue) { _queue = queue; }
@@ -58,11 +65,16 @@ public:
     Ref<Texture> GetTexture(PropertyId property) const;
     const PropertyTable& Properties() const { return _properties; }
 
+    void OnLoaded() override;
     size_t MemorySize() const override { return sizeof(Material); }
 
 private:
     Ref<Shader> _shader;
-    RenderState _state;
+    BlendMode _blend = BlendMode::Opaque;
+    CullMode _cull = CullMode::Back;
+    bool _depthTest = true;
+    std::optional<bool> _depthWrite;  // unless it is set, only opaque materials do
+    bool _decal = false;
     int _queue = -1;
     PropertyTable _properties;
 };

@@ -36,7 +36,7 @@ public:
     const std::vector<Vector2>& Uvs() const { return _uvs; }
     const std::vector<Vector2>& Uvs2() const { return _uvs2; }
     const std::vector<Color32>& Colors() const { return _colors; }
-    /// Also recalculates the bounds.
+    /// Also recalculates the bounds, and drops the triangles if they used vertices that are now gone.
     void SetVertices(std::vector<Vector3> vertices);
     void SetNormals(std::vector<Vector3> normals);
     void SetUvs(std::vector<Vector2> uvs);

@@ -30,10 +30,15 @@ struct PropertyId {
 class PropertyTable {
 public:
     struct Entry {
+        static void Describe(Type<Entry>& type);
+
         int id = 0;
         Vector4 vector;
         Ref<Texture> texture;
     };
+
+    /// Written as an object of numbers, vectors, colours and texture names.
+    static void Describe(Type<PropertyTable>& type);
 
     const Entry* Find(PropertyId property) const;
     Entry& FindOrAdd(PropertyId property);

@@ -1,6 +1,7 @@
 /// Images that shaders sample: plain ones, cube maps, and those a camera draws into.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>

@@ -10,7 +10,7 @@ namespace engine {
 /// An effect of several layers is a system with more systems below it, which it plays and stops with itself.
 /// Whether it plays depends on time alone, so a run is the same with and without a display; without one there are no
 /// particles.
-class ParticleSystem : public Renderer {
+class ParticleSystem : public Renderer, public ParticleSettings {
 public:
     static void Describe(Type<ParticleSystem>& type);
 
@@ -31,12 +31,11 @@ public:
     void SetPlaybackTime(float seconds);
     bool IsEmissionEnabled() const { return _emissionEnabled; }
     void SetEmissionEnabled(bool enabled) { _emissionEnabled = enabled; }
-    Color StartColor() const { return _settings.color; }
-    void SetStartColor(Color color) { _settings.color = color; }
+    Color StartColor() const { return color; }
+    void SetStartColor(Color value) { color = value; }
     /// The longest lifetime, in seconds; the shortest keeps its proportion.
-    float StartLifetime() const { return _settings.lifetime.y; }
+    float StartLifetime() const { return lifetime.y; }
     void SetStartLifetime(float seconds);
-    ParticleSettings& Settings() { return _settings; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     void Draw(DrawList& list) override;
@@ -47,21 +46,23 @@ private:
 
     /// This system and the enabled ones below it.
     std::vector<Ref<ParticleSystem>> Layers() const;
-    void Restart();
+    bool PlaysOnEnable() const;
+    void BeginEmitting();
     void Advance(float deltaTime);
     /// Moves the clock on and returns the number of particles that fall due.
     float AdvanceClock(float deltaTime, float distance);
-    void Emit(int count, Vector3 from, Vector3 to, float deltaTime);
+    /// The way back leads to where the emitter was a frame ago.
+    void Emit(int count, Vector3 wayBack, float startTime, float deltaTime);
 
-    ParticleSettings _settings;
     bool _emissionEnabled = true;
     bool _emitting = false;
-    float _time = 0;      // negative during the delay
+    float _delayLeft = 0;
+    float _time = 0;
     float _timeLeft = 0;  // until the last particle has surely died
-    float _owed = 0;      // the part of a particle that was due but not yet emitted
+    float _owed = 0;      // particles that were due but not yet emitted; below 0 when ahead
     std::optional<Vector3> _lastPosition;
     std::vector<Particle> _particles;
-    RandomGenerator _random;
+    RandomGenerator _random;  // never the game's own stream, so that drawing cannot change a ride
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/Global.h"
+#include "engine/platform/Display.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Submissions.h"
+#include "engine/render/gl/Device.h"
+
+namespace engine::Graphics {
+
+bool IsAvailable() { return Display::CanDraw(); }
+
+GraphicsDeviceInfo DeviceInfo() { return IsAvailable() ? gl::Device::Get()->Info() : GraphicsDeviceInfo(); }
+
+Event<Camera&, DrawList&>& OnCamera() { return Global<FrameRenderer>().onCamera; }
+
+Event<DrawList&>& OnOverlay() { return Global<FrameRenderer>().onOverlay; }
+
+void DrawMesh(Ref<Mesh> mesh, const Matrix4& transform, Ref<Material> material, int layer, Ref<Camera> camera,
+              int subMesh) {
+    if (IsAvailable()) Global<Submissions>().AddMesh({mesh, transform, material, layer, camera, subMesh});
+}
+
+void DrawFrame() {
+    if (!IsAvailable()) return;
+    Global<FrameRenderer>().Draw(*gl::Device::Get());
+    Display::Present();
+}
+
+std::unique_ptr<Texture> Capture() {
+    if (!IsAvailable()) return nullptr;
+    Global<FrameRenderer>().Draw(*gl::Device::Get());
+    return gl::Device::Get()->ReadScreen();
+}
+
+bool SaveScreenshot(const std::filesystem::path& file) {
+    const std::unique_ptr<Texture> picture = Capture();
+    return picture && picture->SavePng(file);
+}
+
+FrameStatistics Statistics() { return IsAvailable() ? gl::Device::Get()->Statistics() : FrameStatistics(); }
+
+}  // namespace engine::Graphics

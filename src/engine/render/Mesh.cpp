@@ -1,0 +1,129 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/gl/MeshObject.h"
+
+namespace engine {
+
+namespace {
+
+bool AllBelow(const std::vector<int>& indices, int count) {
+    return std::ranges::all_of(indices, [count](int index) { return index >= 0 && index < count; });
+}
+
+void AddWeighted(std::vector<Vector3>& values, const std::vector<Vector3>& offsets, float weight) {
+    for (size_t i = 0; i < std::min(values.size(), offsets.size()); ++i) values[i] += offsets[i] * weight;
+}
+
+}  // namespace
+
+Mesh::Mesh() = default;
+
+Mesh::~Mesh() = default;
+
+std::unique_ptr<Mesh> Mesh::Copy() const {
+    auto copy = std::make_unique<Mesh>();
+    copy->SetName(Name());
+    copy->_vertices = _vertices;
+    copy->_normals = _normals;
+    copy->_uvs = _uvs;
+    copy->_uvs2 = _uvs2;
+    copy->_colors = _colors;
+    copy->_subMeshes = _subMeshes;
+    copy->_blendShapes = _blendShapes;
+    copy->_bounds = _bounds;
+    return copy;
+}
+
+void Mesh::Clear() {
+    _normals.clear();
+    _uvs.clear();
+    _uvs2.clear();
+    _colors.clear();
+    _subMeshes.clear();
+    _blendShapes.clear();
+    SetVertices({});
+}
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    const bool shrinks = vertices.size() < _vertices.size();
+    _vertices = std::move(vertices);
+    for (auto& triangles : _subMeshes) {
+        if (shrinks && !AllBelow(triangles, VertexCount())) triangles.clear();
+    }
+    RecalculateBounds();
+    _changed = true;
+}
+
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+    _normals = std::move(normals);
+    _changed = true;
+}
+
+void Mesh::SetUvs(std::vector<Vector2> uvs) {
+    _uvs = std::move(uvs);
+    _changed = true;
+}
+
+void Mesh::SetUvs2(std::vector<Vector2> uvs) {
+    _uvs2 = std::move(uvs);
+    _changed = true;
+}
+
+void Mesh::SetColors(std::vector<Color32> colors) {
+    _colors = std::move(colors);
+    _changed = true;
+}
+
+const std::vector<int>& Mesh::Triangles(int subMesh) const {
+    static const std::vector<int> none;
+    return subMesh >= 0 && subMesh < SubMeshCount() ? _subMeshes[subMesh] : none;
+}
+
+void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
+    if (subMesh < 0 || indices.size() % 3 != 0 || !AllBelow(indices, VertexCount())) {
+        Log::Error(fmt::format("{} needs whole triangles of its {} vertices", ToString(), VertexCount()), this);
+        return;
+    }
+    if (subMesh >= SubMeshCount()) _subMeshes.resize(subMesh + 1);
+    _subMeshes[subMesh] = std::move(indices);
+    _changed = true;
+}
+
+void Mesh::RecalculateBounds() {
+    Vector3 min = _vertices.empty() ? Vector3() : _vertices[0], max = min;
+    const auto include = [&](Vector3 point) {
+        min = Min(min, point);
+        max = Max(max, point);
+    };
+    for (size_t i = 0; i < _vertices.size(); ++i) {
+        include(_vertices[i]);
+        for (const BlendShape& shape : _blendShapes) {
+            if (i < shape.positions.size()) include(_vertices[i] + shape.positions[i]);
+        }
+    }
+    _bounds = Bounds::FromMinMax(min, max);
+}
+
+void Mesh::AddBlendShape(BlendShape shape) {
+    _blendShapes.push_back(std::move(shape));
+    RecalculateBounds();
+}
+
+void Mesh::Blend(const Mesh& source, std::span<const float> weights) {
+    std::vector<Vector3> vertices = source._vertices, normals = source._normals;
+    for (size_t i = 0; i < std::min(weights.size(), source._blendShapes.size()); ++i) {
+        AddWeighted(vertices, source._blendShapes[i].positions, weights[i] / 100);
+        AddWeighted(normals, source._blendShapes[i].normals, weights[i] / 100);
+    }
+    SetVertices(std::move(vertices));
+    SetNormals(std::move(normals));
+}
+
+size_t Mesh::MemorySize() const {
+    size_t size = _vertices.size() * (sizeof(gl::MeshVertex) + _blendShapes.size() * 2 * sizeof(Vector3));
+    for (const auto& triangles : _subMeshes) size += triangles.size() * sizeof(int);
+    return size;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+/// A texture's copy on the graphics device.
+#pragma once
+
+#include "engine/render/gl/Context.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace engine::gl {
+
+class TextureObject {
+public:
+    /// Binds the texture to the active unit, making or updating its copy first.
+    static TextureObject& Bind(Texture& texture);
+    static bool IsCube(const Texture& texture);
+
+    explicit TextureObject(const Texture& texture);
+    TextureObject(const TextureObject&) = delete;
+    ~TextureObject();
+
+    /// Only a render texture has one.
+    GLuint Framebuffer() const { return _framebuffer; }
+
+private:
+    void SetSampling(const Texture& texture) const;
+    void MakeFramebuffer(const Texture& texture);
+    void UploadChanges(Texture& texture) const;
+
+    GLenum _target;
+    GLuint _name = 0;
+    GLuint _framebuffer = 0;
+    GLuint _depthBuffer = 0;
+};
+
+}  // namespace engine::gl
