@@ -30,7 +30,9 @@ INDIGO = rgb(0x1D1A4A)
 FOG = rgb(0x35245F)
 VIOLET = rgb(0x8A4DFF)
 MAGENTA = rgb(0xFF2FB4)
+ROSE = rgb(0xFF9BD0)
 WARM = rgb(0xFFCF87)
+COOL = rgb(0xA8DCFF)
 
 # Who is who: the player, enemies, hazards, money, health
 CYAN = rgb(0x22E4FF)
