@@ -1,6 +1,5 @@
 #include "engine/platform/DeviceInfo.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <fstream>
@@ -40,8 +39,6 @@ struct ThisDevice : DeviceInfo {
     ThisDevice() {
         if (!Global<Window>().IsOnDesktop()) return;
         platform = SDL_GetPlatform();
-        if (const GLubyte* renderer = glGetString(GL_RENDERER))
-            graphicsDevice = reinterpret_cast<const char*>(renderer);
         uniqueIdentifier = InstallationIdentifier();
         processorCount = SDL_GetCPUCount();
         systemMemory = SDL_GetSystemRAM();

@@ -21,7 +21,6 @@ struct DeviceInfo {
     std::string platform = "Linux";
     /// The number after the dash is the level of the vibrator's interface: from 26 on it takes amplitudes.
     std::string operatingSystem = "Linux / API-26 ";
-    std::string graphicsDevice = "None";
     /// Random, made once for each data folder; it says nothing about the hardware.
     std::string uniqueIdentifier = "0123456789abcdef0123456789abcdef";
     int processorCount = 8;

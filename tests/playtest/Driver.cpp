@@ -1,0 +1,131 @@
+#include "playtest/Driver.h"
+
+#include <chrono>
+
+#include "app/GameOptions.h"
+#include "app/RegisterGame.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Graphics.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path NewTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "roadblade-playtest-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make the folder " + path);
+    return path;
+}
+
+int FramesIn(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds / Driver::FrameSeconds))); }
+
+}  // namespace
+
+Driver::Driver(PlaytestOptions options, Summary& summary)
+    : _options(std::move(options)), _summary(summary), _isProfileTemporary(_options.profile.empty()) {
+    if (!_options.shots.empty()) std::filesystem::create_directories(_options.shots);
+    if (_isProfileTemporary) _options.profile = NewTemporaryFolder();
+}
+
+Driver::~Driver() {
+    _game.reset();
+    std::error_code ignored;
+    if (_isProfileTemporary) std::filesystem::remove_all(_options.profile, ignored);
+}
+
+engine::Options Driver::Devices() const {
+    engine::Options devices = GameOptions();
+    devices.seed = _options.seed;
+    devices.dataFolder = _options.profile;
+    if (_options.width > 0) {
+        devices.display = DisplayKind::Offscreen;
+        devices.width = _options.width;
+        devices.height = _options.height;
+    }
+    return devices;
+}
+
+void Driver::CountProblems() {
+    Log::OnMessage().Add([this](const LogEntry& entry) {
+        if (entry.type != LogType::Info) ++(entry.type == LogType::Warning ? _summary.warnings : _summary.errors);
+    });
+}
+
+void Driver::Launch(const std::function<void()>& prepare) {
+    _game.reset();
+    _game = std::make_unique<Engine>(Devices(), [this](Registry& registry) {
+        CountProblems();
+        RegisterGame(registry);
+    });
+    if (!Display::Failure().empty()) throw std::runtime_error(Display::Failure());
+    if (prepare) prepare();
+    if (!_game->Start(FirstSceneName)) throw Stuck("the first scene did not load");
+}
+
+bool Driver::HasQuit() const { return Application::IsQuitRequested(); }
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        _game->Step(FrameSeconds);
+        const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+        _summary.frameMilliseconds.push_back(taken.count());
+        _summary.gameSeconds += FrameSeconds;
+        for (const auto& watcher : _watchers) watcher();
+    }
+}
+
+void Driver::Wait(double seconds) { Step(FramesIn(seconds)); }
+
+void Driver::WaitUntil(const std::string& what, const std::function<bool()>& condition, double maxSeconds) {
+    for (int framesLeft = FramesIn(maxSeconds); !condition(); --framesLeft) {
+        if (HasQuit()) throw Stuck("the game quit while waiting for " + what);
+        if (framesLeft == 0) throw Stuck(fmt::format("waited {} s for {}", maxSeconds, what));
+        Step();
+    }
+}
+
+void Driver::RequireProgress(std::string what, std::function<double()> measure, double maxSeconds) {
+    Watch([=, this, last = measure(), since = GameSeconds()]() mutable {
+        if (const double value = measure(); std::exchange(last, value) != value) since = GameSeconds();
+        if (GameSeconds() - since > maxSeconds) throw Stuck(fmt::format("{} stood still for {} s", what, maxSeconds));
+    });
+}
+
+void Driver::Tap(Vector2 point) {
+    Input::InjectTap(point);
+    Step(2);
+}
+
+void Driver::Swipe(Vector2 from, Vector2 to, double seconds) {
+    const auto touch = [this](FingerEvent::Action action, Vector2 point) {
+        Input::Inject(FingerEvent{action, point});
+        Step();
+    };
+    touch(FingerEvent::Action::Down, from);
+    const int frames = FramesIn(seconds);
+    for (int i = 1; i <= frames; ++i) touch(FingerEvent::Action::Move, Lerp(from, to, static_cast<float>(i) / frames));
+    touch(FingerEvent::Action::Up, to);
+}
+
+void Driver::Press(Key key) {
+    Input::InjectKeyPress(key);
+    Step(2);
+}
+
+void Driver::Interrupt() {
+    for (const WindowEvent event :
+         {WindowEvent::LoseFocus, WindowEvent::Minimise, WindowEvent::Restore, WindowEvent::GainFocus}) {
+        Input::Inject(event);
+    }
+    Step();
+}
+
+void Driver::Shot(const std::string& name) {
+    if (_options.shots.empty() || !_game) return;
+    const std::filesystem::path file = _options.shots / fmt::format("{:03}-{}.png", ++_shotCount, name);
+    if (!Graphics::SaveScreenshot(file)) Log::Error("Cannot save the picture " + file.string());
+}

@@ -1,0 +1,76 @@
+/// Runs the real game frame by frame, and acts on it only through input events.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/math/Vector.h"
+#include "engine/platform/Key.h"
+#include "playtest/Summary.h"
+
+struct PlaytestOptions {
+    uint32_t seed = 1;
+    double seconds = 60;
+    std::filesystem::path profile;  // a temporary one when empty
+    std::filesystem::path shots;
+    int width = 0;  // headless when 0
+    int height = 0;
+};
+
+/// Ends a scenario as failed.
+struct Stuck : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    Driver(PlaytestOptions options, Summary& summary);
+    ~Driver();
+
+    /// Starts the game, after quitting it if it runs. `prepare` may fill the profile before the first scene loads.
+    void Launch(const std::function<void()>& prepare = {});
+    /// The game has asked to quit.
+    bool HasQuit() const;
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Throws Stuck, naming what was awaited, when the condition still fails after that much game time.
+    void WaitUntil(const std::string& what, const std::function<bool()>& condition, double maxSeconds = 30);
+    /// Runs after every frame from now on.
+    void Watch(std::function<void()> watcher) { _watchers.push_back(std::move(watcher)); }
+    /// Throws Stuck whenever the measure keeps one value for that much game time.
+    void RequireProgress(std::string what, std::function<double()> measure, double maxSeconds);
+
+    // Each steps the frames that the gesture takes. Points are pixels from the bottom left.
+    void Tap(engine::Vector2 point);
+    void Swipe(engine::Vector2 from, engine::Vector2 to, double seconds = 0.15);
+    void Press(engine::Key key);
+    /// Minimises the window and restores it.
+    void Interrupt();
+
+    /// With --shots, saves the picture as "NNN-name.png".
+    void Shot(const std::string& name);
+
+    double GameSeconds() const { return _summary.gameSeconds; }
+    /// True until --seconds of game time have been played.
+    bool HasTimeLeft() const { return GameSeconds() < _options.seconds - FrameSeconds / 2; }
+    const PlaytestOptions& Options() const { return _options; }
+    Summary& Results() { return _summary; }
+
+private:
+    engine::Options Devices() const;
+    void CountProblems();
+
+    PlaytestOptions _options;
+    Summary& _summary;
+    bool _isProfileTemporary;
+    std::unique_ptr<engine::Engine> _game;
+    std::vector<std::function<void()>> _watchers;
+    int _shotCount = 0;
+};

@@ -1,0 +1,66 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+
+#include "playtest/Driver.h"
+#include "playtest/Scenarios.h"
+
+namespace {
+
+void ReadSize(const std::string& text, PlaytestOptions& options) {
+    char extra = 0;
+    const bool isRead = std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) == 2;
+    if (!isRead || options.width <= 0 || options.height <= 0) throw CLI::ValidationError("--render needs WxH");
+}
+
+void Play(const Scenario& scenario, const PlaytestOptions& options, Summary& summary) {
+    Driver driver(options, summary);
+    try {
+        scenario.play(driver);
+    } catch (const Stuck&) {
+        driver.Shot("stuck");
+        throw;
+    }
+}
+
+Summary Run(const Scenario& scenario, const PlaytestOptions& options) {
+    Summary summary;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Play(scenario, options, summary);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest failed after {:.2f} game seconds: {}\n", summary.gameSeconds, error.what());
+        summary.ok = false;
+    }
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    summary.ok = summary.ok && summary.errors == 0;
+    return summary;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> names;
+    std::string list = "Scenarios:";
+    for (const Scenario& scenario : Scenarios) {
+        names.emplace_back(scenario.name);
+        list += fmt::format("\n  {:<14}{}", scenario.name, scenario.description);
+    }
+
+    CLI::App commandLine("Plays the real game through input events, and sums up in one line of JSON.", "playtest");
+    std::string name;
+    PlaytestOptions options;
+    commandLine.footer(list);
+    commandLine.add_option("scenario", name, "What to play")->required()->check(CLI::IsMember(names));
+    commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
+    commandLine.add_option("--seconds", options.seconds, "Game time to play for")->capture_default_str();
+    commandLine.add_option("--profile", options.profile, "Use and keep this saved game")->type_name("DIR");
+    const auto readSize = [&](const std::string& text) { ReadSize(text, options); };
+    CLI::Option* render =
+        commandLine.add_option_function<std::string>("--render", readSize, "Draw offscreen")->type_name("WxH");
+    commandLine.add_option("--shots", options.shots, "Save pictures here")->type_name("DIR")->needs(render);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const Summary summary = Run(*std::ranges::find(Scenarios, name, &Scenario::name), options);
+    fmt::print("{}\n", summary.ToJson());
+    return summary.ok ? 0 : 1;
+}
