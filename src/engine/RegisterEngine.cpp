@@ -4,6 +4,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/platform/RegisterPlatform.h"
 #include "engine/reflection/Registry.h"
+#include "engine/render/RegisterRender.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<SceneObject, Component, TextAsset>();
     RegisterPlatform();
     RegisterAudio(registry);
+    RegisterRender(registry);
     for (const char* extension : {".txt", ".json", ".glsl"}) {
         Resources::AddLoader<TextAsset>(
             extension, [](const ResourceFile& file) { return std::make_unique<TextAsset>(file.ReadAll()); });

@@ -1,6 +1,6 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/base/Global.h"
+#include "engine/base/Options.h"
 #include "engine/platform/Display.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Submissions.h"
@@ -24,6 +24,8 @@ void DrawMesh(Ref<Mesh> mesh, const Matrix4& transform, Ref<Material> material, 
 void DrawFrame() {
     if (!IsAvailable()) return;
     Global<FrameRenderer>().Draw(*gl::Device::Get());
+    // Presenting offscreen does nothing, so the work would pile up and frames would seem free.
+    if (CurrentOptions().display == DisplayKind::Offscreen) glFinish();
     Display::Present();
 }
 
