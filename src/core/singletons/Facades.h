@@ -1,6 +1,7 @@
 /// Holds the one live facade of each type.
 #pragma once
 
+#include "core/reflection/TypeName.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -11,8 +12,7 @@ public:
     /// Null empties the registry.
     static void Register(engine::Ref<T> instance) {
         if (instance && Instance()) {
-            engine::Log::Warning("Overwritten pre-existing singleton reference for " +
-                                 instance.template As<engine::Object>()->ClassName());
+            engine::Log::Warning("Overwritten pre-existing singleton reference for " + FullTypeName(typeid(T)));
         }
         engine::Global<Facades>()._instance = instance;
     }

@@ -123,6 +123,13 @@ public:
         return *this;
     }
 
+    /// A static function.
+    template <class R, class... A>
+    Type& Function(const char* name, R (*function)(A...)) {
+        Members().functions.push_back({name, &typeid(function), reinterpret_cast<void (*)()>(function)});
+        return *this;
+    }
+
     /// Lets CreateByName<B, Args...> make this class.
     template <class B, class... Args>
     Type& Constructor() {

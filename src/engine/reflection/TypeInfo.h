@@ -77,6 +77,13 @@ struct MethodInfo {
     std::function<void(void* object, const Value& argument)> call;
 };
 
+/// A static function. Cast `address` back to the pointer type that `signature` names.
+struct FunctionInfo {
+    std::string name;
+    const std::type_info* signature;
+    void (*address)();
+};
+
 /// There is one for each type, so they compare by address. Get one with TypeOf<T>() or Object::Class().
 class TypeInfo {
 public:
@@ -87,6 +94,7 @@ public:
         std::vector<FieldInfo> fields;
         std::vector<PropertyInfo> properties;
         std::vector<MethodInfo> methods;
+        std::vector<FunctionInfo> functions;
         std::vector<std::pair<const std::type_info*, void (*)()>> constructors;
         std::function<bool(void* object, const DataNode& node, DataReader& reader)> read;
     };
