@@ -134,11 +134,11 @@ def street_row(piece, side, heights=(34, 80), start=0, end=LENGTH, styles=range(
             piece.add(billboard(rng.randrange(8), 22, legs=5).turn(y=25 * side).move(side * (front + 11), height + 10.5, z[0] + 6))
 
 
-def district(piece, sides=SIDES, inner=70, base=0, heights=(60, 140)):
+def district(piece, sides=SIDES, inner=70, base=0, heights=(36, 96)):
     """The towers that stand behind whatever lines the road."""
     rng = piece.rng
     for side in sides:
-        for x, rows in ((inner, (30, 100, 168)), (inner + 62, (24, 130)), (inner + 130, (30,))):
+        for x, rows in ((inner, (30, 100, 168)), (inner + 70, (24, 130))):
             for z in rows:
                 near, half = x + rng.uniform(0, 14), rng.uniform(15, 21)
                 piece.add(tower(rng, (side * near, side * (near + 40)), (z - half, z + half), rng.uniform(*heights), base,

@@ -1,17 +1,19 @@
 """The road itself and what runs along it: asphalt, markings, barriers, pavements, ground and water."""
+import math
+
 import numpy as np
 
 from lib.city import atlas
 from lib.city.piece import EDGE, HORIZON, LENGTH, SIDES, on_side, spaced
 from lib.mesh import join
 from lib.palette import AMBER, CHROME, CONCRETE, CYAN, MAGENTA, WARM, WHITE, dim, glowing, rgb
-from lib.shapes import BACK, FRONT, UP, block, light_pool, polygon, sheet
+from lib.shapes import BACK, FRONT, UP, block, halo, light_pool, polygon, sheet
 
 PAVEMENT = 0.5  # its height
 FRONTAGE = 27  # from the middle of the road to the shop fronts
 PAVING = rgb(0x77749A)
 EARTH = rgb(0x45456A)
-WATER = glowing(rgb(0x101A48))
+WATER = glowing(rgb(0x14245C))
 # Road paint throws back more light than anything else does.
 PAINT = (1.55, 1.6, 1.35, 1)
 YELLOW_PAINT = (1.5, 1.2, 0.55, 1)
@@ -49,7 +51,7 @@ def asphalt(start=0, end=LENGTH, centre=YELLOW_PAINT):
     surface = join(polygon(cell, (1, 1, 1, 1), UP, "Road", [(x / (2 * EDGE) + 0.5, z / 50) for x, _, z in cell])
                    for cell in cells)
     dashes = join(flat((8.8, 9.2), (z - 3.5, z + 3.5), 0.03, PAINT) for z in spaced(20, start, end))
-    lines = (sweep([(0.2, 0.03), (0.45, 0.03)], centre, start, end, 25)
+    lines = (join(flat((0.2, 0.42), (z - 5.5, z + 5.5), 0.03, centre) for z in spaced(20, start, end))
              + sweep([(16.9, 0.03), (17.25, 0.03)], PAINT, start, end, 25))
     return surface + (dashes + lines).paired()
 
@@ -85,8 +87,9 @@ def railing(colour=(*CHROME[:3], 0.8), start=0, end=LENGTH):
 
 def hazard_kerb(start, end):
     """The flush, striped lip of a side that has no barrier."""
-    return join(sweep([(EDGE - 0.7, 0.05), (EDGE, 0.05), (EDGE, -2.5)], [glowing(dim(AMBER, 0.15 + 0.85 * (i % 2))), CONCRETE],
-                      near, far) for i, (near, far) in enumerate(_stretches(start, end, 5)))
+    stripes = (flat((EDGE - 1.8, EDGE), along, 0.06, glowing(dim(AMBER, 0.1 + 0.9 * (i % 2))))
+               for i, along in enumerate(_stretches(start, end, 4)))
+    return join(stripes) + sweep([(EDGE, 0.06), (EDGE, -2.5)], CONCRETE, start, end, 40)
 
 
 def pavement(start=0, end=LENGTH, outer=FRONTAGE + 4, colour=PAVING):
@@ -112,10 +115,12 @@ def water(piece, depth, sides=SIDES):
     """A river or basin, streaked with the lights of its far bank."""
     for side in sides:
         piece.add(on_side(side, flat((0, HORIZON), (0, LENGTH), -depth, WATER) + embankments(depth)))
-        for x in spaced(14, 30, 230):
-            colour = dim(piece.rng.choice((WARM, WARM, CYAN, MAGENTA, WHITE)), piece.rng.uniform(0.4, 0.8))
-            length = piece.rng.uniform(60, 130)
-            piece.add(light_pool(piece.rng.uniform(5, 10), length, colour).move(side * x, 0.3 - depth, LENGTH - length * 0.4))
+        for x in spaced(14, 24, 234):
+            colour, length = piece.rng.choice((WARM, WARM, CYAN, MAGENTA)), piece.rng.uniform(130, 220)
+            # A streak points at the eye, which is on the road, some way back.
+            streak = light_pool(piece.rng.uniform(5, 8), length, dim(colour, 0.75)).move(z=-length * 0.3)
+            piece.add(streak.turn(y=side * math.degrees(math.atan2(x, LENGTH))).move(side * x, 0.3 - depth, LENGTH),
+                      halo(7, 7, colour).move(side * x, 1, LENGTH - 1))
 
 
 def reflection(x, z, colour, width=5, length=44):

@@ -1,14 +1,14 @@
 """The road pieces with something overhead all the way: tunnel, station and the arena's gates of light."""
-from lib.city.buildings import district, storeys, tower
+from lib.city.buildings import band, district, storeys, tower
 from lib.city.furniture import SODIUM, arch, beam, cable, flare, ribbon, train
 from lib.city.piece import EDGE, LENGTH, SIDES, Piece, spaced
 from lib.city.roadway import PAINT, asphalt, barrier, floor, ground, railing, reflection, sweep
-from lib.city.signs import billboard, board, name_board
+from lib.city.signs import billboard, board, name_board, picture
 from lib.city.yard import floodlight
 from lib.mesh import join
 from lib.palette import (BLACK, CHROME, CONCRETE, COOL, CYAN, GOLD, GREEN, GUNMETAL, MAGENTA, STEEL, VIOLET, WARM, WHITE,
                          dim, glowing, mix, rgb)
-from lib.shapes import BACK, DOWN, FRONT, UP, block, circle, halo, lathe, panel, polygon, sheet, tube
+from lib.shapes import BACK, DOWN, FRONT, UP, block, box, circle, halo, lathe, panel, polygon, sheet, tube
 
 
 def portal(profile, width, height, z, facing, colour):
@@ -26,8 +26,14 @@ def tunnel():
     piece.add(asphalt(centre=PAINT), (barrier(SODIUM, height=1.3) + lining + ground(19)).paired(),
               portal(profile, 64, 30, start, BACK, CONCRETE), portal(profile, 64, 30, end, FRONT, CONCRETE),
               ribbon([(x * 1.07, y * 1.07) for x, y in profile], 0.8, glowing(SODIUM), start - 0.2).paired(),
-              name_board("EAST TUNNEL", 28).move(0, 26.4, start - 0.8), storeys(rng, (-64, 64), (30, 66), (start, end), 6),
+              name_board("EAST TUNNEL", 26).move(0, 26, start - 0.8), storeys(rng, (-64, 64), (30, 66), (start, end), 6),
               billboard(5, 30).move(-42, 17, start - 0.8), billboard(0, 30).move(42, 17, start - 0.8))
+    for x in (24, 60):
+        buttress = box((3.6, 30, 4), WHITE, (x, 15, start - 1), (0.8, 0.5)).without(UP, FRONT)
+        piece.add((buttress + flare((x, 5, start - 3.2), SODIUM, 8)).paired())
+    piece.add(band((-64, 64), 29.6, (start, end), glowing(SODIUM), 0.5))
+    for side in SIDES:
+        piece.light((side * 22, 3, start - 9), SODIUM, 24, 0.9)
     for i, z in enumerate(spaced(22, start, end)):
         lamp = block((12.2, 13.6), (17.6, 18), (z - 3.5, z + 3.5), glowing(mix(SODIUM, WHITE, 0.5))).without(UP)
         piece.add((lamp + halo(9, 6, dim(SODIUM, 0.6)).move(12.6, 17.2, z - 3.6) + reflection(11, z, SODIUM, 5, 22)
@@ -55,8 +61,8 @@ def station():
     glass = sweep(vault, [glowing(mix(rgb(0x2C3C80), rgb(0x181C50), i / 5)) for i in range(6)], start, end, 200)
     purlins = join(cable([(x - 0.3, y - 0.3, start), (x - 0.3, y - 0.3, end)], 0.25, iron) for x, y in vault[1:-1])
     platform = (sweep([(EDGE, 0.5), (20, 0.5), (20, 1.6), (27, 1.6), (27.8, 1.6)], [CONCRETE, CONCRETE, rgb(0xB0A0A8), glowing(dim(GOLD, 0.7))])
-                + sweep([(42, 0), (42, 10)], rgb(0xD89878), start, end, 21, "tiles"))
-    pylons = block((42, 52), (0, 30), (start - 4, start + 6), rgb(0xC89078)) + lathe([(8, 30), (0, 42)], 4, STEEL).move(47, 0, start + 1)
+                + sweep([(42, 0), (42, 10)], (*rgb(0xD89878)[:3], 0.6), start, end, 21, "tiles"))
+    pylons = block((42, 52), (0, 30), (start - 4, start + 6), (*rgb(0xC89078)[:3], 0.7)) + lathe([(8, 30), (0, 42)], 4, STEEL).move(47, 0, start + 1)
     piece.add(asphalt(), (railing(iron) + glass + purlins + platform + pylons + ground(27)).paired(),
               name_board("CENTRAL STATION", 36).move(0, 21.5, start - 1), clock(29, start - 0.6),
               beam((-35, 21.5, start), (35, 21.5, start), 0.6, iron), train(3, MAGENTA).move(-31.5, 0.6, 44), train(2, CYAN).move(31.5, 0.6, 84))
@@ -69,6 +75,9 @@ def station():
             piece.add((cable([(13, 34, z), (13, 19, z)], 0.08, GUNMETAL) + flare((13, 18.5, z), WARM, 10) + reflection(12, z, WARM, 5, 24)).paired())
             for side in SIDES:
                 piece.light((side * 20, 12, z - 3), WARM, 23, 0.7)
+        if i < 7:
+            piece.add(*(picture("billboard" if i % 2 else "shop", (i + side) % 8, 17, 8).turn(y=90 * side)
+                        .move(side * 41.8, 5, z + 12) for side in SIDES))
         if i % 2:
             piece.add(*(board("direction", (i // 2 + side) % 4, 7).move(side * 23, 9, z - 1.2) for side in SIDES),
                       block((22.2, 23.8), (1.6, 2.8), (z + 8, z + 14), rgb(0xA9584A)).paired())

@@ -30,9 +30,9 @@ def ship(length, colour):
 
 def suspension_bridge():
     piece = Piece("bridge", (0.23, 0.25, 0.45))
-    paint, x, top = (*rgb(0xE8508C)[:3], 0.7), 22, 58
+    paint, x, top = (*rgb(0xF05890)[:3], 0.55), 22, 58
     piece.add(asphalt(), (barrier(CYAN) + pavement(outer=24) + deck(24)).paired())
-    water(piece, 22)
+    water(piece, 12)
     for z in (50, 150):
         leg = box((4.4, top + 24, 5.5), paint, (x + 0.5, top / 2 - 10, z), (0.65, 0.65)).fade(-22, 30, 0.5)
         strip = block((x + 0.1, x + 0.9), (3, top), (z - 2.6, z - 2), glowing(CYAN)).without(UP, DOWN)
@@ -41,18 +41,18 @@ def suspension_bridge():
     line = sag((x, 1, 0), (x, top, 50), 6, 4)[:-1] + sag((x, top, 50), (x, top, 150), 48, 12)[:-1] + sag((x, top, 150), (x, 1, 200), 6, 4)
     hangers = join(cable([point, (x, 0, point[2])], 0.13, glowing(dim(COOL, 0.6))) + flare(point + (0, 0.9, 0), COOL, 4.5)
                    for point in line[1:-1] if point[1] < top)
-    piece.add((cable(line, 0.55, glowing(dim(CYAN, 0.85))) + hangers).paired())
+    piece.add((cable(line, 0.4, glowing(dim(CYAN, 0.85))) + hangers).paired())
     for side in SIDES:
         for z in spaced(50):
             piece.light((side * 15, 8, z), COOL, 24, 0.5)
-    piece.add(ship(60, CRIMSON).turn(y=70).move(-105, -22, 140), ship(34, STEEL).turn(y=-60).move(85, -22, 120))
+    piece.add(ship(48, CRIMSON).turn(y=70).move(-105, -12, 140), ship(34, STEEL).turn(y=-60).move(85, -12, 120))
     piece.save()
 
 
 def iron_bridge():
     """A box of girders over the railway."""
-    piece = Piece("iron_bridge")
-    paint, x, top, depth = (*rgb(0x3CA8A0)[:3], 0.85), 19.8, 23, 14
+    piece = Piece("iron_bridge", (0.24, 0.25, 0.42))
+    paint, x, top, depth = (*rgb(0x48C0B8)[:3], 0.7), 19.8, 23, 14
     piece.add(asphalt(), (railing(paint) + pavement(outer=21) + deck(21) + embankments(depth)).paired(),
               flat((-HORIZON, HORIZON), (0, LENGTH), -depth, EARTH))
     panels = spaced(25)
@@ -69,7 +69,7 @@ def iron_bridge():
     for z in spaced(16, 60, 190):
         piece.add(flat((-HORIZON, HORIZON), (z - 1.5, z + 1.5), 0.2 - depth, STEEL))
     piece.add(train(2, AMBER).turn(y=-90).move(-40, -depth, 133), train(2, CYAN).turn(y=90).move(45, -depth, 166))
-    district(piece, inner=130, base=-depth)
+    district(piece, inner=150, base=-depth)
     piece.save()
 
 
@@ -94,7 +94,7 @@ def viaduct():
         # The end walls are the backs of buildings.
         piece.add(*(storeys(rng, (side * x, side * (x + 60)), (-depth, -2), (LENGTH - 4, LENGTH - 1), rng.randrange(8), 1.3)
                     for x in (2, 64, 126)))
-    district(piece, inner=120, base=-depth, heights=(20, 110))
+    district(piece, inner=120, base=-depth, heights=(-10, 70))
     piece.save()
 
 
@@ -105,7 +105,7 @@ def quay_crane(z):
              + beam((-23, 22, 0), (25, 22, 0), 0.9, paint) + beam((-23, 22, 0), (1, 34, 0), 0.6, paint)
              + beam((25, 22, 0), (1, 34, 0), 0.6, paint) + beam((25, 34, 0), (22, 54, 0), 0.7, paint))
     stays = cable([(-34, 37, 0), (22, 54, 0), (78, 37, 0)], 0.25, STEEL)
-    load = cable([(52, 34, 0), (52, 22, 0)], 0.2, STEEL) + box((7, 4, 6), WHITE, (40, 31.5, 0)) + flare((40, 31.5, -3.2), WARM, 7)
+    load = cable([(70, 34, 0), (70, 22, 0)], 0.2, STEEL) + box((7, 4, 6), WHITE, (40, 31.5, 0)) + flare((40, 31.5, -3.2), WARM, 7)
     lamps = join(flare((x, 20.6, -6.2), COOL, 8) for x in (-9, 9)) + flare((22, 55, 0), RED, 8)
     return (frame.along_z((-5, 5)) + girder((-36, 34, 0), (82, 34, 0), (0, 3.5, 0), paint, 18, 0.6) + stays + load + lamps).move(z=z)
 
@@ -116,18 +116,18 @@ def docks():
     rng, depth = piece.rng, 9
     quay = barrier(AMBER, 0, 40) + hazard_kerb(40, 160) + barrier(AMBER, 160, LENGTH) + sweep([(EDGE, -2.5), (EDGE, -depth)], CONCRETE, step=100)
     piece.add(asphalt(), quay, (barrier(COOL) + floor((EDGE, 58), (0, LENGTH), 0.5, CONCRETE, 20) + ground(58)).mirrored(),
-              gantry(10, name_board("HARBOUR 7", 26)), ship(140, rgb(0x284890)).move(54, -depth - 6, 112))
+              gantry(10, name_board("HARBOUR 7", 26)), ship(130, (*CRIMSON[:3], 0.7)).move(70, -depth - 5, 122))
     water(piece, depth, (1,))
     for z in (70, 135):
         piece.add(quay_crane(z), reflection(9, z, COOL).paired())
         piece.light((0, 14, z - 6), COOL, 34, 0.55)
     for z in spaced(24, 14, 196):
         piece.add(container_stack(rng, rng.randint(1, 3)).move(-29, 0.5, z), container_stack(rng, rng.randint(2, 4)).turn(y=90).move(-44, 0.5, z))
-    for z in (82, 102, 122, 142):
-        piece.add(container_stack(rng, rng.randint(1, 3)).turn(y=90).move(52, 5, z))
+    for z in (80, 96, 112, 128):
+        piece.add(container_stack(rng, rng.randint(1, 3)).turn(y=90).move(70, 4.6, z + 12))
     for z in (36, 104, 172):
         floodlight(piece, -22, z)
-    piece.light((34, 18, 90), WARM, 60, 0.8)
+    piece.light((40, 18, 90), WARM, 70, 0.8)
     piece.add(hall((-100, -62), 24, (30, 170), STEEL, WARM))
     district(piece, (-1,), 115)
     piece.save()

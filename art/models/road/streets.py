@@ -44,7 +44,7 @@ def boulevard():
             piece.add(palm(rng, side * 24, z + 4 * side))
             piece.light((side * 20, 12, z - 4), CYAN, 14, 0.9)
     piece.add(name_board("HOTEL PALMA", 36).turn(y=20).move(50, 48, 112), block((48, 52), (27, 45), (113, 114), GUNMETAL))
-    district(piece, inner=84, heights=(50, 110))
+    district(piece, inner=84, heights=(40, 80))
     piece.save()
 
 
