@@ -1,7 +1,9 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/RegisterAudio.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/RegisterPlatform.h"
 #include "engine/reflection/Registry.h"
 #include "engine/render/RegisterRender.h"
@@ -12,6 +14,8 @@ namespace engine {
 void RegisterEngine(Registry& registry) {
     registry.Add<SceneObject, Component, TextAsset>();
     RegisterPlatform();
+    RegisterPhysics(registry);
+    RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterRender(registry);
     for (const char* extension : {".txt", ".json", ".glsl"}) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class DataNode;
+class DataReader;
 
 namespace animation {
 struct ClipEvent;
@@ -34,6 +35,8 @@ public:
     const std::vector<animation::ClipEvent>& Events() const { return _events; }
 
 private:
+    void Read(const DataNode& node, DataReader& reader);
+
     float _length = 0;
     WrapMode _wrap = WrapMode::Once;
     std::vector<animation::Track> _tracks;

@@ -39,8 +39,9 @@ struct AnimatorStateInfo {
     bool Is(AnimatorId state) const { return fullPathHash == state.hash; }
 };
 
-/// Runs between the per-frame and the late callbacks, seen or not. Disabled, it leaves the objects alone. Deactivating
-/// the object puts states, parameters and weights back to their start. An unknown parameter or state logs a warning.
+/// Runs between the per-frame and the late callbacks, seen or not. Disabling it, or deactivating its object, leaves
+/// the objects alone and puts states, parameters and weights back to their start.
+/// An unknown parameter or state logs a warning.
 class Animator : public Component {
 public:
     static void Describe(Type<Animator>& type);

@@ -53,6 +53,10 @@ public:
     const std::vector<Layer>& Layers() const { return _layers; }
 
 private:
+    void Read(const DataNode& node);
+    /// Another controller with some of its clips replaced.
+    void ReadVariant(const DataNode& node);
+
     std::vector<Parameter> _parameters;
     std::vector<Layer> _layers;
 };

@@ -22,6 +22,9 @@ class Collider : public Component {
 public:
     static void Describe(Type<Collider>& type);
 
+    Collider();
+    ~Collider() override;
+
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
     /// Two surfaces rub with the geometric mean of their frictions, so 0 slides on everything.
@@ -42,8 +45,6 @@ public:
     Vector3 ClosestPointOnBounds(Vector3 point) const;
 
 protected:
-    Collider();
-    ~Collider() override;
     void ShapeChanged();
 
 private:
@@ -51,8 +52,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
     virtual physics::Shape MakeShape(Vector3 scale) const = 0;
-    physics::Fixture& Placed() const;
 
     bool _isTrigger = false;
     float _friction = 0.6f;

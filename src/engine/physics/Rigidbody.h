@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/Enum.h"
 #include "engine/math/Quaternion.h"
@@ -62,7 +63,7 @@ public:
     Vector3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vector3 velocity);
 
-    /// Forces wait for the next step, and setting a velocity does not drop them.
+    /// Forces wait for the next step, and setting a velocity does not drop them. A kinematic body ignores them.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
@@ -81,6 +82,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
+    bool TakesForces() const { return !_isKinematic && Owner()->IsActiveInHierarchy(); }
 
     float _mass = 1;
     float _drag = 0;
@@ -91,6 +94,7 @@ private:
     bool _continuous = true;
     bool _interpolate = true;
     BodyConstraints _constraints = BodyConstraints::None;
+    std::optional<Vector3> _centerOfMass;
     Vector3 _velocity;
     Vector3 _angularVelocity;
     std::unique_ptr<physics::Body> _body;

@@ -1,0 +1,45 @@
+#include "engine/physics/Joint.h"
+
+#include "engine/base/Global.h"
+#include "engine/physics/simulation/World.h"
+#include "engine/reflection/Type.h"
+
+namespace engine {
+
+void Joint::Describe(Type<Joint>& type) {
+    type.Field("connectedBody", &Joint::_connectedBody)
+        .Field("anchor", &Joint::_anchor)
+        .Field("minAngles", &Joint::_minAngles)
+        .Field("maxAngles", &Joint::_maxAngles)
+        .Field("breakForce", &Joint::_breakForce)
+        .Field("breakTorque", &Joint::_breakTorque);
+}
+
+Joint::Joint() : _link(std::make_unique<physics::Link>(*this)) {}
+Joint::~Joint() = default;
+
+void Joint::OnWake() { _link->TakeRestPose(); }
+
+void Joint::OnEnable() { Global<physics::World>().Add(*_link); }
+
+void Joint::OnDisable() {
+    Global<physics::World>().Remove(*_link);
+    _link->Release();
+}
+
+void Joint::SetConnectedBody(Ref<Rigidbody> body) {
+    _connectedBody = body;
+    if (HasWoken()) _link->TakeRestPose();
+}
+
+void Joint::SetAnchor(Vector3 anchor) {
+    _anchor = anchor;
+    if (HasWoken()) _link->TakeRestPose();
+}
+
+void Joint::SetLimits(Vector3 minAngles, Vector3 maxAngles) {
+    _minAngles = minAngles;
+    _maxAngles = maxAngles;
+}
+
+}  // namespace engine
