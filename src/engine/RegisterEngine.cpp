@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/physics/RegisterPhysics.h"
+#include "engine/gui/RegisterGui.h"
 #include "engine/platform/RegisterPlatform.h"
 #include "engine/reflection/Registry.h"
 #include "engine/render/RegisterRender.h"
@@ -18,6 +19,7 @@ void RegisterEngine(Registry& registry) {
     RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterRender(registry);
+    RegisterGui(registry);
     for (const char* extension : {".txt", ".json", ".glsl"}) {
         Resources::AddLoader<TextAsset>(
             extension, [](const ResourceFile& file) { return std::make_unique<TextAsset>(file.ReadAll()); });

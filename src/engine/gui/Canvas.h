@@ -19,13 +19,14 @@ public:
 
     /// The enabled outermost canvases, from back to front.
     static std::vector<Ref<Canvas>> Roots();
+    /// The outermost canvas at or above an object, or null.
+    static Ref<Canvas> RootOf(Ref<SceneObject> object);
 
     CanvasMode Mode() const { return _camera ? CanvasMode::Camera : CanvasMode::Overlay; }
     Ref<Camera> GetCamera() const { return _camera; }
     void SetCamera(Ref<Camera> camera);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
-    bool IsRoot() const;
 
     Vector2 PixelSize() const;
     /// Pixels for each of its units.
@@ -39,13 +40,21 @@ public:
     void Fit();
 
 private:
-    void OnEnable() override;
+    void OnWake() override { UpdateRole(); }
+    void OnEnable() override { UpdateRole(); }
+    void OnParentChanged() override { UpdateRole(); }
     void OnDisable() override;
+
+    void UpdateRole();
 
     Ref<Camera> _camera;
     float _planeDistance = 100;
     int _sortingOrder = 0;
+
+    bool _isRoot = false;
     Vector2 _fittedSize;
+    Matrix4 _fittedPose;
+    uint32_t _fittedVersion = 0;
 };
 
 /// Scales the canvas on its object, so that a layout made for one resolution suits every screen.

@@ -26,6 +26,8 @@ public:
 
     /// The interface's own material unless another is set.
     Ref<Material> GetMaterial() const;
+    /// Null while it has the interface's own.
+    Ref<Material> CustomMaterial() const { return _material; }
     void SetMaterial(Ref<Material> material) { _material = material; }
     /// Uses that material and keeps it alive, as for `SetMaterial(GetMaterial()->Copy())`.
     void SetMaterial(std::unique_ptr<Material> material);
@@ -42,9 +44,9 @@ protected:
     void OnWake() override;
 
     Color _color = Color::White();
-    Ref<Material> _material;
 
 private:
+    Ref<Material> _material;
     bool _isHitTarget;
     std::unique_ptr<Material> _ownMaterial;
 };

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Text;
+
 class Layout : public Component {
 public:
     static void Describe(Type<Layout>& type);
@@ -52,6 +54,7 @@ private:
     Vector2 MeasureContent(Vector2 room) override;
     void PlaceContent(const Rect& room) override;
     int MainAxis() const;
+    Vector2 ItemSize(RectTransform& item, Vector2 room) const;
 
     Axis _axis = Axis::Vertical;
     std::optional<Axis> _portraitAxis;
@@ -87,6 +90,8 @@ private:
 class TextFitter final : public Layout {
 private:
     Vector2 MeasureContent(Vector2 room) override;
+
+    Ref<Text> _text;
 };
 
 }  // namespace engine

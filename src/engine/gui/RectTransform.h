@@ -6,6 +6,7 @@
 #include "engine/base/Enum.h"
 #include "engine/gui/layout/RectPlacement.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PoseDriver.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ ENGINE_ENUM(RectEdge, Left, Right, Top, Bottom);
 
 /// Units are the canvas's, y up. A new one fills its parent. Writing the object's position moves the anchored position
 /// with it. Every value is worked out when asked for, also on inactive objects and templates.
-class RectTransform final : public Component {
+class RectTransform final : public Component, public PoseDriver {
 public:
     static void Describe(Type<RectTransform>& type);
 
@@ -41,6 +42,7 @@ public:
     void SetSizeDelta(Vector2 sizeDelta);
     void SetOffsetMin(Vector2 offset);
     void SetOffsetMax(Vector2 offset);
+    void SetOffsets(Vector2 min, Vector2 max);
 
     /// Gives it that length and keeps its anchors.
     void SetSize(Axis axis, float size);
@@ -58,32 +60,43 @@ public:
     Rect ScreenRect();
     /// The point of its plane that lies under a screen point; none when it has no area to meet.
     std::optional<Vector2> ScreenToLocal(Vector2 screenPoint);
+    /// Where a ray of the world meets the plane of an object's x and y, in its own space.
+    static std::optional<Vector2> MeetPlane(const SceneObject& object, const Ray& ray);
 
+    /// Whether a layout on its parent leaves it alone.
+    bool IgnoresLayout() const { return _ignoresLayout; }
     /// The outermost canvas at or above it, or null.
     Ref<Canvas> RootCanvas() const;
     /// Brings its object's position, and those of the rectangles below it, up to date.
     void Refresh();
+    /// The same for everything below an object that has that rectangle.
+    static void RefreshChildren(const SceneObject& object, const Rect& rect);
     /// For walks down the tree: the same for this object alone, given its parent's rectangle. Returns its own.
     Rect PlaceIn(const Rect& parent);
 
 private:
-    void OnEnable() override { Refresh(); }
+    void OnWake() override { Refresh(); }
     void OnParentChanged() override { Refresh(); }
+    void AdoptLocalPosition() override;
 
     template <class F>
     static void DescribePlacement(Type<RectTransform>& type, const char* name, std::optional<F> RectPlacement::*member);
 
     /// That of the nearest rectangle above.
     Rect ParentRect() const;
+    Rect PlaceInWorld();
+    /// The size of the space between its anchors.
+    Vector2 Span(const Rect& parent) const;
     Vector2 AnchorPoint(const Rect& parent) const;
     /// Takes in a new placement, a turned screen or a position written to the object.
-    void Sync();
+    RectTransform& Synced();
     void ApplyPlacement(bool isPortrait);
     void OnPlacementChanged();
     void Change(Vector2& field, Vector2 value);
 
     RectPlacement _placement;
     std::optional<RectPlacement> _portrait;
+    bool _ignoresLayout = false;
     bool _isPlacementPending = false;
     bool _isPortrait = false;
 

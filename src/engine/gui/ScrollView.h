@@ -48,6 +48,7 @@ private:
         float Overshoot() const { return at - Clamp(at, 0, range); }
     };
 
+    void OnWake() override;
     void OnDisable() override;
     void OnLateFrame() override;
 
@@ -69,6 +70,7 @@ private:
     Actions _dragEndActions;
 
     Vector2 _velocity;
+    Vector2 _dragged;        // in this frame
     Vector2 _wheelDistance;  // still to go
     std::optional<int> _dragPointer;
 };

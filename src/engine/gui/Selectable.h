@@ -24,7 +24,7 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     /// Enabled, and interactable itself and in every group above it.
     bool AcceptsInput() const;
-    bool IsPressed() const { return _pressCount > 0; }
+    bool IsPressed() const { return !_pointers.empty(); }
 
     /// The notices that it has gained and lost the focus.
     virtual void OnSelect();
@@ -55,7 +55,7 @@ private:
     Look _disabledLook{{0.6f, 0.6f, 0.6f, 0.6f}, 1};
     Ref<SceneObject> _focusMarker;  // active while it has the focus
 
-    int _pressCount = 0;
+    std::vector<int> _pointers;  // those that hold it down
     bool _isHovered = false;
     bool _isSelected = false;
     Look _look;

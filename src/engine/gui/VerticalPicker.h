@@ -42,6 +42,7 @@ private:
     float _position = 0;          // the height that is at the centre
     int _target = 0;
     float _velocity = 0;
+    float _dragged = 0;  // since the last update
     bool _isDragging = false;
 };
 

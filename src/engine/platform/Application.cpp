@@ -83,5 +83,9 @@ void OpenUrl(const std::string& url) {
 
 Event<const std::string&>& OnOpenUrl() { return State().onOpenUrl; }
 
+void SetClipboardText(const std::string& text) {
+    if (Global<Window>().IsOnDesktop()) SDL_SetClipboardText(text.c_str());
+}
+
 }  // namespace Application
 }  // namespace engine

@@ -28,4 +28,7 @@ void OpenUrl(const std::string& url);
 /// Raised for each link that is accepted. Without a window nothing else happens.
 Event<const std::string&>& OnOpenUrl();
 
+/// Puts a text on the desktop's clipboard. Without a window nothing happens.
+void SetClipboardText(const std::string& text);
+
 }  // namespace engine::Application

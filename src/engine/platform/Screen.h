@@ -20,6 +20,7 @@ constexpr int SystemSleepSetting = -2;
 int Width();
 int Height();
 Vector2 Size();
+inline bool IsPortrait() { return Height() > Width(); }
 float Dpi();
 /// Raised at the start of the first frame with a new size.
 Event<>& OnResized();

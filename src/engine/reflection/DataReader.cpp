@@ -51,7 +51,7 @@ void DataReader::Read(const Value& target, const DataNode& node) {
             if (auto* wide = target.TryGet<double>()) *wide = node.AsDouble();
             break;
         case TypeKind::String: *target.TryGet<std::string>() = node.AsString(); break;
-        case TypeKind::Class: ReadClass(target, node); break;
+        case TypeKind::Class: DataReader(_self, _root).ReadClass(target, node); break;
         case TypeKind::Reference: type.setTarget(target.Data(), Resolve(node, *type.element).Get()); break;
         case TypeKind::Array:
         case TypeKind::List:

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/PoseDriver.h"
 
 namespace engine {
 namespace {
@@ -113,8 +114,10 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
         SetPosition(position);
         SetRotation(rotation);
         const Vector3 above = _parent ? _parent->WorldScale() : Vector3::One();
-        for (int axis = 0; axis < 3; ++axis) scale[axis] = above[axis] != 0 ? scale[axis] / above[axis] : LocalScale()[axis];
+        for (int axis = 0; axis < 3; ++axis)
+            scale[axis] = above[axis] != 0 ? scale[axis] / above[axis] : LocalScale()[axis];
         SetLocalScale(scale);
+        for (const Ref<PoseDriver> driver : GetComponents<PoseDriver>()) driver->AdoptLocalPosition();
     }
     Global<Lifecycle>().Refresh({this});
     if (!IsDestroyed()) Lifecycle::NotifyParentChanged(*this);
@@ -211,7 +214,8 @@ void DestroyNow(Ref<Object> target) {
     if (const Ref<Component> component = target.As<Component>()) Global<Lifecycle>().DestroyNow(component);
     const Ref<SceneObject> object = target.As<SceneObject>();
     if (!object) return;
-    if (object->IsTemplate() && !object->Parent()) throw std::logic_error("The template " + object->Name() + " cannot be destroyed");
+    if (object->IsTemplate() && !object->Parent())
+        throw std::logic_error("The template " + object->Name() + " cannot be destroyed");
     Global<Lifecycle>().DestroyNow(std::vector{object});
 }
 

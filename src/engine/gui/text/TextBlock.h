@@ -20,6 +20,8 @@ public:
     void SetFont(Ref<Font> value) { font = value; }
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value) { alignment = value; }
+    /// Whether tags are read.
+    void SetRich(bool rich) { isRich = rich; }
 
     /// The room it takes at its full size, in lines no longer than the width if it wraps and that is above 0.
     Vector2 Measure(float width = 0);
@@ -45,7 +47,7 @@ protected:
             .Field("shadowColor", &TextBlock::_shadowColor);
     }
 
-    const TextLayout& LayoutIn(Vector2 box) { return Cached(_shown, box); }
+    const TextLayout& LayoutIn(Vector2 box) { return Cached(_shown, *this, box); }
     /// Glyphs are made for that many pixels to the unit. Snapped ones are drawn pixel for pixel.
     void PaintText(Painter& painter, const Rect& box, Color color, float pixelsPerUnit, bool snap);
 
@@ -62,7 +64,7 @@ private:
     static F TextBlock::*Own(F TextStyle::*field) {
         return field;
     }
-    const TextLayout& Cached(Cache& cache, Vector2 box);
+    const TextLayout& Cached(Cache& cache, const TextStyle& style, Vector2 box);
 
     std::string _text;
     float _outline = 0;  // width, in units

@@ -1,0 +1,76 @@
+#include "engine/gui/Image.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "support/GuiTest.h"
+
+using namespace engine;
+
+namespace {
+
+class GuiDrawingTest : public GuiTest {
+protected:
+    void Configure(Options& options) override {
+        options.display = DisplayKind::Offscreen;
+        options.width = 200;
+        options.height = 100;
+    }
+
+    /// Over black.
+    void Draw(const std::string& children) {
+        DestroyNow(_canvas);
+        SpawnCanvas(R"({"components": {"Image": {"color": "#000000"}}},)" + children);
+        Capture();
+    }
+    void Capture() {
+        Step();
+        _picture = Graphics::Capture();
+    }
+    float Red(int x, int y) const { return _picture->GetPixel(x, y).r; }
+
+    std::unique_ptr<Texture> _picture;
+};
+
+TEST_F(GuiDrawingTest, FillsMasksGradientsAndGroups) {
+    // The red at the top left, top right, bottom right and bottom left.
+    const std::pair<const char*, std::array<float, 4>> cases[] = {
+        {R"("Image": {"fill": 0.5})", {1, 0, 0, 1}},
+        {R"("Image": {"fill": 0.5, "fillDirection": "Down"})", {1, 1, 0, 0}},
+        {R"("Image": {"fill": 0.75, "fillDirection": "Clockwise"})", {0, 1, 1, 1}},
+        {R"("Image": {"fill": 0.25, "fillDirection": "Anticlockwise"})", {1, 0, 0, 0}},
+        {R"("Image": {"gradient": ["#ffffff", "#000000"]})", {0.75f, 0.75f, 0.25f, 0.25f}},
+        {R"("Image": {}, "ClipMask": {"padding": [0, 50, 100, 0]})", {1, 0, 0, 0}},
+        {R"("Image": {}, "CanvasGroup": {"alpha": 0.5})", {0.5f, 0.5f, 0.5f, 0.5f}},
+        {R"("Image": {"border": [60, 0, 0, 30], "hollow": true})", {1, 1, 0, 1}},
+    };
+    for (const auto& [components, expected] : cases) {
+        Draw(fmt::format(R"({{"components": {{{}}}}})", components));
+        const std::array seen{Red(50, 75), Red(150, 75), Red(150, 25), Red(50, 25)};
+        EXPECT_THAT(seen, testing::Pointwise(testing::FloatNear(0.02f), expected)) << components;
+    }
+}
+
+TEST_F(GuiDrawingTest, BordersKeepTheirSize) {
+    Texture texture(4, 4, TextureFormat::RGBA32, {TextureFilter::Point});
+    texture.SetPixel(0, 3, Color::Red());
+    Sprite sprite(&texture);
+    Draw(R"({"name": "A", "components": {"Image": {"border": 1, "borderScale": 10}}})");
+    Get<Image>("A")->SetSprite(&sprite);
+    Capture();
+    EXPECT_EQ(Red(9, 90), 1);
+    EXPECT_EQ(Red(10, 90) + Red(9, 89) + Red(0, 0), 0);
+}
+
+TEST_F(GuiDrawingTest, TextIsUprightAndLabelsShareOneBatch) {
+    Draw(R"({"components": {"Text": {"text": "L", "size": 80, "bold": true}}})");
+    EXPECT_EQ(Red(88, 70) + Red(112, 27), 2);
+    EXPECT_EQ(Red(112, 70), 0);
+    const int callsForOne = Graphics::Statistics().drawCalls;
+
+    const char* row = R"({{"components": {{"RectTransform": {{"size": [200, 30], "offset": [0, {}]}}, "Image": {{}}}},
+                          "children": [{{"components": {{"Text": {{"text": "Row", "size": 20}}}}}}]}})";
+    Draw(fmt::format(fmt::runtime(row), -32) + "," + fmt::format(fmt::runtime(row), 0) + "," +
+         fmt::format(fmt::runtime(row), 32));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, callsForOne);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "engine/assets/Resources.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Layout.h"
+#include "engine/gui/Text.h"
+#include "engine/gui/Widgets.h"
+#include "support/GuiTest.h"
+
+using namespace engine;
+
+namespace {
+
+using RectTest = GuiTest;
+
+std::string Widget(const std::string& name, const std::string& rect, const std::string& more = {},
+                   const std::string& children = {}) {
+    return fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{{}}}{}{}}}, "children": [{}]}})", name,
+                       rect, more.empty() ? "" : ",", more, children);
+}
+
+TEST_F(RectTest, PlacementsResolveBeforeTheFirstFrame) {
+    const std::pair<const char*, Rect> cases[] = {
+        {"", {0, 0, 1280, 720}},
+        {R"("margins": [10, 20, 30, 40])", {10, 20, 1240, 660}},
+        {R"("size": [200, 100], "offset": [10, 0])", {550, 310, 200, 100}},
+        {R"("anchor": "top-right", "size": [200, 100], "offset": [-10, -20])", {1070, 600, 200, 100}},
+        {R"("anchor": "bottom-edge", "size": 80, "margins": [40, 0], "offset": [0, 5])", {40, 5, 1200, 80}},
+        {R"("anchor": [0.25, 0, 0.5, 1], "pivot": [0, 1], "margins": 10)", {330, 10, 300, 700}},
+    };
+    for (const auto& [json, expected] : cases) {
+        SpawnCanvas(Widget("A", json));
+        EXPECT_THAT(ScreenRectOf("A"), IsRect(expected.x, expected.y, expected.width, expected.height)) << json;
+    }
+}
+
+TEST_F(RectTest, WritingThePositionMovesTheAnchoredPosition) {
+    SpawnCanvas(Widget("A", R"("anchor": "top-left", "size": 100)"));
+    Find("A")->SetPosition({300, 500, 0});
+    EXPECT_EQ(Get<RectTransform>("A")->AnchoredPosition(), Vector2(300, -220));
+    Resize(1000, 600);
+    EXPECT_EQ(Find("A")->Position(), Vector3(300, 380, 0));
+}
+
+TEST_F(RectTest, CopiesKeepTheirPlaceUnderAnotherParent) {
+    SpawnCanvas(Widget("Box", R"("size": [400, 200])") + "," +
+                Widget("A", R"("anchor": "top", "size": 50, "offset": [0, -10])"));
+    const Ref<SceneObject> copy = Instantiate(Find("A"), Find("Box"));
+    EXPECT_EQ(copy->Position(), Vector3(640, 450, 0));
+    copy->SetParent(_canvas, true);
+    EXPECT_EQ(RectTransform::Of(copy)->AnchoredPosition(), Vector2(0, -270));
+    copy->SetParent(Find("Box"), false);
+    EXPECT_EQ(copy->Position(), Vector3(640, 190, 0));
+}
+
+TEST_F(RectTest, EdgesAndOffsetsMoveTheChildrenAtOnce) {
+    SpawnCanvas(Widget("A", "", "", Widget("B", R"("anchor": "bottom-right", "size": 10)")));
+    const Ref<RectTransform> rect = Get<RectTransform>("A");
+    rect->SetOffsetMin({100, 0});
+    rect->SetOffsetMax({-200, 0});
+    rect->SetInsetAndSize(RectEdge::Top, 20, 50);
+    EXPECT_EQ(Find("B")->Position(), Vector3(1080, 650, 0));
+    EXPECT_THAT(rect->ScreenRect(), IsRect(100, 650, 980, 50));
+}
+
+TEST_F(RectTest, TurningTheScreenSwapsPlacementAndScale) {
+    SpawnCanvas(Widget("A", R"("anchor": "left", "size": [300, 150], "portrait": {"anchor": "top", "scale": 2})"),
+                R"("CanvasScaler": {})");
+    EXPECT_THAT(ScreenRectOf("A"), IsRect(0, 310, 200, 100));
+    Resize(720, 1280);
+    EXPECT_THAT(ScreenRectOf("A"), IsRect(160, 1080, 400, 200));
+    Resize(1280, 720);
+    EXPECT_THAT(ScreenRectOf("A"), IsRect(0, 310, 200, 100));
+}
+
+TEST_F(RectTest, ACameraCanvasFillsItsView) {
+    _canvas = Spawn(R"({"children": [
+        {"name": "Eye", "position": [5, 2, 0], "rotation": [0, 40, 0], "components": {"Camera": {}}},
+        {"components": {"Canvas": {"camera": "#Eye"}, "CanvasScaler": {"match": 1}}, "children": [)" +
+                    Widget("A", R"("anchor": "bottom-right", "size": 300)", R"("Image": {})") + "]}]}");
+    Resize(1000, 540);
+    EXPECT_THAT(ScreenRectOf("A"), IsRect(850, 0, 150, 150));
+    EXPECT_EQ(Widgets::HitTest({855, 145}), Find("A"));
+    EXPECT_FALSE(Widgets::HitTest({845, 145}));
+}
+
+TEST_F(RectTest, NestedLayoutsFitTheirContent) {
+    const std::string cells = Widget("C0", "") + "," + Widget("C1", "") + "," + Widget("C2", "");
+    SpawnCanvas(
+        Widget("List", R"("anchor": "top-left", "size": 430)",
+               R"("StackLayout": {"padding": 10, "spacing": 5, "stretch": true, "fitHeight": true})",
+               Widget("Grid", "", R"("GridLayout": {"cell": [200, 50], "spacing": 10, "fitHeight": true})", cells) +
+                   "," + Widget("Last", R"("size": 30)")));
+    Step();
+    EXPECT_THAT(ScreenRectOf("C1"), IsRect(220, 660, 200, 50));
+    EXPECT_THAT(ScreenRectOf("C2"), IsRect(10, 600, 200, 50));
+    EXPECT_THAT(ScreenRectOf("Last"), IsRect(10, 565, 410, 30));
+    Find("C0")->SetActive(false);
+    Step();
+    EXPECT_THAT(ScreenRectOf("List"), IsRect(0, 615, 430, 105));
+}
+
+TEST_F(RectTest, AFitterFollowsItsText) {
+    SpawnCanvas(
+        Widget("A", R"("size": 50)", R"("Text": {"text": "Hi"}, "TextFitter": {"fitWidth": true, "padding": 4})"));
+    Get<Text>("A")->SetText("A rather longer text");
+    Step();
+    EXPECT_NEAR(ScreenRectOf("A").width, Get<Text>("A")->Measure().x + 8, 0.1f);
+    EXPECT_EQ(Get<Text>("A")->Layout().glyphs[0].size, 36);
+}
+
+TEST_F(RectTest, AnUnknownPresetIsRefused) {
+    Resources::AddText("Bad.json", Widget("A", R"("anchor": "middle")"));
+    EXPECT_FALSE(Resources::Load<SceneObject>("Bad"));
+    EXPECT_EQ(TakeErrors("middle"), 1);
+}
+
+}  // namespace
