@@ -33,9 +33,10 @@ struct GlyphPainter {
 
         const GlyphAtlas::Entry& entry = Global<GlyphAtlas>().Find(*glyph.font, glyph.index, pixelSize, outlinePixels);
         if (entry.texture) {
+            const float middle = glyph.font->CapHeight() * glyph.size / 2;
             const auto corner = [&](float x, float y) -> Painter::Corner {
                 const Vector2 at = (entry.box.Min() + Scale(entry.box.Size(), {x, y})) * unit;
-                return {pen + at + Vector2(glyph.isItalic ? at.y * ItalicSlant : 0, 0),
+                return {pen + at + Vector2(glyph.isItalic ? (at.y - middle) * ItalicSlant : 0, 0),
                         entry.uv.Min() + Scale(entry.uv.Size(), {x, y}), color};
             };
             painter.Polygon(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, entry.texture);
