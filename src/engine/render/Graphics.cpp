@@ -1,12 +1,21 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/base/Options.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Submissions.h"
 #include "engine/render/gl/Device.h"
+#include "engine/scene/Time.h"
 
 namespace engine::Graphics {
+
+namespace {
+
+constexpr int SmoothRate = 60;  // frames per second
+
+}  // namespace
 
 bool IsAvailable() { return Display::CanDraw(); }
 
@@ -27,6 +36,9 @@ void DrawFrame() {
     // Presenting offscreen does nothing, so the work would pile up and frames would seem free.
     if (CurrentOptions().display == DisplayKind::Offscreen) glFinish();
     Display::Present();
+    const int rate =
+        Application::TargetFrameRate() > 0 ? std::min(Application::TargetFrameRate(), SmoothRate) : SmoothRate;
+    Quality::NoteFrameTime(Time::UnscaledDelta(), 1.0f / rate);
 }
 
 std::unique_ptr<Texture> Capture() {

@@ -1,17 +1,22 @@
 #include "engine/render/Quality.h"
 
-#include "engine/base/Global.h"
-#include "engine/render/Graphics.h"
+#include "engine/base/Options.h"
 
 namespace engine::Quality {
 
 namespace {
 
+constexpr int Medium = 1, High = 2;
+constexpr float Tolerance = 1.08f;  // of the wanted frame time
+constexpr float MaxLateness = 0.25f;
+constexpr float MaxLatenessPerFrame = 0.02f;  // so that a few long frames, as in loading, decide nothing
+
 struct State {
     const std::vector<QualityLevel> levels = {{"Low", 1, 0.5f, false}, {"Medium", 1, 1, true}, {"High", 4, 1, true}};
-    // Only a real graphics processor smooths edges at little cost.
-    int level = Graphics::IsAvailable() && !Graphics::DeviceInfo().isSoftware ? 2 : 1;
+    int level = CurrentOptions().display == DisplayKind::Window ? High : Medium;
     QualityLevel current = levels[level];
+    bool smoothingChosen = false;
+    float lateness = 0;  // seconds
 };
 
 }  // namespace
@@ -30,9 +35,17 @@ void SetLevel(int level, bool applyExpensiveChanges) {
     const int samples = state.current.samples;
     state.level = level;
     state.current = state.levels[level];
+    state.smoothingChosen = applyExpensiveChanges;
     if (!applyExpensiveChanges) state.current.samples = samples;
 }
 
 const QualityLevel& Current() { return Global<State>().current; }
+
+void NoteFrameTime(float seconds, float wanted) {
+    State& state = Global<State>();
+    if (state.smoothingChosen || state.current.samples == 1) return;
+    state.lateness = std::max(0.0f, state.lateness + std::min(seconds - wanted * Tolerance, MaxLatenessPerFrame));
+    if (state.lateness > MaxLateness) SetLevel(std::min(state.level, Medium));
+}
 
 }  // namespace engine::Quality

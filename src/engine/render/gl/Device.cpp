@@ -56,9 +56,6 @@ Device* Device::Get() { return Display::CanDraw() ? &Global<Device>() : nullptr;
 Device::Device() : _info{Text(GL_RENDERER), Text(GL_VENDOR), Text(GL_VERSION)} {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_info.maxTextureSize);
     glGetIntegerv(GL_MAX_DRAW_BUFFERS, &_info.maxRenderTargets);
-    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) {
-        _info.isSoftware |= _info.name.find(name) != std::string::npos;
-    }
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -4);
     glDisable(GL_DITHER);
