@@ -1,3 +1,23 @@
 #include "flow/RegisterFlow.h"
 
-void RegisterFlow(engine::Registry&) {}
+#include "engine/reflection/Registry.h"
+#include "flow/FlowController.h"
+#include "flow/FlowFacade.h"
+#include "flow/scenes/FlowSceneLoader.h"
+#include "flow/scenes/SceneLoader.h"
+#include "flow/startup/BootParams.h"
+#include "flow/startup/DeviceSettings.h"
+#include "flow/startup/FirstLaunchChecker.h"
+#include "flow/startup/LoadingDelayers.h"
+#include "flow/utility/FrameMessages.h"
+#include "flow/utility/SceneObjectReference.h"
+
+using namespace TavrinEngine;
+
+void RegisterFlow(engine::Registry& registry) {
+    registry.Add<FlowFacade, FlowController, FlowSceneLoader, SceneLoader>();
+    registry.Add<LoadingScreenDelayer, LoadingToGameDelayer, SetTargetFrameRate, SetScreenSleepTimeout, WebGLBootParams,
+                 RunFromMain, FirstLaunchCheckerSettings>();
+    registry.Add<StaticFrameMessages::FrameMessagesImpl, UpdateForwarder, SceneObjectReference>();
+    registry.AddHook(engine::LoadHook::CodeLoaded, StaticFrameMessages::Init);
+}
