@@ -6,8 +6,8 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 from lib.city import atlas
 from lib.output import output_path
-from lib.palette import (AMBER, BLUE, COOL, CYAN, GOLD, GREEN, MAGENTA, NIGHT, ORANGE, RED, ROSE, VIOLET, WARM, WHITE, dim, mix,
-                         rgb, to_bytes)
+from lib.palette import (AMBER, BLUE, COOL, CYAN, GOLD, GREEN, MAGENTA, NIGHT, ORANGE, RED, ROSE, VIOLET, WARM, WHITE,
+                         dim, mix, rgb, to_bytes)
 
 rng = random.Random(7)
 DARK_GLASS = rgb(0x11132E)
@@ -192,8 +192,8 @@ def banner(index):
     picture = Picture("banner", dim(colour, 0.9) if is_light_box else mix(NIGHT, colour, 0.12))
     picture.frame(WHITE if is_light_box else colour)
     for i, letter in enumerate(word):
-        picture.text(40, 18 + 252 * (i + 0.5) / len(word), letter, 58 - 2 * len(word), NIGHT if is_light_box else colour,
-                     0 if is_light_box else 1)
+        picture.text(40, 18 + 252 * (i + 0.5) / len(word), letter, 58 - 2 * len(word),
+                     NIGHT if is_light_box else colour, 0 if is_light_box else 1)
     return picture
 
 

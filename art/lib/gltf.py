@@ -56,10 +56,17 @@ class Document:
         rows = rows.astype("<f4") if component == FLOAT else rows
         view = {"buffer": 0, "byteOffset": len(self.binary), "byteLength": rows.nbytes}
         self.binary += rows.tobytes() + bytes(-rows.nbytes % 4)
-        return self.add("accessors", {
-            "bufferView": self.add("bufferViews", {**view, "target": target} if target else view),
-            "componentType": component, "count": len(rows), "type": ("SCALAR", "VEC2", "VEC3", "VEC4")[rows.shape[1] - 1],
-            "min": rows.min(axis=0).tolist(), "max": rows.max(axis=0).tolist()})
+        return self.add(
+            "accessors", {
+                "bufferView": self.add("bufferViews", {
+                    **view, "target": target
+                } if target else view),
+                "componentType": component,
+                "count": len(rows),
+                "type": ("SCALAR", "VEC2", "VEC3", "VEC4")[rows.shape[1] - 1],
+                "min": rows.min(axis=0).tolist(),
+                "max": rows.max(axis=0).tolist()
+            })
 
     def add_node(self, node, parent):
         to_parent, to_node = rotation(*parent.turn).T, rotation(*node.turn).T
@@ -103,7 +110,8 @@ class Document:
         self.json["buffers"] = [{"byteLength": len(self.binary)}]
         text = json.dumps(self.json, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary),
+                                                                              b"BIN") + self.binary
         output_path(name).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 
 

@@ -16,7 +16,9 @@ def part(name, mesh, x=0, y=0, z=0, yaw=0):
 
 
 def save_obstacle(name, parts, width, depth=8, colour=AMBER):
-    save_model(f"obstacles/{name}", *parts, Node("Underglow", light_pool(width + 5, depth + 6, dim(colour, 0.3)).move(y=0.12)))
+    save_model(f"obstacles/{name}", *parts,
+               Node("Underglow",
+                    light_pool(width + 5, depth + 6, dim(colour, 0.3)).move(y=0.12)))
 
 
 def beacon(x, y, z=0):
@@ -43,7 +45,8 @@ def chevron(size, colour):
 
 def cone():
     orange = (*ORANGE[:3], 0.5)
-    body = lathe([(0.52, 0.14), (0.37, 0.75), (0.26, 1.2), (0.1, 1.8)], 7, lambda band, _: REFLECTOR if band == 1 else orange)
+    body = lathe([(0.52, 0.14), (0.37, 0.75), (0.26, 1.2), (0.1, 1.8)], 7, lambda band, _: REFLECTOR
+                 if band == 1 else orange)
     return body.smooth(60) + box((1.25, 0.14, 1.25), BLACK, (0, 0.07, 0))
 
 
@@ -64,14 +67,16 @@ def arrow_board():
     """Points right."""
     face = box((5.4, 2.4, 0.2), HAZARD_PAINT, (0, 2.9, -0.1)) + panel(5.1, 2.1, BLACK).move(0, 2.9, -0.22)
     arrows = join(chevron(1.45, SIGNAL).move(x, 2.9, -0.25) for x in (-1.6, 0, 1.6))
-    return face + arrows + halo(8, 4.5, dim(AMBER, 0.3)).move(0, 2.9, -0.4) + (trestle(2.1, 2.4) + beacon(2.3, 4.1, -0.1)).paired()
+    return face + arrows + halo(8, 4.5, dim(AMBER, 0.3)).move(
+        0, 2.9, -0.4) + (trestle(2.1, 2.4) + beacon(2.3, 4.1, -0.1)).paired()
 
 
 def warning_sign():
     def triangle(size):
         return [(-size, -size * 0.58), (size, -size * 0.58), (0, size * 1.15)]
 
-    plate = extrude(triangle(1.9), -0.2, -0.08, BLACK) + polygon([(x, y, -0.22) for x, y in triangle(1.55)], SIGNAL, BACK)
+    plate = extrude(triangle(1.9), -0.2, -0.08, BLACK) + polygon([(x, y, -0.22)
+                                                                  for x, y in triangle(1.55)], SIGNAL, BACK)
     mark = panel(0.34, 1.05, BLACK).move(0, 0.45, -0.25) + panel(0.34, 0.32, BLACK).move(0, -0.45, -0.25)
     return (plate + mark).move(y=2.6) + trestle(0.9, 2.2).paired() + beacon(0, 4.7, -0.1)
 
@@ -90,7 +95,8 @@ def crate(size, colour):
 
 
 def box_pile():
-    places = ((-2.1, 0, 0, 6), (0, 0, -0.2, -4), (2.1, 0, 0.1, 9), (-1.05, 1.9, 0, -8), (1.05, 1.9, 0, 5), (0, 3.8, 0, 14))
+    places = ((-2.1, 0, 0, 6), (0, 0, -0.2, -4), (2.1, 0, 0.1, 9), (-1.05, 1.9, 0, -8), (1.05, 1.9, 0, 5), (0, 3.8, 0,
+                                                                                                            14))
     save_obstacle("boxpile", [part(f"Box{i}", crate(1.9, dim(mix(WOOD, AMBER, 0.35), 1 + 0.12 * (i % 3))), *place)
                               for i, place in enumerate(places, 1)], 6)
 
@@ -108,10 +114,12 @@ def ramp():
     """12 long and 7 wide, rising to 2.6. Its lights are green, because it is there to be ridden."""
     length, height = 12, 2.6
     wedge = extrude([(-6, 0), (6, 0), (6, height)], -3.5, 3.5, rgb(0x4A5474), "x").without(DOWN)
-    arrows = join(chevron(3.4, glowing(GREEN)).turn(z=90).turn(x=90).scale(1.15, 1, 0.8).move(0, 0.04, z) for z in (-3.6, 0, 3.6))
+    arrows = join(
+        chevron(3.4, glowing(GREEN)).turn(z=90).turn(x=90).scale(1.15, 1, 0.8).move(0, 0.04, z) for z in (-3.6, 0, 3.6))
     kerb = stripes(length, 0.55, 12).turn(z=90).turn(x=90).move(3.22, 0.04).paired()
     deck = (arrows + kerb).warp(lambda x, y, z: (x, y + (z / length + 0.5) * height, z))
-    struts = tube([(3.52, 0, 0), (3.52, 1.8, 3), (3.52, 0, 3), (3.52, 2.45, 5.9), (3.52, 0, 5.9)], 0.1, HAZARD_PAINT, 3, False)
+    struts = tube([(3.52, 0, 0), (3.52, 1.8, 3), (3.52, 0, 3), (3.52, 2.45, 5.9), (3.52, 0, 5.9)], 0.1, HAZARD_PAINT, 3,
+                  False)
     save_obstacle("ramp", [Node("Ramp", wedge + deck + (struts + beacon(3.3, height, 5.7)).paired())], 7, 12, GREEN)
 
 
@@ -121,10 +129,13 @@ def skip():
     tub = loft([[(x, y, z) for x, z in rectangle(width, length)] for y, width, length in levels],
                lambda band, _: GUNMETAL if band == 3 else paint).fade(0, 2.5, 0.6)
     ribs = tube([(2.02, 0, 0), (2.27, 2.9, 0)], 0.16, dim(paint, 0.7), 4).along_z((-1.8, 0, 1.8)).paired()
-    rubble = join(box(size, colour).turn(*turn).move(*at) for size, colour, turn, at in (
-        ((1.8, 1.2, 1.6), CONCRETE, (20, 30, 10), (-0.7, 2.7, -1.8)), ((1.5, 1.3, 2), STEEL, (-15, 70, 20), (0.8, 2.6, 0.2)),
-        ((0.6, 0.16, 5), WOOD, (-16, 12, 0), (-0.9, 3.2, 1)), ((0.6, 0.16, 4), WOOD, (22, -20, 10), (1, 3.3, -1.4)),
-        ((1.4, 1, 1.4), dim(CONCRETE, 0.8), (30, 10, 35), (0.2, 2.7, 2.3))))
+    rubble = join(
+        box(size, colour).turn(*turn).move(*at)
+        for size, colour, turn, at in (((1.8, 1.2, 1.6), CONCRETE, (20, 30, 10),
+                                        (-0.7, 2.7, -1.8)), ((1.5, 1.3, 2), STEEL, (-15, 70, 20), (0.8, 2.6, 0.2)),
+                                       ((0.6, 0.16, 5), WOOD, (-16, 12, 0),
+                                        (-0.9, 3.2, 1)), ((0.6, 0.16, 4), WOOD, (22, -20, 10), (1, 3.3, -1.4)),
+                                       ((1.4, 1, 1.4), dim(CONCRETE, 0.8), (30, 10, 35), (0.2, 2.7, 2.3))))
     marks = stripes(4.4, 0.7, 7).move(0, 2.55, -3.83) + beacon(2, 2.9, -3.6).paired()
     save_obstacle("skip", [part("Skip", tub + ribs + rubble + marks)], 5, 9)
 
@@ -136,5 +147,6 @@ for letter, direction in (("l", -1), ("r", 1)):
 ramp()
 save_obstacle("signblock", [part("Sign", warning_sign(), z=1.9), part("Block1", concrete_block(), -2),
                             part("Block2", concrete_block(), 2)], 8)
-save_obstacle("signcones", [part("Sign", warning_sign()), *cones(((-3, 0), (-1.7, -2.2), (0, -4), (1.7, -2.2), (3, 0)))], 7)
+save_obstacle("signcones",
+              [part("Sign", warning_sign()), *cones(((-3, 0), (-1.7, -2.2), (0, -4), (1.7, -2.2), (3, 0)))], 7)
 skip()

@@ -27,8 +27,8 @@ def both_faces(mesh):
 
 def health():
     cross = panel(1.2, 0.4, glowing(GREEN)) + panel(0.4, 1.2, glowing(GREEN))
-    handle = extrude([(-0.5, 0.8), (-0.4, 1.2), (0.4, 1.2), (0.5, 0.8), (0.32, 0.8), (0.28, 1.05), (-0.28, 1.05), (-0.32, 0.8)],
-                     -0.1, 0.1, bright(GREEN))
+    handle = extrude([(-0.5, 0.8), (-0.4, 1.2), (0.4, 1.2), (0.5, 0.8), (0.32, 0.8), (0.28, 1.05), (-0.28, 1.05),
+                      (-0.32, 0.8)], -0.1, 0.1, bright(GREEN))
     plate = panel(1.5, 1.4, glowing(dim(GREEN, 0.22))).move(z=-0.46) + cross.move(z=-0.48)
     return box((2.2, 1.75, 0.9), bright(WHITE), bevel=0.14) + both_faces(plate) + handle
 
@@ -37,7 +37,9 @@ def ammo():
     """A throwing star."""
     rim = [((1.5, 0.5)[i % 2] * math.sin(a), (1.5, 0.5)[i % 2] * math.cos(a), 0)
            for i, a in ((i, math.pi / 4 * i + 0.3 * (i % 2)) for i in range(8))]
-    facets = join(polygon([rim[i - 1], rim[i], (0, 0, 0.3)], bright(CHROME) if i % 2 else glowing(CYAN), FRONT) for i in range(8))
+    facets = join(
+        polygon([rim[i - 1], rim[i], (0, 0, 0.3)],
+                bright(CHROME) if i % 2 else glowing(CYAN), FRONT) for i in range(8))
     return facets + facets.scale(1, 1, -1) + lathe([(0.26, -0.32), (0.26, 0.32)], 8, glowing(WHITE), "z")
 
 
@@ -51,8 +53,8 @@ def studs():
     """A gold hexagonal token with a raised boss."""
     half = [(0.4, 0.3), (0.56, 0.14), (0.92, 0.14), (1.02, 0.26), (1.2, 0.26), (1.32, 0.1)]
     shades = (0.85, 0.7, 0.85, 1.2, 1, 0.8, 1, 1.2, 0.85, 0.7, 0.85)
-    return lathe(half + [(r, -z) for r, z in reversed(half)], 6,
-                 lambda band, side: glowing(mix(GOLD, WHITE, 0.5)) if side < 0 else bright(dim(GOLD, shades[band])), "z").turn(z=30)
+    return lathe(half + [(r, -z) for r, z in reversed(half)], 6, lambda band, side: glowing(mix(GOLD, WHITE, 0.5))
+                 if side < 0 else bright(dim(GOLD, shades[band])), "z").turn(z=30)
 
 
 for make, light in ((health, GREEN), (ammo, CYAN), (energy, MAGENTA), (studs, GOLD)):

@@ -17,7 +17,8 @@ STREET_TINT, SKY_TINT = (1, 0.94, 1, 0), (0.72, 0.76, 0.98, 0)
 
 def _runs(cells, most):
     """Cuts a number of cells into runs that fit one tile: (share at start, share at end, cells)."""
-    return [(first / cells, min(cells, first + most) / cells, min(most, cells - first)) for first in range(0, cells, most)]
+    return [(first / cells, min(cells, first + most) / cells, min(most, cells - first))
+            for first in range(0, cells, most)]
 
 
 def wall(rng, left, right, bottom, top, style, shade=1.0, scale=1.0):
@@ -31,9 +32,10 @@ def wall(rng, left, right, bottom, top, style, shade=1.0, scale=1.0):
             u, v = u0 + du * rng.randint(0, atlas.BAYS - bays), v0 + dv * rng.randint(0, atlas.FLOORS - floors)
             y0, y1 = bottom + (top - bottom) * low, bottom + (top - bottom) * high
             below, above = (dim(mix(STREET_TINT, SKY_TINT, min(1, abs(y) / 90)), shade) for y in (y0, y1))
-            quads.append(polygon([(ax, y0, az), (ax, y1, az), (bx, y1, bz), (bx, y0, bz)], [below, above, above, below],
-                                 material="City",
-                                 uvs=[(u, v + dv * floors), (u, v), (u + du * bays, v), (u + du * bays, v + dv * floors)]))
+            quads.append(
+                polygon([(ax, y0, az), (ax, y1, az), (bx, y1, bz), (bx, y0, bz)], [below, above, above, below],
+                        material="City", uvs=[(u, v + dv * floors), (u, v), (u + du * bays, v),
+                                              (u + du * bays, v + dv * floors)]))
     return join(quads)
 
 
@@ -75,12 +77,15 @@ def tower(rng, x, z, height, base=0, style=None, scale=1.0):
     body = storeys(rng, x, (base, height), z, style, scale)
     if crown == 0:
         x, z, top = _inset(x, 0.2), _inset(z, 0.2), height + 18
-        return body + storeys(rng, x, (height, top), z, style, scale) + band(x, top, z, neon, 1) + mast(middle_x, top, middle_z, 16)
+        return body + storeys(rng, x, (height, top), z, style, scale) + band(x, top, z, neon, 1) + mast(
+            middle_x, top, middle_z, 16)
     if crown == 1:
-        cap = box((abs(x[1] - x[0]), 10, z[1] - z[0]), ROOF, (middle_x, height + 5, middle_z), (0.3, 0.3)).without(UP, DOWN)
+        cap = box((abs(x[1] - x[0]), 10, z[1] - z[0]), ROOF, (middle_x, height + 5, middle_z),
+                  (0.3, 0.3)).without(UP, DOWN)
         return body + cap + band(x, height, z, neon, 0.8)
     if crown == 2:
-        edges = join(block((a - 0.35, a + 0.35), (base, height), (z[0] - 0.35, z[0] + 0.35), neon).without(UP, DOWN) for a in x)
+        edges = join(
+            block((a - 0.35, a + 0.35), (base, height), (z[0] - 0.35, z[0] + 0.35), neon).without(UP, DOWN) for a in x)
         return body + edges
     plant = block(_inset(x, 0.3), (height, height + 5), _inset(z, 0.3), ROOF).without(DOWN)
     return body + plant + band(x, height - 0.5, z, ROOF, 1.5, 0.5)
@@ -114,6 +119,7 @@ def hanging_banner(piece, side, front, y, z, height=14):
     piece.add(picture("banner", index, width, height).move(x, y, z),
               block((x - width / 2, side * front) if side > 0 else (side * front, x + width / 2),
                     (y - height / 2, y + height / 2), (z + 0.05, z + 0.7), GUNMETAL),
+              picture("banner", index, width, height).turn(y=180).move(x, y, z + 0.75),
               halo(width * 3, height * 1.5, dim(colour, 0.35)).move(x, y, z - 0.3),
               reflection(side * 14.5, z, colour))
 
@@ -125,13 +131,16 @@ def street_row(piece, side, heights=(34, 80), start=0, end=LENGTH, styles=range(
     half = (end - start) / len(middles) / 2
     for i, middle in enumerate(middles):
         front, depth = FRONTAGE + (3 if i % 2 == 0 else 0), 26
-        x, z, height = (side * front, side * (front + depth)), (middle - half + 0.6, middle + half - 0.6), rng.uniform(*heights)
+        x, z, height = (side * front, side *
+                        (front + depth)), (middle - half + 0.6, middle + half - 0.6), rng.uniform(*heights)
         shop_floor(piece, side, front, depth, z)
         piece.add(tower(rng, x, z, height, SHOP_HEIGHT, rng.choice(styles)))
         if rng.random() < 0.8:
             hanging_banner(piece, side, front, rng.uniform(17, 21), middle + rng.uniform(-8, 8))
         if height < 45 and rng.random() < 0.6:
-            piece.add(billboard(rng.randrange(8), 22, legs=5).turn(y=25 * side).move(side * (front + 11), height + 10.5, z[0] + 6))
+            piece.add(
+                billboard(rng.randrange(8), 22, legs=5).turn(y=25 * side).move(side * (front + 11), height + 10.5,
+                                                                               z[0] + 6))
 
 
 def district(piece, sides=SIDES, inner=70, base=0, heights=(36, 96)):
@@ -141,8 +150,9 @@ def district(piece, sides=SIDES, inner=70, base=0, heights=(36, 96)):
         for x, rows in ((inner, (30, 100, 168)), (inner + 70, (24, 130))):
             for z in rows:
                 near, half = x + rng.uniform(0, 14), rng.uniform(15, 21)
-                piece.add(tower(rng, (side * near, side * (near + 40)), (z - half, z + half), rng.uniform(*heights), base,
-                                scale=1.25))
+                piece.add(
+                    tower(rng, (side * near, side * (near + 40)), (z - half, z + half), rng.uniform(*heights), base,
+                          scale=1.25))
 
 
 def hall(x, height, z, colour, light):

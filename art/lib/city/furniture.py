@@ -63,15 +63,17 @@ def globe_lamp(piece, x, z, colour=WARM):
 
 
 def tree(rng, x, z, size=1.0, leaves=LEAF):
-    crowns = (ball(radius, dim(leaves, rng.uniform(0.85, 1.25)), sides=5, bands=3).turn(rng.uniform(-25, 25), rng.uniform(0, 72))
-              .move(*at) for radius, at in ((4.4, (0, 10.5, 0)), (3, (2.2, 8, -1.6))))
+    crowns = (ball(radius, dim(leaves, rng.uniform(0.85, 1.25)), sides=5,
+                   bands=3).turn(rng.uniform(-25, 25), rng.uniform(0, 72)).move(*at)
+              for radius, at in ((4.4, (0, 10.5, 0)), (3, (2.2, 8, -1.6))))
     whole = tube([(0, 0, 0), (0.2, 8, 0)], (0.6, 0.35), dim(WOOD, 0.7), 3, caps=False) + join(crowns)
     return whole.turn(y=rng.uniform(0, 360)).scale(size).move(x, 0, z)
 
 
 def fir(rng, x, z, size=1.0):
     profile = [(0.5, 0), (0.5, 3), (4.4, 3), (1.8, 9), (3.2, 9), (0, 18)]
-    return lathe(profile, 5, dim(LEAF, rng.uniform(0.6, 0.9)), caps=False).turn(y=rng.uniform(0, 72)).scale(size).move(x, 0, z)
+    return lathe(profile, 5, dim(LEAF, rng.uniform(0.6, 0.9)),
+                 caps=False).turn(y=rng.uniform(0, 72)).scale(size).move(x, 0, z)
 
 
 def palm(rng, x, z):
@@ -137,4 +139,5 @@ def chimney(x, z, height, radius):
 
 
 def pier(x, z, depth, colour, width=5):
-    return block((x - width / 2, x + width / 2), (-depth, -1), (z - 2.5, z + 2.5), colour).without(UP).fade(-depth, 0, 0.4)
+    return block((x - width / 2, x + width / 2), (-depth, -1), (z - 2.5, z + 2.5),
+                 colour).without(UP).fade(-depth, 0, 0.4)

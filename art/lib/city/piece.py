@@ -1,4 +1,4 @@
-"""One length of road with its surroundings. Its lamps are baked into the vertices, so it costs no lights in the game."""
+"""One length of road with its surroundings. Its lamps are baked into the vertices, so they cost the game nothing."""
 import random
 
 import numpy as np

@@ -6,8 +6,8 @@ import numpy as np
 from lib.city import atlas
 from lib.city.piece import EDGE, HORIZON, LENGTH, SIDES, on_side, spaced
 from lib.mesh import join
-from lib.palette import AMBER, CHROME, CONCRETE, CYAN, MAGENTA, WARM, WHITE, dim, glowing, rgb
-from lib.shapes import BACK, FRONT, UP, block, halo, light_pool, polygon, sheet
+from lib.palette import AMBER, CHROME, CONCRETE, CYAN, MAGENTA, WARM, dim, glowing, rgb
+from lib.shapes import BACK, FRONT, UP, block, halo, light_pool, panel, polygon, sheet
 
 PAVEMENT = 0.5  # its height
 FRONTAGE = 27  # from the middle of the road to the shop fronts
@@ -62,7 +62,8 @@ def zebra(z):
 
 def arrows(z):
     outline = [(-0.3, -5), (0.3, -5), (0.3, 1), (1.1, 1), (0, 6), (-1.1, 1), (-0.3, 1)]
-    return join(sheet([(lane + x, 0.03, z + along) for x, along in outline], PAINT, UP) for lane in (4.5, 13.5)).paired()
+    return join(sheet([(lane + x, 0.03, z + along) for x, along in outline], PAINT, UP)
+                for lane in (4.5, 13.5)).paired()
 
 
 def _post_face(x, y, z, colour):
@@ -82,7 +83,8 @@ def railing(colour=(*CHROME[:3], 0.8), start=0, end=LENGTH):
     kerb = sweep([(EDGE, 0), (EDGE, PAVEMENT)], dim(CONCRETE, 1.3), start, end, 25)
     bars = join(sweep([(EDGE + 0.2, y), (EDGE + 0.2, y + 0.25), (EDGE + 0.5, y + 0.25)], colour, start, end, 25)
                 for y in (1.3, 2.3))
-    return kerb + bars + join(_post_face((EDGE + 0.2, EDGE + 0.55), (0, 2.5), z, colour) for z in spaced(6.25, start, end))
+    return kerb + bars + join(
+        _post_face((EDGE + 0.2, EDGE + 0.55), (0, 2.5), z, colour) for z in spaced(6.25, start, end))
 
 
 def hazard_kerb(start, end):
@@ -100,15 +102,14 @@ def ground(inner=FRONTAGE + 4, colour=EARTH, y=PAVEMENT):
     return flat((inner, HORIZON), (0, LENGTH), y, colour)
 
 
-def embankments(depth, inner=EDGE):
+def embankments(depth):
     """The walls at both ends of a piece that lies lower than its neighbours, for the right of the road."""
-
-    def wall(z, facing):
-        top, foot = dim(CONCRETE, 0.8), dim(CONCRETE, 0.3)
-        return (polygon([(0, -depth, z), (0, -0.1, z), (HORIZON, -0.1, z), (HORIZON, -depth, z)], [foot, top, top, foot],
-                        facing) + block((inner + 1, HORIZON), (-0.1, 1.6), (z - 0.5, z + 0.5), CONCRETE))
-
-    return wall(0, FRONT) + wall(LENGTH, BACK)
+    top, foot = (glowing(dim(rgb(0x504478), shade)) for shade in (1, 0.5))
+    panels = join(
+        panel(HORIZON / 14, depth, [foot, top, top, foot], "City", atlas.uv("tiles")).move(x, -depth / 2 - 0.1)
+        for x in spaced(HORIZON / 14, 0, HORIZON))
+    wall = panels + block((EDGE + 1, HORIZON), (-0.2, 1.6), (-0.8, 0), CONCRETE)
+    return wall.move(z=LENGTH) + wall.scale(1, 1, -1)
 
 
 def water(piece, depth, sides=SIDES):
@@ -120,7 +121,7 @@ def water(piece, depth, sides=SIDES):
             # A streak points at the eye, which is on the road, some way back.
             streak = light_pool(piece.rng.uniform(5, 8), length, dim(colour, 0.75)).move(z=-length * 0.3)
             piece.add(streak.turn(y=side * math.degrees(math.atan2(x, LENGTH))).move(side * x, 0.3 - depth, LENGTH),
-                      halo(7, 7, colour).move(side * x, 1, LENGTH - 1))
+                      halo(7, 7, colour).move(side * x, 1, LENGTH - 1.5))
 
 
 def reflection(x, z, colour, width=5, length=44):

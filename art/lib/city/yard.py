@@ -18,7 +18,8 @@ def container(colour):
 
 
 def container_stack(rng, height):
-    return join(container(rng.choice(CONTAINER_PAINTS)).move(0, 5.6 * level, rng.uniform(-1, 1)) for level in range(height))
+    return join(
+        container(rng.choice(CONTAINER_PAINTS)).move(0, 5.6 * level, rng.uniform(-1, 1)) for level in range(height))
 
 
 def floodlight(piece, x, z, colour=COOL, height=19):

@@ -34,8 +34,8 @@ class Livery(NamedTuple):
 
 PLAYER = Livery(WHITE, TEAL, CYAN, True)
 PLAYER_INVERTED = Livery(rgb(0x1CB4DC), WHITE, CYAN, True)
-ENEMY = Livery(CRIMSON, dim(BLACK, 1.5), RED, False)
-ENEMY_INVERTED = Livery(dim(BLACK, 1.6), CRIMSON, RED, False)
+ENEMY = Livery(dim(CRIMSON, 1.15), dim(BLACK, 1.9), RED, False)
+ENEMY_INVERTED = Livery(dim(BLACK, 2), CRIMSON, RED, False)
 
 
 class Wheel(NamedTuple):
@@ -74,8 +74,8 @@ def wheel(livery, z, radius=0.65, width=0.36, spokes=5, tyre=0.2):
     mesh = lathe(profile, livery.wheel_sides, lambda band, _: bands[band], "x", caps=False).smooth(80)
     if spokes:
         blade = min(0.07, half * 0.25)
-        spoke = polygon([(half * 0.5, 0, -blade), (0.01, rim, -blade * 0.6), (0.01, rim, blade * 0.6), (half * 0.5, 0, blade)],
-                        CHROME, RIGHT)
+        spoke = polygon([(half * 0.5, 0, -blade), (0.01, rim, -blade * 0.6), (0.01, rim, blade * 0.6),
+                         (half * 0.5, 0, blade)], CHROME, RIGHT)
         hub = lathe([(half * 0.9, 0.02), (0, half)], 6, STEEL, "x", caps=False)
         mesh += (spoke.radial(spokes, "x") + hub).paired()
     return Wheel(mesh.move(0, radius, z), (0, radius, z))
@@ -126,7 +126,8 @@ def saddle(back=-0.95, front=0.05, width=0.3, colour=RUBBER):
 def exhaust(path, radius, livery, colour=CHROME, sides=6):
     """A pipe whose mouth, at the end of the path, glows."""
     mouth = vec(path[-1])
-    return tube(path, radius, colour, sides).smooth(70).paint(livery.neon, lambda face: math.dist(face.centre, mouth) < 1e-3)
+    return tube(path, radius, colour, sides).smooth(70).paint(livery.neon,
+                                                              lambda face: math.dist(face.centre, mouth) < 1e-3)
 
 
 def cylinder(at, lean, width=0.5):
@@ -155,7 +156,8 @@ def spike(foot, tip, radius=0.07, colour=CHROME):
 def _blade(livery):
     """The right blade, folded back along the flank."""
     steel = extrude([(-0.07, 0.1), (0.07, 0.1), (0.1, -1.5), (-0.07, -2.05)], -0.02, 0.02, CHROME, "y")
-    edge = extrude([(0.07, 0), (0.13, -0.1), (0.17, -1.55), (-0.07, -2.25), (0.09, -1.5)], -0.025, 0.025, livery.neon, "y")
+    edge = extrude([(0.07, 0), (0.13, -0.1), (0.17, -1.55), (-0.07, -2.25), (0.09, -1.5)], -0.025, 0.025, livery.neon,
+                   "y")
     return (steel + edge + lathe([(0.12, -0.05), (0.12, 0.06)], 6, GUNMETAL)).move(*BLADE_HINGE)
 
 
@@ -169,11 +171,14 @@ def save_bike(name, livery, parts, front, rear, exhaust_at, lamp_at, tail_at, ex
     tail_glow = halo(1.3, 0.9, dim(livery.light, 0.7)).move(*tail_at).move(z=-0.08)
     children = [Node(f"{end}Axle", pivot=one.axle, children=[Node(f"{end}Wheel", one.mesh, one.axle)])
                 for end, one in (("Front", front), ("Rear", rear))]
-    children += [Node("Seat", pivot=SEAT), *_pair("Grip", GRIP), *_pair("Foot", FOOTREST), *_pair("Exhaust", exhaust_at),
-                 Node("Lamp", pivot=lamp_at), Node("Tail", pivot=tail_at), *extra]
+    children += [
+        Node("Seat", pivot=SEAT), *_pair("Grip", GRIP), *_pair("Foot", FOOTREST), *_pair("Exhaust", exhaust_at),
+        Node("Lamp", pivot=lamp_at),
+        Node("Tail", pivot=tail_at), *extra
+    ]
     nodes = [Node("Body", join(parts).fade(0.2, 1.4, 0.7) + tail_glow, children=children),
-             Node("Underglow", light_pool(3.4, 6.4, dim(livery.light, 0.42)).move(y=0.12))]
+             Node("Underglow", light_pool(3.4, 6.4, dim(livery.light, 0.36)).move(y=0.07))]
     if livery.is_player:
         nodes[0].children += _pair("Blade", BLADE_HINGE, _blade(livery))
-        nodes.append(Node("Headlight", light_pool(8, 24, dim(COOL, 0.36)).move(0, 0.14, 13)))
+        nodes.append(Node("Headlight", light_pool(8, 24, dim(COOL, 0.36)).move(0, 0.07, 13)))
     save_model(f"bikes/{name}", *nodes)

@@ -6,9 +6,9 @@ from lib.city.roadway import PAINT, asphalt, barrier, floor, ground, railing, re
 from lib.city.signs import billboard, board, name_board, picture
 from lib.city.yard import floodlight
 from lib.mesh import join
-from lib.palette import (BLACK, CHROME, CONCRETE, COOL, CYAN, GOLD, GREEN, GUNMETAL, MAGENTA, STEEL, VIOLET, WARM, WHITE,
-                         dim, glowing, mix, rgb)
-from lib.shapes import BACK, DOWN, FRONT, UP, block, box, circle, halo, lathe, panel, polygon, sheet, tube
+from lib.palette import (BLACK, CHROME, CONCRETE, COOL, CYAN, GOLD, GREEN, GUNMETAL, MAGENTA, STEEL, VIOLET, WARM,
+                         WHITE, dim, glowing, mix, rgb)
+from lib.shapes import BACK, FRONT, UP, block, box, circle, halo, lathe, panel, polygon, sheet, tube
 
 
 def portal(profile, width, height, z, facing, colour):
@@ -21,13 +21,17 @@ def tunnel():
     piece = Piece("tunnel", (0.22, 0.19, 0.30))
     rng, start, end = piece.rng, 12, 188
     profile = [(19.1, 0), (20, 7), (19.8, 8), (18, 14), (13, 19), (6, 21), (0, 21.3)]
-    lining = (sweep(profile[:2], WHITE, start, end, 11, "tiles")
-              + sweep(profile[1:], [glowing(dim(CYAN, 0.7)), CONCRETE, CONCRETE, dim(CONCRETE, 0.6), dim(CONCRETE, 0.6)], start, end, 11))
+    lining = (sweep(profile[:2], WHITE, start, end, 11, "tiles") + sweep(
+        profile[1:],
+        [glowing(dim(CYAN, 0.7)), CONCRETE, CONCRETE,
+         dim(CONCRETE, 0.6), dim(CONCRETE, 0.6)], start, end, 11))
     piece.add(asphalt(centre=PAINT), (barrier(SODIUM, height=1.3) + lining + ground(19)).paired(),
               portal(profile, 64, 30, start, BACK, CONCRETE), portal(profile, 64, 30, end, FRONT, CONCRETE),
               ribbon([(x * 1.07, y * 1.07) for x, y in profile], 0.8, glowing(SODIUM), start - 0.2).paired(),
-              name_board("EAST TUNNEL", 26).move(0, 26, start - 0.8), storeys(rng, (-64, 64), (30, 66), (start, end), 6),
-              billboard(5, 30).move(-42, 17, start - 0.8), billboard(0, 30).move(42, 17, start - 0.8))
+              name_board("EAST TUNNEL", 26).move(0, 26, start - 0.8), storeys(rng, (-64, 64), (30, 66), (start, end),
+                                                                              6),
+              billboard(5, 30).move(-42, 17, start - 0.8),
+              billboard(0, 30).move(42, 17, start - 0.8))
     for x in (24, 60):
         buttress = box((3.6, 30, 4), WHITE, (x, 15, start - 1), (0.8, 0.5)).without(UP, FRONT)
         piece.add((buttress + flare((x, 5, start - 3.2), SODIUM, 8)).paired())
@@ -41,15 +45,20 @@ def tunnel():
         for side in SIDES:
             piece.light((side * 11, 11, z), SODIUM, 19, 1.0)
         if i % 3 == 1:
-            fan = lathe([(0, 0), (1.3, -0.5), (1.3, -3), (1.6, -3), (1.6, 3)], 8, lambda band, _: BLACK if band < 2 else CHROME, "z")
-            piece.add(fan.move(3.4, 19, z).paired(), (panel(1.8, 1, glowing(GREEN)).move(18.6, 5.5, z) + halo(5, 4, dim(GREEN, 0.5)).move(18, 5.5, z - 0.2)).paired())
+            fan = lathe([(0, 0), (1.3, -0.5), (1.3, -3), (1.6, -3), (1.6, 3)], 8, lambda band, _: BLACK
+                        if band < 2 else CHROME, "z")
+            piece.add(
+                fan.move(3.4, 19, z).paired(), (panel(1.8, 1, glowing(GREEN)).move(18.6, 5.5, z)
+                                                + halo(5, 4, dim(GREEN, 0.5)).move(18, 5.5, z - 0.2)).paired())
     district(piece, inner=68)
     piece.save()
 
 
 def clock(y, z):
-    face = polygon([(a, b, -0.3) for a, b in circle(3, 14)], glowing(WARM), BACK) + lathe([(3.5, -0.2), (3.5, 0.4)], 14, GOLD, "z")
-    hands = join(panel(0.3, length, BLACK).move(0, length / 2, -0.4).turn(z=angle) for length, angle in ((2.6, -55), (1.8, 50)))
+    face = polygon([(a, b, -0.3) for a, b in circle(3, 14)], glowing(WARM), BACK) + lathe([(3.5, -0.2),
+                                                                                           (3.5, 0.4)], 14, GOLD, "z")
+    hands = join(
+        panel(0.3, length, BLACK).move(0, length / 2, -0.4).turn(z=angle) for length, angle in ((2.6, -55), (1.8, 50)))
     return (face + hands).move(0, y, z)
 
 
@@ -60,19 +69,24 @@ def station():
     vault = arch(42, 36, 10, 6)
     glass = sweep(vault, [glowing(mix(rgb(0x2C3C80), rgb(0x181C50), i / 5)) for i in range(6)], start, end, 200)
     purlins = join(cable([(x - 0.3, y - 0.3, start), (x - 0.3, y - 0.3, end)], 0.25, iron) for x, y in vault[1:-1])
-    platform = (sweep([(EDGE, 0.5), (20, 0.5), (20, 1.6), (27, 1.6), (27.8, 1.6)], [CONCRETE, CONCRETE, rgb(0xB0A0A8), glowing(dim(GOLD, 0.7))])
+    platform = (sweep([(EDGE, 0.5), (20, 0.5), (20, 1.6), (27, 1.6), (27.8, 1.6)],
+                      [CONCRETE, CONCRETE, rgb(0xB0A0A8), glowing(dim(GOLD, 0.7))])
                 + sweep([(42, 0), (42, 10)], (*rgb(0xD89878)[:3], 0.6), start, end, 21, "tiles"))
-    pylons = block((42, 52), (0, 30), (start - 4, start + 6), (*rgb(0xC89078)[:3], 0.7)) + lathe([(8, 30), (0, 42)], 4, STEEL).move(47, 0, start + 1)
+    pylons = block((42, 52), (0, 30), (start - 4, start + 6),
+                   (*rgb(0xC89078)[:3], 0.7)) + lathe([(8, 30), (0, 42)], 4, STEEL).move(47, 0, start + 1)
     piece.add(asphalt(), (railing(iron) + glass + purlins + platform + pylons + ground(27)).paired(),
               name_board("CENTRAL STATION", 36).move(0, 21.5, start - 1), clock(29, start - 0.6),
-              beam((-35, 21.5, start), (35, 21.5, start), 0.6, iron), train(3, MAGENTA).move(-31.5, 0.6, 44), train(2, CYAN).move(31.5, 0.6, 84))
+              beam((-35, 21.5, start), (35, 21.5, start), 0.6, iron),
+              train(3, MAGENTA).move(-31.5, 0.6, 44),
+              train(2, CYAN).move(31.5, 0.6, 84))
     piece.add(join(cable([(0, 24, start), (x, y, start)], 0.25, iron) for x, y in vault[3:]).paired(),
               ribbon(vault, 0.5, glowing(WARM), start - 0.2).paired())
     for i in range(8):
         z = start + 24 * i
         piece.add((ribbon(vault, 2, iron, z) + beam((23, 1.6, z), (23, 31, z), 0.5, iron)).paired())
         if i:
-            piece.add((cable([(13, 34, z), (13, 19, z)], 0.08, GUNMETAL) + flare((13, 18.5, z), WARM, 10) + reflection(12, z, WARM, 5, 24)).paired())
+            piece.add((cable([(13, 34, z), (13, 19, z)], 0.08, GUNMETAL) + flare(
+                (13, 18.5, z), WARM, 10) + reflection(12, z, WARM, 5, 24)).paired())
             for side in SIDES:
                 piece.light((side * 20, 12, z - 3), WARM, 23, 0.7)
         if i < 7:
@@ -89,22 +103,29 @@ def arena():
     """Hexagonal gates that run through the colours, beside a stadium."""
     piece = Piece("arena", (0.22, 0.20, 0.42))
     gate = [(21, 0), (27, 11), (15, 26), (0, 26)]
-    piece.add(asphalt(centre=PAINT), (barrier(VIOLET) + floor((EDGE, 44), (0, LENGTH), 0.5, CONCRETE, 20) + ground(44)).paired(),
+    piece.add(asphalt(centre=PAINT), (barrier(VIOLET) + floor((EDGE, 44),
+                                                              (0, LENGTH), 0.5, CONCRETE, 20) + ground(44)).paired(),
               name_board("NOVA ARENA", 28).move(0, 29.5, 12))
     for i, z in enumerate(spaced(22)):
         colour = mix(CYAN, MAGENTA, 1 - abs(i - 4) / 4)
         frame = tube([(x + 0.6, y + 0.5, z + 1) for x, y in gate], 1.1, GUNMETAL, 4, caps=False)
-        sheen = join(polygon([(*a, z - 0.3), (*b, z - 0.3), (b[0] * 0.87, b[1] * 0.87, z - 0.3), (a[0] * 0.87, a[1] * 0.87, z - 0.3)],
-                             [dim(colour, 0.45)] * 2 + [dim(colour, 0)] * 2, BACK, "Neon") for a, b in zip(gate, gate[1:]))
-        piece.add((frame + ribbon(gate, 0.8, glowing(mix(colour, WHITE, 0.25)), z - 0.2) + sheen).paired(), reflection(0, z, colour, 40, 9))
+        sheen = join(
+            polygon([(*a, z - 0.3), (*b, z - 0.3), (b[0] * 0.87, b[1] * 0.87,
+                                                    z - 0.3), (a[0] * 0.87, a[1] * 0.87,
+                                                               z - 0.3)], [dim(colour, 0.45)] * 2
+                    + [dim(colour, 0)] * 2, BACK, "Neon") for a, b in zip(gate, gate[1:]))
+        piece.add((frame + ribbon(gate, 0.8, glowing(mix(colour, WHITE, 0.25)), z - 0.2) + sheen).paired(),
+                  reflection(0, z, colour, 40, 9))
         for side in SIDES:
             piece.light((side * 17, 8, z), colour, 19, 0.7)
     bands = (CONCRETE, glowing(WARM), CONCRETE, glowing(VIOLET), WHITE, glowing(CYAN), STEEL)
-    bowl = lathe([(44, 0), (45, 5), (46, 9), (51, 20), (52, 22), (58, 36), (58, 37), (40, 42)], 16, lambda band, _: bands[band], caps=False)
+    bowl = lathe([(44, 0), (45, 5), (46, 9), (51, 20), (52, 22), (58, 36), (58, 37), (40, 42)], 16,
+                 lambda band, _: bands[band], caps=False)
     ribs = beam((0, 0, -50), (0, 44, -62), 0.9, WHITE, 3).radial(16)
     piece.add((bowl + ribs).scale(1, 1, 1.45).move(98, 0, 104))
     for z, lean in ((60, 14), (104, -12), (150, 24)):
-        shaft = polygon([(-1, 0, 0), (-9, 150, 0), (9, 150, 0), (1, 0, 0)], [dim(COOL, share) for share in (0.4, 0, 0, 0.4)], BACK, "Neon")
+        shaft = polygon([(-1, 0, 0), (-9, 150, 0), (9, 150, 0), (1, 0, 0)],
+                        [dim(COOL, share) for share in (0.4, 0, 0, 0.4)], BACK, "Neon")
         piece.add(shaft.turn(z=lean).move(70, 38, z))
     for z in (40, 160):
         floodlight(piece, -34, z, height=30)

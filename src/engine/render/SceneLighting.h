@@ -9,17 +9,17 @@ namespace engine {
 
 /// The defaults are a city at night. Directions point towards the light.
 struct Lighting {
-    Vector3 keyDirection = {-0.45f, 0.75f, -0.5f};
+    Vector3 keyDirection = {0.55f, 0.7f, -0.45f};
     Color keyColor = {0.55f, 0.6f, 0.68f};
-    Vector3 fillDirection = {0.8f, 0.2f, 0.3f};
+    Vector3 fillDirection = {-0.8f, 0.2f, 0.3f};
     Color fillColor = {0.34f, 0.14f, 0.34f};
     Color ambientAbove = {0.46f, 0.48f, 0.62f};
     Color ambientBelow = {0.26f, 0.22f, 0.36f};
     Color horizonColor = {0.21f, 0.14f, 0.37f};
     Color skyColor = {0.1f, 0.07f, 0.26f};
     Color zenithColor = {0.02f, 0.02f, 0.09f};
-    float fogStart = 40;
-    float fogEnd = 320;  // where things have become the sky behind them; 0 for no fog
+    float fogStart = 60;
+    float fogEnd = 450;  // where things have become the sky behind them; 0 for no fog
     float groundHeight = 0;
 };
 
