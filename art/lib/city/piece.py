@@ -15,6 +15,7 @@ SIDES = (-1, 1)
 NIGHT_AIR = (0.23, 0.22, 0.40)
 SKY_LIGHT = vec((0.09, 0.10, 0.15))
 MOONLIGHT = vec((0.13, 0.12, 0.17))
+SEAM_LIGHT = vec((0.38, 0.37, 0.6))
 TO_MOON = unit((0.45, 0.35, -0.8))
 
 
@@ -62,6 +63,10 @@ class Piece:
             falloff = (1 - ((at - points) ** 2).sum(axis=1) / reach**2).clip(0) ** 2
             facing = (unit(at - points) * normals).sum(axis=1).clip(0)
             light += np.outer(falloff * (0.2 + 0.8 * facing), colour)
+        # At both ends the road has the same plain light in every piece, so that no seam shows.
+        from_end = np.minimum(abs(points[:, 2]), abs(LENGTH - points[:, 2]))
+        plain = (1 - from_end / 20).clip(0) * (abs(points[:, 1]) < 0.1) * (abs(points[:, 0]) <= EDGE)
+        light += (SEAM_LIGHT - light) * plain[:, None]
         baked, first = [], 0
         for face in faces:
             colours, last = face.colours.copy(), first + len(face.points)
