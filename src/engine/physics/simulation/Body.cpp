@@ -139,7 +139,7 @@ void Body::Show(float fraction) {
     _shownLocalVersion = holder.LocalVersion();
 }
 
-void Body::PlaceRigid() { _rigid.setWorldTransform(btTransform(_stepPose.getBasis(), _stepPose(CenterOfMass()))); }
+void Body::PlaceRigid() { _rigid.setWorldTransform(btTransform(_stepPose.getBasis(), _stepPose(_stepCenter))); }
 
 btVector3 Body::Constrained(btVector3 spin) const {
     for (int axis = 0; axis < 3; ++axis) {
@@ -156,7 +156,9 @@ void Body::BeginStep(btScalar seconds, const btVector3& gravity) {
     _lastRotation = _rotation;
     if (_isMassStale) UpdateMass();
     _hasStepped = true;
+    isJoined = false;
     _stepPose = btTransform(_rotation, _position);
+    _stepCenter = CenterOfMass();
     PlaceRigid();
     _rigid.updateInertiaTensor();
 
@@ -205,11 +207,12 @@ void Body::RestartStep() {
 void Body::EndStep(btScalar seconds) {
     if (_isSleeping) return;
     const btVector3 velocity = _rigid.getLinearVelocity();
-    const btVector3 spin = Constrained(_rigid.getAngularVelocity());
+    // Slowing a limb that its joint swings round would pull the joint apart.
+    const btVector3 spin = isJoined ? _rigid.getAngularVelocity() : Constrained(_rigid.getAngularVelocity());
     btTransform pose;
     btTransformUtil::integrateTransform(_rigid.getWorldTransform(), velocity, spin, seconds, pose);
     _rotation = pose.getRotation();
-    _position = pose(-CenterOfMass());
+    _position = pose(-_stepCenter);
     _owner._velocity = FromBullet(velocity);
     _owner._angularVelocity = FromBullet(spin);
 

@@ -65,6 +65,7 @@ public:
     void RestartStep();
     void EndStep(btScalar seconds);
     void EndKinematicStep();
+    bool isJoined = false;  // in this step
 
 private:
     const MassLayout& Layout();
@@ -84,7 +85,7 @@ private:
     btVector3 _position{0, 0, 0}, _lastPosition{0, 0, 0};
     btQuaternion _rotation{0, 0, 0, 1}, _lastRotation{0, 0, 0, 1};
     btTransform _stepPose = btTransform::getIdentity();
-    btVector3 _stepVelocity{0, 0, 0}, _stepSpin{0, 0, 0};
+    btVector3 _stepCenter{0, 0, 0}, _stepVelocity{0, 0, 0}, _stepSpin{0, 0, 0};
 
     // What was asked of the object, and how it read back.
     Vector3 _askedPosition, _shownPosition, _shownScale;

@@ -46,6 +46,7 @@ bool Link::BeginStep(btScalar seconds, btRigidBody& fixedBody) {
     for (int i = 0; i < 2; ++i) {
         Body* body = _bodies[i];
         if (!body) continue;
+        body->isJoined = true;
         if (body->IsDynamic()) {
             frames[i].getOrigin() -= body->CenterOfMass();
         } else {

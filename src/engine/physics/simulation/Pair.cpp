@@ -52,7 +52,7 @@ void Pair::Update(btScalar stepHeight, std::vector<ContactPoint>& scratch) {
     scratch.clear();
     if (mayTouch) FindContacts(a->Placed(), b->Placed(), StepHeightOfB(stepHeight), scratch);
     for (const ContactPoint& found : scratch) {
-        Point& point = points.emplace_back(Point{found, a->Placed().pose.invXform(found.onA)});
+        Point& point = points.emplace_back(Point{found, found.onB, a->Placed().pose.invXform(found.onA)});
         for (Point& last : _lastPoints) {
             if (last.isAhead || last.inA.distance2(point.inA) > SamePointDistance * SamePointDistance) continue;
             point.impulse += std::exchange(last.impulse, 0);
@@ -77,10 +77,11 @@ void Pair::AddImpact(btScalar fraction, btScalar seconds, btScalar stepHeight, s
     scratch.clear();
     FindContacts(Shifted(a->Placed(), shiftA), Shifted(b->Placed(), shiftB), StepHeightOfB(stepHeight), scratch);
     for (ContactPoint found : scratch) {
+        const btVector3 place = found.onB;
         found.onA -= shiftA;
         found.onB -= shiftB;
         found.distance = found.normal.dot(found.onA - found.onB);
-        points.push_back({found, a->Placed().pose.invXform(found.onA), 0, true});
+        points.push_back({found, place, a->Placed().pose.invXform(found.onA), 0, true});
     }
     hasImpact = true;
     isTouching = !points.empty();

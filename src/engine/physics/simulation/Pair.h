@@ -8,6 +8,7 @@ namespace engine::physics {
 class Pair {
 public:
     struct Point : ContactPoint {
+        btVector3 place;       // where they meet
         btVector3 inA;         // along A's axes, to know it again in the next step
         btScalar impulse = 0;  // the solver's last answer, and its next first guess
         bool isAhead = false;  // not reached until later in the step

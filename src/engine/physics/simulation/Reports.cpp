@@ -13,7 +13,7 @@ void Reports::Add(const Pair& pair, const btVector3& relativeVelocity) {
 
     if (!pair.isTrigger) {
         btVector3 sum(0, 0, 0);
-        for (const Pair::Point& point : pair.points) sum += point.onB;
+        for (const Pair::Point& point : pair.points) sum += point.place;
         report.point = FromBullet(sum / btScalar(pair.points.size()));
         report.normal = FromBullet(pair.points.back().normal);
         report.relativeVelocity = FromBullet(relativeVelocity);

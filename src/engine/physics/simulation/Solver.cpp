@@ -1,6 +1,18 @@
 #include "engine/physics/simulation/Solver.h"
 
 namespace engine::physics {
+namespace {
+
+/// A body that cannot roll is held up along its middle. Held up by a corner, it would twist off every ramp.
+btVector3 PointOfAction(Body* body, const btVector3& point, const btVector3& normal) {
+    if (!body || !body->Owner().IsFrozen(BodyConstraints::FreezeRotationZ)) return point;
+    const btTransform& frame = body->Rigid().getWorldTransform();
+    if (std::abs(normal.dot(frame.getBasis().getColumn(1))) < 0.7) return point;
+    const btVector3 right = frame.getBasis().getColumn(0);
+    return point - right * right.dot(point - frame.getOrigin());
+}
+
+}  // namespace
 
 Solver::Solver(btScalar bounceThreshold) {
     _info.m_numIterations = 10;
@@ -35,8 +47,8 @@ void Solver::Add(Pair& pair) {
         const int index = manifold->getNumContacts();
         manifold->setNumContacts(index + 1);
         btManifoldPoint& target = manifold->getContactPoint(index);
-        target.m_positionWorldOnA = point.onA;
-        target.m_positionWorldOnB = point.onB;
+        target.m_positionWorldOnA = PointOfAction(bodies[0], point.onA, point.normal);
+        target.m_positionWorldOnB = PointOfAction(bodies[1], point.onB, point.normal);
         target.m_normalWorldOnB = point.normal;
         target.m_distance1 = point.distance;
         target.m_appliedImpulse = point.impulse;

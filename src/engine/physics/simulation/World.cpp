@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/World.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr btScalar PairMargin = 0.1;
 /// How many solids a body can run into, one after the other, within a step.
 constexpr int MaxImpactRounds = 3;
+constexpr btScalar SameMoment = 0.02;  // of a step
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0; }
 
@@ -151,7 +153,8 @@ void World::NotePair(Fixture& first, Fixture& second) {
     if (first.GetShape().IsSurface() && second.GetShape().IsSurface()) return;
     const Body *a = first.GetBody(), *b = second.GetBody();
     if (a && a == b) return;
-    if (a && b && std::ranges::any_of(_holdingLinks, [&](const Link* link) { return link->Joins(a, b); })) return;
+    const auto joinsThem = [&](const Link* link) { return link->Joins(a, b); };
+    if (a && b && a->isJoined && std::ranges::any_of(_holdingLinks, joinsThem)) return;
     _pairs.try_emplace({first.id, second.id}, first, second).first->second.isNear = true;
 }
 
@@ -183,13 +186,14 @@ bool World::AddImpacts(btScalar seconds) {
     }
     std::ranges::stable_sort(impacts, {}, [](const auto& impact) { return impact.first; });
 
-    // Only a body's first impact is certain: that one changes its path.
-    std::vector<const Body*> deflected;
+    // Only a body's first impacts are certain: they change its path.
+    std::unordered_map<const Body*, btScalar> firstImpacts;
     for (const auto& [fraction, pair] : impacts) {
-        const Body* const bodies[] = {pair->a->DynamicBody(), pair->b->DynamicBody()};
-        if (std::ranges::find_first_of(deflected, bodies) != deflected.end()) continue;
-        std::ranges::copy_if(bodies, std::back_inserter(deflected), [](const Body* body) { return body != nullptr; });
-        pair->AddImpact(fraction, seconds, settings.stepHeight, _scratch);
+        bool isFirst = true;
+        for (const Body* body : {pair->a->DynamicBody(), pair->b->DynamicBody()}) {
+            if (body) isFirst &= fraction < firstImpacts.try_emplace(body, fraction).first->second + SameMoment;
+        }
+        if (isFirst) pair->AddImpact(fraction, seconds, settings.stepHeight, _scratch);
     }
     return !impacts.empty();
 }
