@@ -38,6 +38,7 @@ def star():
 
 SHAPES = {
     "soft": ramp(radius, 1, 0.05),
+    "shadow": ramp((x**4 + y**4) ** 0.25, 1, 0.5),
     "smoke": ramp(radius + 0.45 * (0.7 - clouds()), 0.9, 0.25) * (0.55 + 0.45 * clouds()) * ramp(radius, 1, 0.85),
     "ring": ramp(radius, 0.6, 0.92) ** 3 * ramp(radius, 1, 0.92),
     "slash": slash(),

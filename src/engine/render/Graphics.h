@@ -27,7 +27,6 @@ struct GraphicsDeviceInfo {
     std::string version = "None";
     int maxTextureSize = 0;
     int maxRenderTargets = 0;
-    bool isSoftware = false;
 };
 
 namespace Graphics {

@@ -92,7 +92,7 @@ void MeshRenderer::DrawShadow(DrawList& list, const Matrix4& transform, const Bo
         for (int axis = 0; axis < 3; ++axis) {
             extent += std::abs(Dot(transform.Column(axis).XYZ(), direction)) * _mesh->GetBounds().extents[axis];
         }
-        return direction * (extent * 1.2f + 0.3f);
+        return direction * (extent * 1.25f + 0.4f);
     };
     const Vector3 center(bounds.center.x, ground + ShadowLift, bounds.center.z);
     BatchBuffer quad;
