@@ -2,6 +2,7 @@
 
 #include "actors/RegisterActors.h"
 #include "ai/RegisterAi.h"
+#include "app/ConnectAppServices.h"
 #include "core/RegisterCore.h"
 #include "debug/RegisterDebug.h"
 #include "flow/RegisterFlow.h"
@@ -26,4 +27,6 @@ void RegisterGame(engine::Registry& registry) {
     RegisterRide(registry);
     RegisterProgression(registry);
     RegisterScreens(registry);
+
+    ConnectAppServices(registry);
 }

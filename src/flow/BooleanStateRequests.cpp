@@ -1,5 +1,6 @@
 #include "flow/BooleanStateRequests.h"
 
+#include "debug/pages/TavrinDebugMenu.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
@@ -87,6 +88,16 @@ BooleanStateRequests::Request* BooleanStateRequests::FindRequest(Source source, 
 void BooleanStateRequests::ForEachStateRequest(const std::function<void(Source, int, bool)>& callback) const {
     if (!callback) return;
     for (const Request& request : std::vector(_requests)) callback(request._source, request._priority, request._state);
+}
+
+std::unique_ptr<TavrinDebugMenu> BooleanStateRequests::CreateDebugMenu(const std::string& menuName) {
+    const Ref<BooleanStateRequests> self = this;
+    auto menu = std::make_unique<TavrinDebugMenu>(menuName, true);
+    menu->AddInfoTextFunction([self] { return self ? self->StatusText() : ""; }, false);
+    menu->AddButton(std::make_unique<TavrinDebugMenuButton>(menu.get(), "Reset State", [self] {
+        if (self) self->ResetState();
+    }));
+    return menu;
 }
 
 std::string BooleanStateRequests::StatusText() {

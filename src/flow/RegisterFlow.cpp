@@ -3,6 +3,7 @@
 #include "engine/reflection/Registry.h"
 #include "flow/FlowController.h"
 #include "flow/FlowFacade.h"
+#include "flow/SafeTimer.h"
 #include "flow/scenes/FlowSceneLoader.h"
 #include "flow/scenes/SceneLoader.h"
 #include "flow/startup/BootParams.h"
@@ -19,5 +20,7 @@ void RegisterFlow(engine::Registry& registry) {
     registry.Add<LoadingScreenDelayer, LoadingToGameDelayer, SetTargetFrameRate, SetScreenSleepTimeout, WebGLBootParams,
                  RunFromMain, FirstLaunchCheckerSettings>();
     registry.Add<StaticFrameMessages::FrameMessagesImpl, UpdateForwarder, SceneObjectReference>();
+    registry.Add<SafeTimer::Updater>();
     registry.AddHook(engine::LoadHook::CodeLoaded, StaticFrameMessages::Init);
+    registry.AddHook(engine::LoadHook::CodeLoaded, SafeTimer::StaticInit);
 }

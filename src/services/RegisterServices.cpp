@@ -1,3 +1,5 @@
 #include "services/RegisterServices.h"
 
-void RegisterServices(engine::Registry&) {}
+#include "services/app/RegisterAppServices.h"
+
+void RegisterServices(engine::Registry& registry) { RegisterAppServices(registry); }

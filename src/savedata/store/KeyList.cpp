@@ -38,7 +38,12 @@ KeyList::Entry KeyList::EnsureKeyData(const std::string& key, EValueType valueTy
         if (entry->_valueType == valueType) return entry;
         Log::Error(_group.LOG_TAG() + "EnsureKeyData: Value type mismatch for key: " + key + "(" +
                    EnumName(entry->_valueType) + " != " + EnumName(valueType) + ")");
+        // One change: between two, the handler would add the list's own key a second time.
+        BeginChange();
         RemoveKeyData(key);
+        const Entry retyped = Add(key, valueType, params);
+        EndChange();
+        return retyped;
     }
     return Add(key, valueType, params);
 }

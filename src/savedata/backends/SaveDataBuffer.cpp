@@ -1,0 +1,138 @@
+#include "savedata/backends/SaveDataBuffer.h"
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/base/Url.h"
+#include "savedata/text/SimpleDataSerializer.h"
+
+using namespace engine;
+
+namespace TavrinEngine::SaveData {
+
+namespace {
+
+using EValueTypeID = SaveDataBuffer::EValueTypeID;
+using ESerializeType = SaveDataBuffer::ESerializeType;
+using TypeAndValue = SaveDataBuffer::TypeAndValue;
+
+constexpr std::string_view SERIALIZED_DATA_HEADER_PREFIX = "SaveDataBuffer:";
+constexpr char SERIALIZED_DATA_HEADER_TERMINATOR = ':';
+constexpr char SERIALIZED_NULL[] = "null";
+constexpr char TYPE_VALUE_SEPARATOR = '~';
+
+SimpleDataSerializer PairSerializer() { return {'&', '=', SERIALIZED_NULL}; }
+
+std::nullopt_t Fail(const std::string& message) {
+    Log::Error(SaveDataBuffer::LOG_TAG + message);
+    return std::nullopt;
+}
+
+// In texts NONE is spelt NULL, which C++ reserves.
+template <class E>
+std::string NameOf(E value) {
+    return value == E::NONE ? "NULL" : EnumName(value);
+}
+
+template <class E>
+std::optional<E> ParseName(const std::string& text) {
+    return text == "NULL" ? E::NONE : TryParseEnum<E>(text);
+}
+
+std::string ValueText(std::monostate) { return SERIALIZED_NULL; }
+std::string ValueText(const NullableText& text) { return text ? UrlEscape(*text) : SERIALIZED_NULL; }
+std::string ValueText(auto number) { return ToText(number); }
+
+std::string SerializeTypeAndValue(const TypeAndValue& entry) {
+    return NameOf(static_cast<EValueTypeID>(entry.index())) + TYPE_VALUE_SEPARATOR +
+           std::visit([](const auto& value) { return ValueText(value); }, entry);
+}
+
+std::optional<TypeAndValue> DeserializeTypeAndValue(const std::string& text) {
+    const auto fail = [](const std::string& problem) { return Fail("DeserializeTypeAndValue: " + problem); };
+    if (text.empty()) return fail("Null or empty typeAndValueStr");
+
+    const size_t cut = text.find(TYPE_VALUE_SEPARATOR);
+    const auto type = ParseName<EValueTypeID>(text.substr(0, cut));
+    if (!type) return fail("Failed to parse type string: " + text.substr(0, cut));
+    const std::string valueText = cut == text.npos ? "" : text.substr(cut + 1);
+    if (type == EValueTypeID::STRING) {
+        return TypeAndValue(valueText == SERIALIZED_NULL ? NullableText() : UrlUnescape(valueText));
+    }
+    if (cut == text.npos) return fail("Unexpected no value string for type: " + NameOf(*type));
+    if (valueText.empty()) return fail("Null or empty valueStr");
+
+    const auto check = [&](const std::string& kind, const auto& value) -> std::optional<TypeAndValue> {
+        if (!value) return fail("Failed to parse " + kind + " value string: " + valueText);
+        return TypeAndValue(*value);
+    };
+    switch (*type) {
+        case EValueTypeID::BOOL: return check("bool", TryParseBool(valueText));
+        case EValueTypeID::INT: return check("int", TryParseInt(valueText));
+        case EValueTypeID::LONG: return check("long", TryParseLong(valueText));
+        case EValueTypeID::ULONG: return check("ulong", TryParseULong(valueText));
+        case EValueTypeID::FLOAT: return check("float", TryParseFloat(valueText));
+        case EValueTypeID::DOUBLE: return check("double", TryParseDouble(valueText));
+        default: return fail("Unexpected value type: " + NameOf(*type));
+    }
+}
+
+/// Gives the layout, and leaves the rest in the text.
+std::optional<ESerializeType> StripSerializedDataHeader(std::string& text) {
+    const auto fail = [](const std::string& problem) {
+        return Fail("StripSerializedDataHeader: Failed to " + problem);
+    };
+    if (!text.starts_with(SERIALIZED_DATA_HEADER_PREFIX)) return fail("find start of data header: " + text);
+    const size_t start = SERIALIZED_DATA_HEADER_PREFIX.size();
+    const size_t end = text.find(SERIALIZED_DATA_HEADER_TERMINATOR, start);
+    if (end == text.npos) return fail("find end of data header: " + text);
+    const std::string name = text.substr(start, end - start);
+    text.erase(0, end + 1);
+    const auto layout = ParseName<ESerializeType>(name);
+    return layout ? layout : fail("parse serialize type: " + name);
+}
+
+}  // namespace
+
+std::string SaveDataBuffer::Serialize() const {
+    const std::vector<std::pair<std::string, TypeAndValue>> entries(_keyValuePairs.begin(), _keyValuePairs.end());
+    const auto getKey = [&](int index) { return entries[index].first; };
+    const auto getValue = [&](int index) { return SerializeTypeAndValue(entries[index].second); };
+    return std::string(SERIALIZED_DATA_HEADER_PREFIX) + NameOf(ESerializeType::SIMPLE) +
+           SERIALIZED_DATA_HEADER_TERMINATOR +
+           PairSerializer().SerializePairs(static_cast<int>(entries.size()), getKey, getValue);
+}
+
+bool SaveDataBuffer::Deserialize(const std::string& text) {
+    std::string pairs = text;
+    const std::optional<ESerializeType> layout = StripSerializedDataHeader(pairs);
+    if (layout != ESerializeType::SIMPLE) {
+        Fail(layout ? "Deserialize: Unexpected serialized type: " + NameOf(*layout)
+                    : "Deserialize: Failed to read data header");
+        return false;
+    }
+    Clear();
+    PairSerializer().DeserializePairs(pairs, nullptr, [&](int, const std::string& key, const NullableText& value) {
+        if (const std::optional<TypeAndValue> entry = DeserializeTypeAndValue(value.value_or(""))) {
+            _keyValuePairs[key] = *entry;
+        } else {
+            Fail("DeserializeSimple.setPair: Failed to deserialize typeAndValueStr for key: '" + value.value_or("") +
+                 "', key=" + key);
+        }
+    });
+    return true;
+}
+
+Event<>& SaveDataBuffer::_pOnAccessibleStateChanged() { throw std::logic_error("SaveDataBuffer is always accessible"); }
+
+void SaveDataBuffer::Load(DOnLoadSaveResult onResult) {
+    if (!_loadSaveHandler) return ReportResult(onResult, false);
+    _loadSaveHandler->Load(*this, onResult);
+}
+
+void SaveDataBuffer::Save(DOnLoadSaveResult onResult) {
+    if (!_loadSaveHandler) return ReportResult(onResult, false);
+    _loadSaveHandler->Save(*this, onResult);
+}
+
+}  // namespace TavrinEngine::SaveData
