@@ -1,0 +1,92 @@
+#include "app/DataTest.h"
+
+#include <set>
+
+#include "core/blueprints/BlueprintFile.h"
+#include "core/blueprints/BlueprintManager.h"
+#include "core/blueprints/DataBlueprintBehaviour.h"
+#include "core/defines/GlobalDefines.h"
+#include "core/extensions/SceneObjectExtensions.h"
+#include "core/pools/PooledObjects.h"
+#include "core/reflection/ReflectionExtensions.h"
+#include "engine/reflection/Registry.h"
+#include "engine/scene/Scenes.h"
+
+using namespace DataBlueprints;
+using namespace engine;
+using GameDefines::GlobalDefines;
+using testing::IsEmpty;
+
+namespace {
+
+bool IsJson(const ResourceFile& file) { return file.path.extension() == ".json"; }
+
+bool IsMedia(const ResourceFile& file) {
+    return std::set<std::string>{".glb", ".glsl", ".mixer", ".ogg", ".png", ".ttf", ".wav"}.contains(
+        file.path.extension());
+}
+
+/// The types that the blueprint-filled classes give to a member of that name.
+std::vector<const TypeInfo*> FilledMemberTypes(const std::string& memberName) {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo* type : Registry::Classes()) {
+        if (!type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) continue;
+        if (const TypeInfo* member = Extensions::GetFieldOrPropertyType(*type, memberName)) types.push_back(member);
+    }
+    return types;
+}
+
+}  // namespace
+
+std::vector<ResourceFile> DataTest::TemplateFiles() {
+    std::vector<ResourceFile> files = Resources::List("");
+    // Flow charts, texts and the like are plain documents, which have none of an object's members.
+    std::erase_if(files, [](const ResourceFile& file) {
+        if (!IsJson(file)) return true;
+        const DataNode node = file.ReadJson();
+        return node.Find("class") || !(node.Find("components") || node.Find("children") || node.Find("template"));
+    });
+    return files;
+}
+
+TEST_F(DataTest, EveryTemplateLoads) {
+    for (const ResourceFile& file : TemplateFiles()) EXPECT_TRUE(Resources::Load<SceneObject>(file.name)) << file.name;
+}
+
+TEST_F(DataTest, EveryAssetLoads) {
+    for (const ResourceFile& file : Resources::List("")) {
+        const bool isAsset = IsJson(file) ? file.ReadJson().Find("class") != nullptr : IsMedia(file);
+        EXPECT_TRUE(!isAsset || Resources::Load<Object>(file.name)) << file.path;
+    }
+}
+
+TEST_F(DataTest, EverySceneLoads) {
+    EXPECT_TRUE(Scenes::Exists(FirstSceneName));
+    for (const std::string& scene : Scenes::BuiltIn()) EXPECT_TRUE(Scenes::Check(scene)) << scene;
+}
+
+TEST_F(DataTest, BlueprintsNameOnlyWhatExists) {
+    EXPECT_THAT(FindBlueprintProblems(BlueprintManager::_pBlueprintsReadOnly()), IsEmpty());
+    EXPECT_EQ(TakeWarnings("couldn't be found"), 0);
+
+    for (const DataBlueprint& blueprint : BlueprintManager::_pBlueprintsReadOnly()) {
+        std::string pool;
+        if (!blueprint.TryGetString(GlobalDefines::BPPARAM_POOL_NAME, pool) || pool.empty()) continue;
+        EXPECT_TRUE(TryParseEnum<ePooledObjects>(pool, true)) << blueprint._pName() << ": no pool is called " << pool;
+    }
+    for (const auto component : InTemplates<DataBlueprintBehaviour>()) {
+        EXPECT_TRUE(component->_pBlueprintName().empty() || component->_pBlueprint())
+            << Extensions::GetFullName(component) << ": no blueprint is called " << component->_pBlueprintName();
+    }
+}
+
+TEST_F(DataTest, BlueprintPropertiesHaveTheTypesOfTheMembersTheyFill) {
+    for (const DataBlueprint& blueprint : BlueprintManager::_pBlueprintsReadOnly()) {
+        for (const DataBlueprintProperty& property : blueprint._pPropertiesReadOnly()) {
+            const auto types = FilledMemberTypes(property._objectMemberName);
+            const auto fits = [&](const TypeInfo* type) { return property.DoesMatchSystemType(*type); };
+            EXPECT_TRUE(types.empty() || std::ranges::any_of(types, fits))
+                << blueprint._pName() << ": " << property._name << " cannot fill a " << types[0]->Name();
+        }
+    }
+}
