@@ -1,0 +1,42 @@
+/// The top of the encounter director: runs its stages in order, and then hands over to the next area.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/blueprints/DataBlueprintBehaviour.h"
+
+class ControllerDebugInfo;
+class ControllerStage;
+
+class ControllerArea : public DataBlueprints::DataBlueprintBehaviour {
+public:
+    static void Describe(engine::Type<ControllerArea>& type);
+
+    ControllerArea();
+    ~ControllerArea() override;
+
+    /// Makes a new area current without stopping the old one. An empty name stops the current area instead.
+    static void CreateAreaController(const std::string& areaBpName);
+
+    void StopeUse();
+    void _pPause(bool paused) { _paused = paused; }
+
+private:
+    void OnFrame() override;
+    void StartUse();
+    void ContinueToNextStage();
+    void FinishUse();
+
+    std::vector<std::string> _stageNames;
+    std::vector<std::string> _nextAreas;
+
+    std::vector<std::unique_ptr<ControllerStage>> _stages;
+    int _currentStageIndex = 0;
+    bool _started = false;
+    bool _finished = false;
+    bool _paused = false;
+    std::string _nextAreaBpName;
+    engine::Ref<ControllerDebugInfo> _debugInfo;
+};

@@ -1,0 +1,41 @@
+/// A stretch of road with three tracks of waves side by side: enemies, obstacles and pickups.
+#pragma once
+
+#include <array>
+
+#include "ride/encounters/ControllerWave.h"
+
+class ControllerStage {
+public:
+    using Waves = std::vector<std::unique_ptr<ControllerWave>>;
+
+    /// Null when its blueprint is missing.
+    static std::unique_ptr<ControllerStage> CreateStageController(const std::string& bpName);
+    static void ShuffleWaves(Waves& waves);
+
+    void StartUse();
+    /// False once the stage is over.
+    bool Update();
+    /// False when the stage or the track cannot go on.
+    bool ContinueToNextWave(ControllerWave::Kind kind);
+    void FinishUse() { _hasStarted = false; }
+
+private:
+    struct WaveData {
+        bool _hasPool = false;  // its blueprint names waves, whether or not they could be made
+        Waves _waves;
+        int _currentWaveIndex = 0;
+        int _currentWaveTotal = 0;  // that have ended
+        int _numberToStart = 1;
+        bool _randomise = true;
+        float _length = 0;  // of each wave, in distance ridden
+    };
+
+    bool InitData();
+    void InitTrack(const DataBlueprints::DataBlueprint& blueprint, ControllerWave::Kind kind);
+
+    std::string _ourBpName;
+    float _stageLength = 0;
+    bool _hasStarted = false;
+    std::array<WaveData, 3> _waves;  // by kind
+};

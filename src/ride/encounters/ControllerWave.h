@@ -1,0 +1,40 @@
+/// A set of spawners of one kind. All enemy waves of a scene fill one squad.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ride/encounters/ControllerSpawnerBase.h"
+
+class SquadBikers;
+
+class ControllerWave {
+public:
+    enum Kind { ENEMIES, OBSTACLES, PICKUPS };
+
+    /// Null when its blueprint is missing or gives no spawner.
+    static std::unique_ptr<ControllerWave> CreateWaveController(const std::string& bpName, Kind kind);
+    /// None until the first enemy wave has started.
+    static engine::Ref<SquadBikers> _squad();
+
+    void StartUse();
+    /// True while any spawner is busy.
+    bool Update();
+    void FinishUse() { _hasStarted = false; }
+
+    const std::string& _pWaveName() const { return _nameWave; }
+    float _pDistTravelled() const { return _distanceTraveled; }
+
+private:
+    bool InitData();
+    void CreateSquad() const;
+
+    std::string _nameWave;
+    Kind _areaType = ENEMIES;
+    bool _hasStarted = false;
+    float _distanceStarted = 0;
+    float _distanceTraveled = 0;
+    std::string _tacticToUse;
+    std::vector<std::unique_ptr<ControllerSpawnerBase>> _spawners;
+};
