@@ -1,0 +1,21 @@
+/// Declares the engine's classes that the widgets of this folder refer to.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Camera;
+class ClipPlayer;
+class Font;
+class Image;
+class Material;
+class MeshRenderer;
+class RawImage;
+class RectTransform;
+class Sprite;
+class Text;
+class Texture;
+class WorldText;
+}  // namespace engine

@@ -1,0 +1,59 @@
+/// The player's lifetime statistics, which the achievements compare with their thresholds.
+#pragma once
+
+#include "actors/framework/ActorFwd.h"
+#include "engine/base/Event.h"
+
+class ActorLogicBike;
+class AMission;
+class Module;
+
+class AchievementsData : public engine::Object {
+public:
+    static constexpr char SAVE_KEY[] = "AchievementsData";
+
+    AchievementsData() { Init(); }
+
+    bool _pHasSavedData() const;
+    /// A damaged statistic reads as 0.
+    void Deserialize();
+    void Serialize() const;
+    void EraseSavedData();
+
+    void RegisterPlayerDamage(float damage);
+    void RegisterPlayerHitObstacle() { Count(_obstaclesHit); }
+    /// Samples the ride; then, if anything has changed, saves and raises `_onUpdate`.
+    void Update();
+
+    engine::Event<> _onUpdate;
+    float _totalDistance = 0;
+    int _totalKills = 0;
+    float _maxHealth = 0;
+    int _totalStuds = 0;
+    float _maxEnergy = 0;
+    int _totalShurikenThrown = 0;
+    int _maxShurikenAmmo = 0;
+    float _totalDamage = 0;
+    int _missonCompelted = 0;
+    int _modulesUnlocked = 0;
+    int _modulesMaxedOut = 0;
+    int _obstaclesHit = 0;
+
+private:
+    void Init();
+    void Count(int& statistic, int amount = 1);
+    void SampleDistance(float distance);
+    void SampleRecords(ActorLogicBike& player);
+    template <class Self, class Visitor>
+    static void VisitStatistics(Self& self, Visitor visit);
+
+    void OnActorDeath(engine::Ref<TavrinActor::ActorLogicBase> whoDied, int whoKilledThem);
+    void OnStudsRewarded(int value) { Count(_totalStuds, value); }
+    void OnShurikenThrown() { Count(_totalShurikenThrown); }
+    void MissionComplete(engine::Ref<AMission>) { Count(_missonCompelted); }
+    void OnUnlockedModule(engine::Ref<Module>) { Count(_modulesUnlocked); }
+    void OnMaxedOutModule(engine::Ref<Module>) { Count(_modulesMaxedOut); }
+
+    float _previousDistance = -1;
+    bool _isDirty = false;
+};

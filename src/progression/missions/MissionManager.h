@@ -1,0 +1,58 @@
+/// Keeps the three active missions: deals them from its child bags, records them during rides and saves them.
+#pragma once
+
+#include <array>
+
+#include "engine/base/Event.h"
+#include "progression/missions/AMission.h"
+
+class MissionBag;
+
+class MissionManager : public engine::Component {
+public:
+    using DOnMissionComplete = engine::Event<engine::Ref<AMission>>;
+    using DOnMissionProgressMilestone = engine::Event<engine::Ref<AMission>, float>;
+
+    static constexpr int MAX_MISSIONS_COUNT = 3;
+    static constexpr float MAX_TIMEOUT = 900;  // seconds between swaps
+    static constexpr std::array<float, 3> MISSION_PROGRESS_MILESTONES{0.25f, 0.5f, 0.75f};
+    static constexpr char SAVE_KEY[] = "missionData";
+
+    static void Describe(engine::Type<MissionManager>& type);
+    static engine::Ref<MissionManager> _pInstance();
+    static DOnMissionComplete& _onMissionComplete();
+    static DOnMissionProgressMilestone& _onMissionProgressMilestone();
+
+    bool _pHasSerializedData() const;
+
+    void StartRecording();
+    void StopRecording();
+    void CleanUpPostMission();
+    /// Replaces the completed missions.
+    void AdvanceMissions();
+    void Save();
+    void ReplaceActiveMission(engine::Ref<AMission> mission);
+    void StartAdCountdownTimer(float timeOut);
+
+    void OnMissionProgress(engine::Ref<AMission> mission, float prevProgress, float currProgress);
+    void OnMissionCompleted(engine::Ref<AMission> mission);
+    /// The unfinished mission that is furthest beyond nine tenths, or none.
+    engine::Ref<AMission> GetAlmostCompleteMission() const;
+    void AddProgressToActiveMission(int index, float progress);
+
+    float _adTimer = 0;  // seconds
+    bool _canReplaceMission = false;
+    std::vector<engine::Ref<AMission>> _allMissions;
+    /// Never holds an empty entry; fewer than three only when the bags have no more.
+    std::vector<engine::Ref<AMission>> _activeMissions;
+
+private:
+    void OnWake() override;
+    void OnFrame() override;
+    void Restore(const JsonPtr& data);
+    void ReplenishMissions();
+    engine::Ref<AMission> DealMission();
+
+    std::vector<engine::Ref<MissionBag>> _bags;
+    engine::Ref<MissionBag> _currentBag;
+};
