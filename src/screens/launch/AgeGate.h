@@ -1,0 +1,74 @@
+/// Asks for the player's age on the first launch, and passes on at once on later ones.
+#pragma once
+
+#include <memory>
+
+#include "engine/gui/VerticalPicker.h"
+#include "screens/ScreenFwd.h"
+#include "ui/screens/ScreenBase.h"
+
+/// One entry of the picker.
+class AgeButton : public engine::Component {
+public:
+    /// The age of the entry that the picker starts on.
+    static constexpr int NO_AGE = 999;
+
+    static void Describe(engine::Type<AgeButton>& type);
+
+    void Init(int age);
+    void SetStatus(bool status);
+    void OnClicked();
+    int Age() const { return _age; }
+    bool _pIsActive() const { return _active; }
+
+    std::function<void(engine::Ref<AgeButton>)> _onClicked;
+
+private:
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::SceneObject> _bg;
+    engine::Color _colorHighlight = engine::Color::White();
+    engine::Color _colorStandard = engine::Color::White();
+
+    int _age = 0;
+    bool _active = false;
+};
+
+class AgeGateController : public engine::Component {
+public:
+    static void Describe(engine::Type<AgeGateController>& type);
+
+    void Init();
+    void OnAgeSelected();
+    void ScrollUp();
+    void ScrollDown();
+
+private:
+    void OnWake() override;
+    void OnFrame() override;
+    void CreateButtons();
+    void OnAgeTarget(int target);
+
+    engine::Ref<engine::RectTransform> _scrollingPanel;
+    engine::Ref<engine::SceneObject> _ageButtonPrefab;
+    engine::Ref<engine::RectTransform> _center;
+    engine::Ref<engine::Button> _buttonSubmit;
+
+    std::vector<engine::Ref<engine::SceneObject>> _buttons;
+    std::unique_ptr<engine::VerticalPicker> _verticalScroller;
+    int _age = -1;
+    int _previousTarget = -1;
+    bool _hasAge = false;
+};
+
+/// Shown once: it destroys itself on exit.
+class Screen_AgeGate : public ScreenBase {
+public:
+    static void Describe(engine::Type<Screen_AgeGate>& type);
+
+protected:
+    void OnShowScreen() override;
+    void OnExitScreen() override;
+
+private:
+    engine::Ref<AgeGateController> _ageGateController;
+};
