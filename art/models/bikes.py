@@ -2,7 +2,7 @@
 from lib.gltf import Node
 from lib.palette import BLACK, CHROME, GUNMETAL, RUBBER, STEEL, WHITE, WOOD, glowing
 from lib.shapes import box, extrude, hull, lathe, loft, polygon, tube
-from lib.vehicles.bike_parts import (BLADE_HINGE, ENEMY, ENEMY_INVERTED, PLAYER, PLAYER_INVERTED, VISOR, crankcase,
+from lib.vehicles.bike_parts import (BLADE_HINGE, CRANK, CRANK_RADIUS, ENEMY, ENEMY_INVERTED, PLAYER, PLAYER_INVERTED, VISOR, crankcase,
                                      cylinder, decal, exhaust, footrests, fork, handlebars, mirrors, mudguard, plate,
                                      pod, rod, round_lamp, saddle, save_bike, spike, swingarm, wheel)
 
@@ -203,11 +203,11 @@ def scooter(name, livery):
 
 def bicycle(name, livery):
     front, rear = (wheel(livery, z, 0.66, 0.15, 7, 0.1) for z in (1.3, -1.4))
-    crank_at, post, head = (0, 0.65, -0.4), (0, 1.3, -0.47), (0, 1.62, 0.95)
-    stays = rod((0.12, 0.66, -1.4), post, 0.035, livery.trim) + rod((0.12, 0.66, -1.4), crank_at, 0.04, livery.trim)
+    post, head = (0, 1.3, -0.47), (0, 1.62, 0.95)
+    stays = rod((0.12, 0.66, -1.4), post, 0.035, livery.trim) + rod((0.12, 0.66, -1.4), CRANK, 0.04, livery.trim)
     parts = [
-        *(rod(a, b, radius, livery.paint, 5) for a, b, radius in ((post, head, 0.07), (crank_at, (0, 1.45, 1.0), 0.09),
-                                                                  (crank_at, (0, 1.42, -0.48), 0.06))),
+        *(rod(a, b, radius, livery.paint, 5) for a, b, radius in ((post, head, 0.07), (CRANK, (0, 1.45, 1.0), 0.09),
+                                                                  (CRANK, (0, 1.42, -0.48), 0.06))),
         rod((0, 0.98, -0.05), (0, 1.36, 0.62), 0.06, livery.neon),
         rod((0, 1.35, 1.04), (0, 1.92, 0.88), 0.075, livery.trim, 5),
         stays.paired(),
@@ -233,10 +233,11 @@ def bicycle(name, livery):
             spike((0.06, 0.66, 1.3), (0.55, 0.66, 1.3)).paired(),
             spike((0.06, 0.66, -1.4), (0.55, 0.66, -1.4)).paired()
         ]
-    pedal = rod((0.14, 0, 0), (0.3, 0.24, 0), 0.035, CHROME, 3) + box((0.3, 0.05, 0.18), RUBBER, (0.45, 0.24, 0))
+    pedal = rod((0.14, 0, 0), (0.3, CRANK_RADIUS, 0), 0.035, CHROME, 3)
+    pedal += box((0.3, 0.05, 0.18), RUBBER, (0.45, CRANK_RADIUS, 0))
     crank = pedal + pedal.turn(z=180) + lathe([(0.24, 0.09), (0.24, 0.12)], 8, STEEL, "x")
     save_bike(name, livery, parts, front, rear, (0.26, 1.28, -1.95), (0, 1.72, 1.22), (0, 1.3, -1.98),
-              [Node("Crank", crank.move(*crank_at), crank_at)])
+              [Node("Crank", crank.move(*CRANK), CRANK)])
 
 
 def jet_bike(name, livery):

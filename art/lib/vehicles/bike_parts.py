@@ -12,6 +12,7 @@ from lib.space import vec
 SEAT = (0, 1.5, -0.45)
 GRIP = (0.55, 2.05, 0.85)
 FOOTREST = (0.5, 0.65, -0.55)
+CRANK, CRANK_RADIUS = (0, 0.65, -0.4), 0.24
 BLADE_HINGE = (0.47, 0.4, 0.62)
 VISOR = rgb(0x1E4A78)
 
