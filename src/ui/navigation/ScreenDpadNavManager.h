@@ -1,0 +1,64 @@
+/// Reads the pad and the arrow keys: moves the focus, marks it, and presses the focused button.
+#pragma once
+
+#include <optional>
+
+#include "core/singletons/TavrinMonoSingleton.h"
+#include "flow/BooleanStateRequests.h"
+#include "flow/chart/ILocationHandler.h"
+#include "ui/input/AnalogDpad.h"
+
+namespace engine {
+class Graphic;
+}
+
+/// A location or link switches it with "screenDpadNav": {"enabled": false}.
+class ScreenDpadNavManager : public TavrinMonoSingleton<ScreenDpadNavManager>, public ILocationHandler {
+public:
+    /// The focus marker.
+    class ISelector {
+    public:
+        virtual ~ISelector() = default;
+        virtual void SetVisible(bool wantVisible) = 0;
+        virtual void SelectWidget(engine::Ref<engine::Graphic> widget) = 0;
+    };
+
+    struct FlowData {
+        std::optional<bool> _isEnabled;
+    };
+
+    static void Describe(engine::Type<ScreenDpadNavManager>& type);
+    static void RefreshElementAppearance(engine::Ref<engine::Graphic> element, bool hasFocusStateChanged);
+
+    bool _pIsEnabled() const { return _isEnabled; }
+    void DisableDpadNavigation(engine::Ref<engine::Object> source, int priority);
+    void ReenableDpadNavigation(engine::Ref<engine::Object> source, int priority);
+    void SetSelector(engine::Ref<ISelector> selector);
+    void RefreshSelector();
+    void RefreshFocusAppearance();
+    bool _pIsJustPressedAction() const { return _isPressedAction && !_wasPressedAction; }
+    void AttemptPressSelectedButton();
+
+    void ChangeLocation(const std::string& previous, std::string& current, const std::string& linkName,
+                        const JsonPtr& linkData, const JsonPtr& currentLocationData) override;
+    int locationChangePriority() const override { return -6; }
+
+private:
+    static void ReadFlowData(const JsonPtr& data, FlowData& flowData);
+
+    void OnInitialise() override;
+    void OnFrame() override;
+    void _pIsEnabled(bool isEnabled);
+    void ProcessInput();
+    void ProcessFlowData(const FlowData& flowData);
+    void OnFocusChanged(engine::Ref<engine::Graphic> oldWidget, engine::Ref<engine::Graphic> newWidget);
+
+    engine::Ref<engine::SceneObject> _selectorObj;
+    std::optional<BooleanStateRequests> _enableRequests;
+    BooleanStateRequests::Context _flowContext{"flow"};
+    AnalogDpad _analogDpad;
+    bool _isPressedAction = false;
+    bool _wasPressedAction = false;
+    bool _isEnabled = false;
+    engine::Ref<ISelector> _selector;
+};
