@@ -33,7 +33,7 @@ def dazed(time):
     return RIDE.but(spine=(10 + 8 * ahead, 0, 16 * side), head=(18 + 18 * ahead, 0, 32 * side), elbow=(0.4, -1, -0.2))
 
 
-save_clip("rider/Ride", 1.6, cruise, loop=True, rate=10, tracks=flutter(1.6, 0.2, 4, 9))
-save_clip("rider/Pedal", 0.4, pedal, loop=True, rate=40, tracks=flutter(0.4, 0.2, 4, 9))
+save_clip("rider/Ride", 1.6, cruise, loop=True, rate=10, tracks=flutter(1.6, 0.2, 9))
+save_clip("rider/Pedal", 0.4, pedal, loop=True, rate=40, tracks=flutter(0.4, 0.2, 9))
 save_clip("rider/Lean", 1, lean, rate=12)
 save_clip("rider/Stunned", 0.9, dazed, loop=True, rate=20)

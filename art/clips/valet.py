@@ -11,7 +11,6 @@ RUN_TIME, STRIDE_TIME = 0.8, 0.36
 
 EASY = STAND.but(hips=(0.07, 1.76, 0), pelvis=(0, -6, 4), spine=(-2, 8, -7), head=(0, 0, 2), hand_r=(0.42, 1.98, 0.08),
                  elbow_r=(1, 0, -0.35), hand_l=(0.5, 1.5, 0.08), foot_r=(0.24, 0, 0.15), foot_l=(0.45, 0, 0.32))
-HANGING = flutter(1, 1, 62, 0)
 
 
 def idle(time):
@@ -21,10 +20,10 @@ def idle(time):
 
 
 def save_fidget(name, *keys):
-    save_keyed(f"valet/{name}", (0, EASY), *keys, (keys[-1][0] + 0.45, EASY), rate=20, tracks=HANGING)
+    save_keyed(f"valet/{name}", (0, EASY), *keys, (keys[-1][0] + 0.45, EASY), rate=20)
 
 
-save_clip("valet/Idle", 3, idle, loop=True, rate=10, tracks=flutter(3, 1.5, 62, 2))
+save_clip("valet/Idle", 3, idle, loop=True, rate=10, tracks=flutter(3, 1.5, 2))
 
 reaching = STAND.but(spine=(-10, 0, 0), head=(-20, 0, 0), hand=(0.14, 3.85, -0.1), elbow=(1, 0, -0.2))
 bending = reaching.but(hips=(-0.08, 1.78, 0), spine=(-6, 0, -24), head=(-8, 0, -24), hand_r=(0.75, 3.6, 0),
@@ -37,7 +36,7 @@ peering_back = peering.but(spine=(8, 28, -4), head=(-4, 50, 0), hand_l=(-0.28, 3
 save_fidget("LookOut", (0.5, peering), (1.0, peering), (1.6, peering_back), (2.1, peering_back))
 
 guard = STAND.but(hips=(0, 1.66, 0), pelvis=(4, 18, 0), spine=(8, 0, 0), head=(8, 0, 0), hand=(0.22, 2.65, 0.55),
-                  elbow=(0.4, -1, 0), foot_r=EASY["foot_r"], foot_l=EASY["foot_l"])
+                  elbow=(0.4, -1, 0), tumble=(0, -55, 0), foot_r=EASY["foot_r"], foot_l=EASY["foot_l"])
 jab = guard.but(spine=(10, 22, 0), hand_l=(0.05, 2.7, 1.5))
 punch = guard.but(pelvis=(4, -10, 0), spine=(12, -30, 0), hand_r=(0, 2.7, 1.55))
 save_fidget("Spar", (0.35, guard), (0.5, jab), (0.65, guard), (0.8, jab), (0.95, guard), (1.12, punch), (1.45, guard))
@@ -56,7 +55,8 @@ def stride(time):
     swing = wave(time, STRIDE_TIME)
     return STAND.but(hips=(0, 1.66 - 0.07 * wave(time, STRIDE_TIME / 2, 0.25), 0), pelvis=(16, -8 * swing, 0),
                      spine=(8, 20 * swing, 0), foot_r=foot(0), foot_l=foot(0.5), hand_r=hand(0.5), hand_l=hand(0),
-                     toe_r=(25 - 30 * swing, 0, 0), toe_l=(25 + 30 * swing, 0, 0), elbow=(0.2, -0.3, -1))
+                     toe_r=(25 - 30 * swing, 0, 0), toe_l=(25 + 30 * swing, 0, 0), elbow=(0.2, -0.3, -1),
+                     droop=12)
 
 
 def run(way):
@@ -74,9 +74,9 @@ def run(way):
 # The valet faces the camera, so the camera's left is along the valet's +x.
 for name, way in (("RunLeft", 1), ("RunRight", -1)):
     save_clip(f"valet/{name}", RUN_TIME, run(way), rate=60, events=[(RUN_TIME, "OnRunComplete")],
-              tracks=flutter(RUN_TIME, 0.2, 20, 10))
+              tracks=flutter(RUN_TIME, 0.2, 10))
 
 leap = RIDE.but(pelvis=(35, 0, 0), foot_r=(1.2, 0.3, -0.6), foot_l=(0.4, -0.9, -0.2))
 save_keyed("valet/Mount", (0, EASY), (0.15, STAND.but(hips=(0, 1.35, 0), pelvis=(25, 0, 0), hand=(0.5, 1.4, -0.4))),
            (0.42, leap.carried((-SEAT[2], SEAT[1] + 1.1, BIKE_AHEAD * 0.6), (0, -55, 0))),
-           (0.65, RIDE.carried((-SEAT[2], SEAT[1], BIKE_AHEAD), (0, -90, 0))), tracks=flutter(1, 1, 30, 0))
+           (0.65, RIDE.carried((-SEAT[2], SEAT[1], BIKE_AHEAD), (0, -90, 0))))

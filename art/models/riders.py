@@ -107,7 +107,7 @@ def streamer(outfit):
         near = tube([root + (0, 0, 0.06), (root + tip) / 2, tip], (width * 0.5, width, width * 0.8), dim(colour, 0.7),
                     4, False)
         far = tube([tip + (0, 0, 0.05), tip - (0, 0, 0.65)], (width * 0.8, 0), colour, 4, False)
-    return Node("Streamer", near, root, [Node("StreamerTip", far, tip)])
+    return Node("Streamer", None, root, [Node("StreamerBase", near, root, [Node("StreamerTip", far, tip)])])
 
 
 def save_rider(name, outfit):

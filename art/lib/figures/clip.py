@@ -84,9 +84,9 @@ def shown(start, end, *nodes):
     return {node: {"active": keys} for node in nodes}
 
 
-def flutter(length, period, droop, swing):
-    """Tracks for the streamer: a wave that runs down it while it hangs by `droop` degrees."""
+def flutter(length, period, swing):
+    """Tracks for a wave of `swing` degrees that runs down the streamer."""
     times = np.linspace(0, length, round(length / period * 8) + 1).tolist()
-    return {node: {"rotation": _track(times, [(hang + size * wave(time, period, lag),
-                                               size * wave(time, period * 2, lag), 0) for time in times], 1)}
-            for node, hang, size, lag in (("Streamer", -droop, swing, 0), ("StreamerTip", -droop / 4, swing * 2, -0.25))}
+    return {node: {"rotation": _track(times, [(size * wave(time, period, lag), size * wave(time, period * 2, lag), 0)
+                                              for time in times], 1)}
+            for node, size, lag in (("StreamerBase", swing, 0), ("StreamerTip", swing * 2, -0.25))}

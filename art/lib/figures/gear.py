@@ -1,8 +1,6 @@
 """What riders wear and hold. Each piece is built round the marker that carries it."""
-import math
-
 from lib.mesh import Mesh, join
-from lib.palette import BLACK, CHROME, GUNMETAL, WHITE, dim, glowing, mix
+from lib.palette import BLACK, CHROME, GUNMETAL, ORANGE, WARM, WHITE, dim, glowing, mix
 from lib.shapes import FRONT, box, circle, extrude, lathe, loft, polygon, tube
 from lib.vehicles.bike_parts import spike
 
@@ -15,14 +13,19 @@ def limb(sections, colour, sides=6, caps=True):
                 caps).smooth(75)
 
 
-def _shell(paint, stripe, visor, chin):
+def _visor(livery):
+    """An enemy's is hotter than its other lights, to stand out from red paint."""
+    return livery.neon if livery.is_player else glowing(mix(ORANGE, WARM, 0.45))
+
+
+def _shell(livery, paint, stripe, chin):
     """A full-face helmet. Of its ten sides, 9 is the back and 4 the front."""
     sections = ((-0.27, 0.17, 0.22, 0.06), (-0.08, 0.25, 0.32, 0.03), (0.07, 0.26, 0.32, 0.01),
                 (0.21, 0.19, 0.25, -0.02), (0.29, 0.06, 0.1, -0.03))
 
     def colour(band, side):
         if band == 1 and 2 <= side <= 6:
-            return visor
+            return _visor(livery)
         if band == 0:
             return chin
         return stripe if side in (4, 9) or (side < 0 < band) else paint
@@ -32,13 +35,13 @@ def _shell(paint, stripe, visor, chin):
 
 def helmet_orrin(livery):
     fin = extrude([(0.08, -0.06), (-0.2, -0.04), (-0.46, 0.2), (0, 0.08)], 0.24, 0.28, livery.neon, "x")
-    return _shell(livery.paint, livery.neon, livery.neon, livery.trim) + fin.paired()
+    return _shell(livery, livery.paint, livery.neon, livery.trim) + fin.paired()
 
 
 def helmet_generic(livery):
     crest = extrude([(0.2, 0.2), (0.16, 0.48), (0.02, 0.34), (-0.1, 0.56), (-0.18, 0.32), (-0.42, 0.42), (-0.34, 0.18),
                      (-0.52, 0.1), (-0.25, 0)], -0.035, 0.035, livery.neon, "x")
-    return _shell(livery.paint, livery.trim, livery.neon, livery.trim) + crest
+    return _shell(livery, livery.paint, livery.trim, livery.trim) + crest
 
 
 def helmet_kov(livery):
@@ -46,13 +49,13 @@ def helmet_kov(livery):
     horn = tube([(0.18, 0.14, 0.05), (0.48, 0.24, 0.08), (0.56, 0.66, 0.2)], (0.1, 0.08, 0), WHITE, 4, False)
     guard = lathe([(0.42, -0.2), (0.27, 0.04)], 8, livery.paint, caps=False)
     guard = Mesh(face for face in guard.faces if face.centre[2] < 0.1).two_sided().move(z=-0.03)
-    return _shell(livery.trim, livery.neon, livery.neon, GUNMETAL) + horn.smooth(100).paired() + guard
+    return _shell(livery, livery.trim, livery.neon, GUNMETAL) + horn.smooth(100).paired() + guard
 
 
 def helmet_vesperine(livery):
     """A wasp's head: feelers, and a long point behind."""
     feeler = tube([(0.1, 0.18, 0.2), (0.2, 0.55, 0.16), (0.42, 0.8, -0.3)], (0.04, 0.035, 0), livery.neon, 3, False)
-    return (_shell(livery.paint, livery.trim, livery.neon, livery.trim) + feeler.paired() +
+    return (_shell(livery, livery.paint, livery.trim, livery.trim) + feeler.paired() +
             spike((0, 0.06, -0.15), (0, 0.26, -0.8), 0.22, livery.trim))
 
 
@@ -60,7 +63,7 @@ def helmet_brimmed(livery):
     hat = lathe([(0, 0.1), (0.66, 0.08), (0.6, 0.14), (0, 0.42)], 8,
                 lambda band, _: (BLACK, livery.neon, livery.paint)[band], caps=False)
     return limb(((-0.27, 0.16, 0.2, 0.05), (-0.06, 0.23, 0.28, 0.02), (0.04, 0.23, 0.28, 0.02), (0.15, 0.2, 0.24, 0)),
-                lambda band, side: livery.neon if band == 1 and 2 <= side <= 4 else livery.trim, 8) + hat
+                lambda band, side: _visor(livery) if band == 1 and 2 <= side <= 4 else livery.trim, 8) + hat
 
 
 def armour_generic(livery):
@@ -116,5 +119,5 @@ def star(light, radius=0.55):
 def landmine(light):
     colours = (GUNMETAL, glowing(light), BLACK, glowing(mix(light, WHITE, 0.4)))
     body = lathe([(0.36, -0.16), (0.48, -0.05), (0.48, 0.05), (0.2, 0.2), (0, 0.28)], 8, lambda band, _: colours[band])
-    prong = spike((0, 0.05, 0.38), (0, 0.05 + 0.3 * math.sin(0.6), 0.72), 0.08)
+    prong = spike((0, 0.05, 0.38), (0, 0.22, 0.72), 0.08)
     return body + prong.radial(4)

@@ -18,6 +18,7 @@ class Pose:
     hand, foot: where the fist and the ball of the foot are. elbow, knee: the way that joint points.
     blade: the bearing (0 ahead, 90 outwards) and elevation of what the hand holds. aim: how far the wrist obeys that.
     toe: the foot's Euler angles. tumble: Euler angles that turn the finished figure about its hips.
+    droop: the degrees by which the streamer hangs below straight behind.
     """
 
     def __init__(self, **values):
@@ -34,8 +35,8 @@ class Pose:
 
     def mirrored(self):
         swapped = {f"{name}_{a}": self[f"{name}_{b}"] for name in PAIRED for a, b in ("lr", "rl")}
-        return Pose(**swapped, **{name: self[name] * (-1, 1, 1) for name in POSITIONS},
-                    **{name: self[name] * (1, -1, -1) for name in ANGLES})
+        return self.but(**swapped, **{name: self[name] * (-1, 1, 1) for name in POSITIONS},
+                        **{name: self[name] * (1, -1, -1) for name in ANGLES})
 
     def carried(self, offset, tumble):
         """The whole figure moved, and turned about its hips."""
@@ -46,11 +47,11 @@ class Pose:
     def solve(self):
         """The local rotation matrix of each joint."""
         pelvis, half = rotation(*self["pelvis"]), rotation(*self["spine"] / 2)
-        chest = pelvis @ rotation(*self["spine"])
+        chest, head = pelvis @ rotation(*self["spine"]), rotation(*self["head"])
         chest_at = (self["hips"] + pelvis @ (skeleton.SPINE - skeleton.HIPS) +
                     pelvis @ half @ (skeleton.CHEST - skeleton.SPINE))
         joints = {"Hips": rotation(*self["tumble"]) @ pelvis, "Spine": half, "Chest": (pelvis @ half).T @ chest,
-                  "Head": chest.T @ rotation(*self["head"])}
+                  "Head": chest.T @ head, "Streamer": head.T @ rotation(-self["droop"])}
         for side, mirror in (("l", vec((-1, 1, 1))), ("r", vec((1, 1, 1)))):
             shoulder = chest_at + chest @ (skeleton.SHOULDER * mirror - skeleton.CHEST)
             hip = self["hips"] + pelvis @ (skeleton.HIP * mirror - skeleton.HIPS)
