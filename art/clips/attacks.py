@@ -43,7 +43,7 @@ save_swing("SwipeLeft", mirrored(WIND_UP), mirrored(CUT), [-1])
 save_swing("SwipeBoth", [(time, both(pose, 0)) for time, pose in WIND_UP], DOUBLE_CUT, [-1, 1])
 
 # The special move: the swords cross overhead, then scythe to and fro like wings.
-CROSSED = RIDE.but(spine=(-6, 0, 0), head=(-12, 0, 0), hand=(0.35, 2.15, 0.45), elbow=(1, 0, 0), blade=(-90, 55), aim=1)
+CROSSED = RIDE.but(spine=(-6, 0, 0), head=(-12, 0, 0), hand=(0.35, 2.15, 0.45), elbow=(1, 0, 0), blade=(90, 125), aim=1)
 SWEPT_BACK = RIDE.but(spine=(26, 0, 0), hand=(1.45, 0.75, 0), elbow=(0, -0.5, -1), blade=(128, 0), aim=1)
 SWEPT_AHEAD = SWEPT_BACK.but(spine=(34, 0, 0), hand=(1.4, 0.55, 1.25), blade=(52, -5))
 save_keyed("rider/SwipeSpecial", (0, both(RAISED, 4)), (0.12, CROSSED), (0.2, CROSSED),
@@ -76,6 +76,9 @@ for direction, release in RELEASES.items():
     swinging = keyed((0, COCKED), (1, release))(0.5).but(hand_r=halfway, aim_r=0.5)
     follow = release.but(hand_r=release["hand_r"] - (0, 0.3, 0), aim_r=0.3)
     throw = [(0, COCKED), (0.05, swinging), (0.1, release), (0.2, follow), (0.38, RIDE)]
+    if direction == "Back":
+        # The hand comes home round the shoulder, not through it.
+        throw.insert(-1, (0.29, RIDE.but(spine=(14, 30, 0), head=(0, 60, 0), hand_r=(1.35, 0.75, 0.2), elbow_r=(0, -1, -0.4))))
     options = {"rate": 60, "events": [(0.08, "SpawnProjectileEvent")]}
     save_keyed(f"rider/Star{direction}", *throw, **options)
     save_keyed(f"rider/Mine{OPPOSITE.get(direction, direction)}", *mirrored(throw), **options)

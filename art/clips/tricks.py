@@ -38,7 +38,7 @@ save_trick("Splits", RISEN.but(foot=(1.1, -0.3, 0.1)), splits, splits.but(foot=(
 surfer = RIDE.but(hips=(0, 1.55, 0.05), pelvis=(8, 55, 0), spine=(8, -12, 0), head=(0, 0, 0), hand_l=(1.15, 2.45, 1.25),
                   hand_r=(1.35, 2.7, -0.8), elbow=(0, -1, -0.3), foot_l=(-0.1, 0.36, 0.85), foot_r=(0.15, 0.1, -0.5),
                   knee_l=(-0.5, 0, 1), knee_r=(1, 0, 0.3), toe_l=(0, -40, 0), toe_r=(0, 80, 0))
-save_trick("Surfer", CROUCHED, surfer,
+save_trick("Surfer", CROUCHED.but(hand_r=(1.3, 1.1, 0.7), elbow_r=(0, -1, -0.5)), surfer,
            surfer.but(hips=(0.05, 1.4, 0.05), spine=(14, -12, 12), hand_l=(1.2, 1.85, 1.2), hand_r=(1.2, 2.95, -0.7)))
 
 tuck = RIDE.but(hips=(0, 2.3, -0.1), pelvis=(10, 0, 0), spine=(45, 0, 0), head=(60, 0, 0), hand=(0.36, 2.3, 0.8),

@@ -33,7 +33,8 @@ save_fidget("Stretch", (0.3, STAND.but(hand=(0.9, 2.6, 0.6), elbow=(1, -1, -0.3)
 
 peering = EASY.but(spine=(8, -25, -4), head=(-4, -55, 0), hand_l=(0.3, 3.16, 0.42), elbow_l=(1, -0.3, 0.2))
 peering_back = peering.but(spine=(8, 28, -4), head=(-4, 50, 0), hand_l=(-0.28, 3.16, 0.5))
-save_fidget("LookOut", (0.5, peering), (1.0, peering), (1.6, peering_back), (2.1, peering_back))
+save_fidget("LookOut", (0.5, peering), (1.0, peering), (1.6, peering_back), (2.1, peering_back),
+            (2.4, EASY.but(hand_l=(0.35, 2.4, 0.8))))
 
 guard = STAND.but(hips=(0, 1.66, 0), pelvis=(4, 18, 0), spine=(8, 0, 0), head=(8, 0, 0), hand=(0.22, 2.65, 0.55),
                   elbow=(0.4, -1, 0), tumble=(0, -55, 0), foot_r=EASY["foot_r"], foot_l=EASY["foot_l"])

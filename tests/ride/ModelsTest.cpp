@@ -23,8 +23,9 @@ protected:
 }  // namespace
 
 TEST_F(ModelsTest, EachKeepsToItsTriangleBudgetAndUsesShippedMaterials) {
-    const std::pair<std::string, size_t> budgets[] = {
-        {"road", 5000}, {"bikes", 1800}, {"traffic", 750}, {"obstacles", 600}, {"pickups", 200}};
+    const std::pair<std::string, size_t> budgets[] = {{"road", 5000},     {"bikes", 1800},  {"traffic", 750},
+                                                      {"obstacles", 600}, {"pickups", 200}, {"riders", 900},
+                                                      {"gear", 150},      {"weapons", 100}};
     for (const auto& [folder, budget] : budgets) {
         for (const Ref<SceneObject> model : ModelsIn(folder)) {
             SCOPED_TRACE(model->Name());

@@ -41,6 +41,10 @@ def _euler_near(matrix, previous):
     """Of all the Euler angles that give this rotation, the ones nearest to `previous`."""
     x = math.degrees(math.asin(np.clip(-matrix[1, 2], -1, 1)))
     y, z = math.degrees(math.atan2(matrix[0, 2], matrix[2, 2])), math.degrees(math.atan2(matrix[1, 0], matrix[1, 1]))
+    if abs(x) > 89.99:
+        # Looking straight up or down, y and z turn about the same axis.
+        z = previous[2]
+        y = math.degrees(math.atan2(-matrix[2, 0], matrix[0, 0])) + math.copysign(1, x) * z
     options = [previous + (vec(angles) - previous + 180) % 360 - 180 for angles in ((x, y, z), (180 - x, y + 180, z + 180))]
     return min(options, key=lambda angles: np.abs(angles - previous).sum())
 
