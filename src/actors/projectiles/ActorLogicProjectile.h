@@ -80,5 +80,4 @@ private:
     float _distanceAboveRoad = 0;
     float _lifeTimer = 0;
     bool _hasDamaged = false;
-    bool _isInitialised = false;
 };

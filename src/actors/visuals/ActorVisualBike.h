@@ -33,6 +33,7 @@ public:
     static constexpr float DEATH_SPEED_LAYER = 15;
     // Normalised times of the lean clip; at 1 it would wrap round.
     static constexpr float LEAN_MIN = 0;
+    static constexpr float LEAN_UPRIGHT = 0.5f;
     static constexpr float LEAN_MAX = 0.99999f;
     static constexpr float COOLDOWN_EXPLOSION = 0.8f;  // seconds
 
@@ -90,7 +91,9 @@ private:
     void OnContactEnter(const engine::Contact& contact) override;
     void UpdateInCameraView() override;
 
+    static bool ArePoolsReady();
     bool IsPlayer() const;
+    engine::Ref<SimpleRagdoll> RiderRagdoll() const;
     engine::Ref<ManagerPawnlet> FindRider();
     void AttachWeapons(const std::vector<std::string>& blueprintNames, GameDefines::eAttachmentType hand);
     void ReturnRider();
@@ -131,7 +134,7 @@ private:
     bool _windingUpAttack = false;
     bool _waitingForPools = false;
     bool _isRiderArmed = false;
-    float _leanAnimPosNormCurrent = 0.5f;
+    float _leanAnimPosNormCurrent = LEAN_UPRIGHT;
     float _leanLayerWeightCurrent = 0;
     float _trickLayerWeightCurrent = 0;
     float _deathLayerWeightCurrent = 0;
