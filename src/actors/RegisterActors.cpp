@@ -1,3 +1,5 @@
 #include "actors/RegisterActors.h"
 
-void RegisterActors(engine::Registry&) {}
+#include "actors/weapons/RegisterCombat.h"
+
+void RegisterActors(engine::Registry& registry) { RegisterCombat(registry); }

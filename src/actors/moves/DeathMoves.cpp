@@ -1,6 +1,16 @@
 #include "actors/moves/DeathMoves.h"
 
-//INC ActorLogicBike ActorLogicNpc ActorVisualBike CollectionExtensions GlobalDefines Animator Scalar Time ControllerDeath ControllerGame
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/traffic/ActorLogicObstacle.h"
+#include "actors/visuals/ActorVisualBike.h"
+#include "core/collections/CollectionExtensions.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Scalar.h"
+#include "engine/scene/Time.h"
+#include "ride/GameController.h"
+#include "ride/death/ControllerDeath.h"
+#include "ride/death/DeathLocation.h"
 
 using namespace engine;
 using GameDefines::GlobalDefines;
@@ -9,15 +19,15 @@ namespace {
 
 constexpr float ARRIVAL_TOLERANCE = 0.01f;
 
-ControllerDeath::ChosenData& ChosenDeath(Ref<ActorLogicBike> bike) { return bike->_pDeathData()->_pChosenData(); }
-
 }  // namespace
 
 bool MoveDeathFlight::Start() {
     const Ref<ActorLogicBike> bike = _pOwner();
     if (!_pSystemsCheckFull() || !bike->_pIsPlayer() || !bike->_pIsDead()) return false;
     _pawnlet = bike->_pActorVis() ? bike->_pActorVis()->_pPawnletTransform() : nullptr;
-    if (!_pawnlet || !bike->_pDeathData() || !bike->_pDeathData()->_pHasChosenLocation() || !TakeOff()) return false;
+    if (!_pawnlet || !bike->_pDeathData() || !bike->_pDeathData()->_pHasChosenLocation()) return false;
+    _deathData = *bike->_pDeathData()->_pChosenData();
+    if (!TakeOff()) return false;
 
     _pawnlet->SetParent(nullptr);
     _posStartBike = bike->_pPosition();
@@ -44,7 +54,7 @@ void MoveDeathFlight::UpdatePlaying() {
     Time::SetScale(_flying ? std::max(TIMESCALE_MIN, progress) : 1);
     if (_flying) return;
     OnArrival();
-    if (const auto ride = ControllerGame::_pInstance()) ride->StartEndDelay(false);
+    if (const auto ride = GameController::_pInstance()) ride->StartEndDelay(false);
 }
 
 void MoveDeathFlight::OnFinishAndAbort() {
@@ -60,31 +70,27 @@ bool MoveDeath::TakeOff() {
 }
 
 void MoveDeath::UpdateDestination() {
-    auto& death = ChosenDeath(_pOwner());
-    _posDest = death._position;
-    _forward = death._forward;
-    if (death._type == ControllerDeath::DeathType::SKIP && death._skip) _posDest = death._skip->_pPosition();
-    if (death._type != ControllerDeath::DeathType::LOCATION) return;
-    if (death._deathLoc) {
-        _posDest = death._deathLoc->Position();
-        _forward = death._deathLoc->Forward();
+    _posDest = _deathData._position;
+    _forward = _deathData._forward;
+    if (_deathData._type == DeathType::SKIP && _deathData._skip) _posDest = _deathData._skip->_pPosition();
+    if (_deathData._type != DeathType::LOCATION) return;
+    if (_deathData._deathLoc) {
+        _posDest = _deathData._deathLoc->Owner()->Position();
+        _forward = _deathData._deathLoc->Owner()->Forward();
     } else {
-        death._animId = CollectionExtensions::GetRandom(GlobalDefines::ANIMINDEX_ROAD_DEATH);
+        _deathData._animId = CollectionExtensions::GetRandom(GlobalDefines::ANIMINDEX_ROAD_DEATH);
     }
 }
 
-void MoveDeath::OnArrival() {
-    _pAnimator()->SetInteger(GlobalDefines::ANIMINT_DEATHANIM, ChosenDeath(_pOwner())._animId);
-}
+void MoveDeath::OnArrival() { _pAnimator()->SetInteger(GlobalDefines::ANIMINT_DEATHANIM, _deathData._animId); }
 
 bool MoveDeathSkip::TakeOff() {
-    if (!ChosenDeath(_pOwner())._skip) return false;
+    if (!_deathData._skip) return false;
     _pAnimator()->SetInteger(GlobalDefines::ANIMINT_DEATHANIM, GlobalDefines::ANIMINDEX_SKIP);
     return true;
 }
 
 void MoveDeathSkip::UpdateDestination() {
-    const auto& death = ChosenDeath(_pOwner());
-    _posDest = death._skip ? death._skip->_pTargetPos() : death._position;
-    _forward = death._forward;
+    _posDest = _deathData._skip ? _deathData._skip->_pTargetPos() : _deathData._position;
+    _forward = _deathData._forward;
 }

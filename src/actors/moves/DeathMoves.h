@@ -3,6 +3,7 @@
 
 #include "actors/moves/MoveBike.h"
 #include "engine/math/Vector.h"
+#include "ride/death/ControllerDeath.h"
 
 namespace engine {
 class SceneObject;
@@ -29,6 +30,7 @@ protected:
     virtual void UpdateDestination() = 0;
     virtual void OnArrival() {}
 
+    ChosenData _deathData;
     engine::Vector3 _posDest;
     engine::Vector3 _forward;
 

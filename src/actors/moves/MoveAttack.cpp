@@ -1,6 +1,13 @@
 #include "actors/moves/MoveAttack.h"
 
-//INC ActorLogicBike MovementSystemBase Weapon BrainBike GlobalDefines Animator Global Time
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/moves/MovementSystemBase.h"
+#include "actors/weapons/Weapon.h"
+#include "ai/brains/BrainBike.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Global.h"
+#include "engine/scene/Time.h"
 
 using namespace engine;
 using GameDefines::GlobalDefines;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-//INC ActorLogicBase MovementSystemBase Time
+#include "actors/framework/ActorLogicBase.h"
+#include "actors/moves/MovementSystemBase.h"
+#include "engine/scene/Time.h"
 
 using namespace engine;
 

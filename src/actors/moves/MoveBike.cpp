@@ -1,6 +1,9 @@
 #include "actors/moves/MoveBike.h"
 
-//INC ActorLogicBike MovementSystemBike BrainBike Animator
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/moves/MovementSystemBike.h"
+#include "ai/brains/BrainBike.h"
+#include "engine/animation/Animator.h"
 
 using namespace engine;
 

@@ -2,7 +2,16 @@
 
 #include <array>
 
-//INC ActorDataBike ActorLogicBike MovementSystemBase BikeAvoidance CollectionExtensions GlobalDefines Animator Time ControllerFtue ControllerSpecialMove
+#include "actors/bike/ActorDataBike.h"
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/moves/MovementSystemBase.h"
+#include "ai/driving/BikeAvoidance.h"
+#include "core/collections/CollectionExtensions.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
+#include "ride/controllers/ControllerSpecialMove.h"
+#include "ride/tutorial/ControllerFtue.h"
 
 using namespace engine;
 using GameDefines::GlobalDefines;
@@ -51,8 +60,8 @@ bool MoveTaunt::Start() {
 void MoveTaunt::UpdatePlaying() {
     MoveBike::UpdatePlaying();
     if (!_pSystemsCheckFull() || _hasCompleted) return;
-    _hasCompleted =
-        _movementSystem->IsBlendingIntoState(GlobalDefines::ANIMSTATE_IDLE_SPEED0_TAUNT, GlobalDefines::ANIMLAYER_TAUNT);
+    _hasCompleted = _movementSystem->IsBlendingIntoState(GlobalDefines::ANIMSTATE_IDLE_SPEED0_TAUNT,
+                                                         GlobalDefines::ANIMLAYER_TAUNT);
 }
 
 void MoveTaunt::OnFinishAndAbort() {

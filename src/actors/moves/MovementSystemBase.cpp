@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-//INC MoveBase GlobalDefines Animator Log
+#include "actors/moves/MoveBase.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 
 using namespace engine;
 using GameDefines::GlobalDefines;

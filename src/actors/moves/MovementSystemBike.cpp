@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
-//INC ActorLogicBike DeathMoves MoveTaunt SwipeMoves ThrowMoves TrickMoves GlobalDefines Log Type
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/moves/DeathMoves.h"
+#include "actors/moves/MoveTaunt.h"
+#include "actors/moves/SwipeMoves.h"
+#include "actors/moves/ThrowMoves.h"
+#include "actors/moves/TrickMoves.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/Type.h"
 
 using namespace engine;
 

@@ -1,6 +1,12 @@
 #include "actors/moves/SwipeMoves.h"
 
-//INC ActorLogicBike Weapon BikeAvoidance GlobalDefines Animator ControllerGameFeatures ControllerSpecialMove
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/weapons/Weapon.h"
+#include "ai/driving/BikeAvoidance.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/animation/Animator.h"
+#include "ride/ControllerGameFeatures.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 
 using namespace engine;
 using namespace GameDefines;

@@ -1,6 +1,11 @@
 #include "actors/moves/ThrowMoves.h"
 
-//INC ActorLogicBike Weapon BrainBike GlobalDefines Animator TargetMarker
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/weapons/Weapon.h"
+#include "ai/brains/BrainBike.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/animation/Animator.h"
+#include "ride/controllers/TargetMarker.h"
 
 using namespace engine;
 using namespace GameDefines;

@@ -1,6 +1,15 @@
 #include "actors/moves/TrickMoves.h"
 
-//INC ActorLogicBike InputBase MovementSystemBase SpecialAttackObject Weapon BikeAvoidance GlobalDefines Animator ControllerGameFeatures ControllerSpecialMove
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/input/InputBase.h"
+#include "actors/moves/MovementSystemBase.h"
+#include "actors/weapons/SpecialAttackObject.h"
+#include "actors/weapons/Weapon.h"
+#include "ai/driving/BikeAvoidance.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/animation/Animator.h"
+#include "ride/ControllerGameFeatures.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 
 using namespace engine;
 using GameDefines::GlobalDefines;

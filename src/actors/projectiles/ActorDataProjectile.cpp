@@ -1,6 +1,6 @@
 #include "actors/projectiles/ActorDataProjectile.h"
 
-//INC Type
+#include "engine/reflection/Type.h"
 
 void ActorDataProjectile::Describe(engine::Type<ActorDataProjectile>& type) {
     type.Base<ActorDataProject>()

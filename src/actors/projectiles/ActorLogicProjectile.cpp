@@ -1,6 +1,24 @@
 #include "actors/projectiles/ActorLogicProjectile.h"
 
-//INC ActorDataBike ActorLogicBike ActorDataProjectile ActorVisualProjectile DamageOverTime ActorVisualBike HitBox BrainBike GlobalDefines Scalar Collider Type Time AchievementsFacade ModuleManager ModuleData ControllerGame ControllerEnvironment ControllerSpecialMove StudsManager
+#include "actors/bike/ActorDataBike.h"
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/bike/CardBonuses.h"
+#include "actors/projectiles/ActorDataProjectile.h"
+#include "actors/projectiles/ActorVisualProjectile.h"
+#include "actors/status/DamageOverTime.h"
+#include "actors/visuals/ActorVisualBike.h"
+#include "actors/weapons/HitBox.h"
+#include "ai/brains/BrainBike.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/math/Scalar.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflection/Type.h"
+#include "engine/scene/Time.h"
+#include "progression/achievements/AchievementsFacade.h"
+#include "ride/GameController.h"
+#include "ride/controllers/ControllerSpecialMove.h"
+#include "ride/road/EnvironmentController.h"
+#include "ride/road/RoadPoint.h"
 
 using namespace engine;
 using namespace GameDefines;
@@ -97,9 +115,9 @@ void ActorLogicProjectile::UpdateMovement() {
 }
 
 void ActorLogicProjectile::UpdateRoadHeight() {
-    const auto ride = ControllerGame::_pInstance();
-    if (!ride || !ride->_pEnvironment()) return;
-    const auto point = ride->_pEnvironment()->GetRoadPointForPosition(_pTargetPos());
+    const auto ride = GameController::_pInstance();
+    if (!ride || !ride->_environmentController) return;
+    const auto point = ride->_environmentController->GetRoadPointForPosition(_pTargetPos(), false);
     _roadHeight = point ? std::optional(point->_pCentre().y) : std::nullopt;
 }
 
@@ -137,20 +155,20 @@ void ActorLogicProjectile::Hit(Ref<ActorLogicBike> victim, Vector3 point, Vector
 }
 
 float ActorLogicProjectile::ApplyStarBonuses(Ref<ActorLogicBike> victim) const {
-    const ModuleData* cards = CARDS;
+    const ModuleData* cards = CardBonuses();
     if (!cards || _typeProjectile != eProjectileType::STAR || !_ownerPlayer || victim->_pIsPlayer()) {
         return _damageFromWeapon;
     }
 
     const float damage = _damageFromWeapon + cards->_shurikenBonusDamage;
-    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->RegisterPlayerDamage(damage);
+    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->_data->RegisterPlayerDamage(damage);
     const auto player = ActorDataBike::GetPlayerBike();
     for (const StudsReward& reward : cards->_shurikenStudsOnHits) {
-        StudsManager::RewardStuds(reward, true);
+        PayStuds(reward);
         if (player) player->_pActorVis()->ApplyParticleEffectToActor(ePickUpType::STUDS);
     }
     if (BrainBike* brain = victim->_pBrainBike()) brain->Stun(cards->_shurikenStunTime);
     ControllerSpecialMove::_pBarValueChange(cards->_shurikenEnergyOnHit);
-    for (const DamageOverTime& dot : cards->_shurinkenDotsOnHit) dot.Inflict(_ownerId, victim);
+    for (const auto& dot : cards->_shurinkenDotsOnHit) dot->Inflict(_ownerId, victim);
     return damage;
 }

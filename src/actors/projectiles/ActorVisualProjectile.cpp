@@ -1,6 +1,7 @@
 #include "actors/projectiles/ActorVisualProjectile.h"
 
-//INC Type SoundFacade
+#include "engine/reflection/Type.h"
+#include "presentation/sound/SoundFacade.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "actors/rider/Attachment.h"
 
-//INC Type
+#include "engine/reflection/Type.h"
 
 using namespace engine;
 

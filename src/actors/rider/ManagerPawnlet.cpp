@@ -2,7 +2,15 @@
 
 #include <utility>
 
-//INC ActorLogicBike Attachment ActorVisualBike ObjectPoolProject Resources Log Type Material MeshRenderer
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/rider/Attachment.h"
+#include "actors/visuals/ActorVisualBike.h"
+#include "core/pools/ObjectPoolProject.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/Type.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 using namespace GameDefines;

@@ -1,6 +1,10 @@
 #include "actors/rider/Ragdoll.h"
 
-//INC FollowRigidbody Collider Rigidbody Type MeshRenderer
+#include "actors/physics/FollowRigidbody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflection/Type.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 

@@ -1,6 +1,8 @@
 #include "actors/status/DamageOverTime.h"
 
-//INC ActorLogicBike Random AchievementsFacade
+#include "actors/bike/ActorLogicBike.h"
+#include "engine/math/Random.h"
+#include "progression/achievements/AchievementsFacade.h"
 
 using namespace engine;
 
@@ -28,5 +30,5 @@ void DamageOverTime::OnTick() {
     EffectOverTime::OnTick();
     if (!_attacked || _attacked->_pIsDead()) return;
     _attacked->TakeDamage(_damage, _attacked->_pPosition(), Random::OnUnitSphere(), _attackerId, false, _damageType);
-    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->RegisterPlayerDamage(_damage);
+    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->_data->RegisterPlayerDamage(_damage);
 }

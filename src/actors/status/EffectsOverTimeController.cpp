@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-//INC ActorEnums Time
+#include "actors/framework/ActorEnums.h"
+#include "engine/scene/Time.h"
 
 using namespace engine;
 using namespace GameDefines::eDamageTypeProject;

@@ -1,6 +1,30 @@
 #include "actors/visuals/ActorVisualBike.h"
 
-//INC ActorDataBike ActorLogicBike ActorMessagesVehicle ManagerPawnlet Ragdoll ActorDataNpc ActorLogicNpc GlobalDefines ObjectPoolProject Animator AudioSource Global Log Scalar Collider Type Camera Gizmos ParticleSystem Time FidelityFacade SoundFacade ControllerCamera ControllerSpecialMove ControllerTime
+#include "actors/bike/ActorDataBike.h"
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/rider/ManagerPawnlet.h"
+#include "actors/rider/Ragdoll.h"
+#include "actors/traffic/ActorDataNpc.h"
+#include "actors/traffic/ActorLogicNpc.h"
+#include "actors/vehicles/ActorMessagesVehicle.h"
+#include "core/defines/GlobalDefines.h"
+#include "core/pools/ObjectPoolProject.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/math/Scalar.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflection/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Time.h"
+#include "presentation/fidelity/FidelityFacade.h"
+#include "presentation/sound/SoundFacade.h"
+#include "ride/cameras/ControllerCamera.h"
+#include "ride/controllers/ControllerSpecialMove.h"
+#include "ride/controllers/ControllerTime.h"
 
 using namespace engine;
 using namespace GameDefines;
@@ -203,7 +227,8 @@ void ActorVisualBike::TriggerSwipePfx(int side) {
 void ActorVisualBike::SpawnProjectileEvent() {
     if (!IsPlayer() || !_pActorLogic()->SpawnProjectileEvent()) return;
     if (const auto time = ControllerTime::_pInstance()) time->SlowTime(THROW_TIME_SCALE, THROW_SLOW_SECONDS);
-    SOUND_AT(GlobalDefines::AUDIOGROUP_GAME_WEAPON_BLASTER, _pPosition());
+    if (const auto sound = SoundFacade::_pInstance())
+        sound->PlayOneShotSFX(GlobalDefines::AUDIOGROUP_GAME_WEAPON_BLASTER, _pPosition());
 }
 
 void ActorVisualBike::OnPickupCollected(ePickUpType type) {
@@ -234,7 +259,10 @@ void ActorVisualBike::PlayCrashSound(int damageType, int killerId) const {
     if (damageType == eDamageTypeProject::OBSTACLE && ActorDataNpc::FindActorLogicNpc(killerId, killer)) {
         isCrash = killer->_pPoolType() == ePooledObjects::NPC_BUS || killer->_pPoolType() == ePooledObjects::OBST_SKIP;
     }
-    SOUND_AT(isCrash ? GlobalDefines::AUDIOGROUP_GAME_CRASH_ENEMY : GlobalDefines::AUDIOGROUP_GAME_CRASH_ENEMY_EXPLODE, _pTargetPos());
+    if (const auto sound = SoundFacade::_pInstance())
+        sound->PlayOneShotSFX(
+            isCrash ? GlobalDefines::AUDIOGROUP_GAME_CRASH_ENEMY : GlobalDefines::AUDIOGROUP_GAME_CRASH_ENEMY_EXPLODE,
+            _pTargetPos());
 }
 
 void ActorVisualBike::OnContactEnter(const Contact&) {
@@ -244,7 +272,8 @@ void ActorVisualBike::OnContactEnter(const Contact&) {
 
 Ref<ParticleSystem> ActorVisualBike::_pDeathExplosion() {
     if (_deathExplosionToUse) return _deathExplosionToUse;
-    const bool isLoFi = _deathExplosionLoFi && FidelityFacade::_pIsLowFidelity();
+    const bool isLoFi =
+        _deathExplosionLoFi && FidelityFacade::_pExists() && FidelityFacade::_pInstance()->_pIsLowFidelity();
     Show(_deathExplosionLoFi, isLoFi);
     Show(_deathExplosion, !isLoFi);
     return _deathExplosionToUse = isLoFi ? _deathExplosionLoFi : _deathExplosion;
@@ -255,7 +284,8 @@ void ActorVisualBike::PlayDeathExplosion() {
     if (const auto explosion = _pDeathExplosion()) {
         explosion->Owner()->SetUp(Vector3::Up());
         explosion->Play();
-        SOUND_AT(GlobalDefines::AUDIOGROUP_GAME_CRASH_ENEMY_EXPLODE, _pTargetPos());
+        if (const auto sound = SoundFacade::_pInstance())
+            sound->PlayOneShotSFX(GlobalDefines::AUDIOGROUP_GAME_CRASH_ENEMY_EXPLODE, _pTargetPos());
     }
     _lastExplosionTime = Time::Now();
 }

@@ -1,6 +1,8 @@
 #include "actors/visuals/BikeComponents.h"
 
-//INC ActorLogicBike ClipPlayer Type
+#include "actors/bike/ActorLogicBike.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/reflection/Type.h"
 
 using namespace engine;
 

@@ -1,7 +1,22 @@
 // The part of ActorVisualBike that seats, arms, throws and returns the rider.
 #include "actors/visuals/ActorVisualBike.h"
 
-//INC ActorDataBike ActorLogicBike MovementSystemBase Attachment ManagerPawnlet Ragdoll Weapon BrainBike BlueprintManager CollectionExtensions GlobalDefines ObjectPoolProject Animator Log Rigidbody MeshRenderer
+#include "actors/bike/ActorDataBike.h"
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/moves/MovementSystemBase.h"
+#include "actors/rider/Attachment.h"
+#include "actors/rider/ManagerPawnlet.h"
+#include "actors/rider/Ragdoll.h"
+#include "actors/weapons/Weapon.h"
+#include "ai/brains/BrainBike.h"
+#include "core/blueprints/BlueprintManager.h"
+#include "core/collections/CollectionExtensions.h"
+#include "core/defines/GlobalDefines.h"
+#include "core/pools/ObjectPoolProject.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 using namespace GameDefines;

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
-//INC ActorEnums ManagerPawnlet ActorVisualBike CollectionExtensions GlobalDefines ObjectPoolProject Type ParticleSystem HapticManager SoundFacade ModuleManager ModuleData ControllerTime
+#include "actors/bike/CardBonuses.h"
+#include "actors/framework/ActorEnums.h"
+#include "actors/rider/ManagerPawnlet.h"
+#include "actors/visuals/ActorVisualBike.h"
+#include "core/collections/CollectionExtensions.h"
+#include "core/defines/GlobalDefines.h"
+#include "core/pools/ObjectPoolProject.h"
+#include "engine/reflection/Type.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "presentation/haptics/HapticManager.h"
+#include "presentation/sound/SoundFacade.h"
+#include "ride/controllers/ControllerTime.h"
 
 using namespace engine;
 using namespace GameDefines;
@@ -33,7 +44,8 @@ EffectTypes ImpactTypes(const ModuleData& cards, int damageType) {
 
 void DramatiseBulletHit(Vector3 position) {
     if (const auto time = ControllerTime::_pInstance()) time->SlowTime(BULLET_HIT_TIME_SCALE, BULLET_HIT_SLOW_SECONDS);
-    SOUND_AT(GlobalDefines::AUDIOGROUP_GAME_IMPACT_BLASTER, position);
+    if (const auto sound = SoundFacade::_pInstance())
+        sound->PlayOneShotSFX(GlobalDefines::AUDIOGROUP_GAME_IMPACT_BLASTER, position);
     HapticManager::DoHaptic(eHapticType::MEDIUM_IMPACT);
 }
 
@@ -82,7 +94,7 @@ void HandlerImpact::Describe(Type<HandlerImpact>& type) {
 void HandlerImpact::FireEffect(Vector3 normal, int damageType, bool isPlayer) {
     if (!_owner) return;
     EffectTypes types;
-    if (const ModuleData* cards = isPlayer ? nullptr : CARDS) {
+    if (const ModuleData* cards = isPlayer ? nullptr : CardBonuses()) {
         types = ImpactTypes(*cards, damageType);
         if (damageType == eDamageTypeCore::BULLET) DramatiseBulletHit(_owner->_pPosition());
     }
@@ -102,17 +114,17 @@ void HandlerSwipe::Describe(Type<HandlerSwipe>& type) {
 }
 
 void HandlerSwipe::FireEffect(int side, bool isPlayer) {
-    const ModuleData* cards = isPlayer ? CARDS : nullptr;
+    const ModuleData* cards = isPlayer ? CardBonuses() : nullptr;
     const EffectTypes types = OrStandard(cards ? cards->_swipeEffectType : EffectTypes());
     const Ref<SceneObject> marker = side < 0 ? _left : _right;
     for (const auto type : types) {
         LookUpPfxForLocation(POOL_NAME_PREFIX + EnumName(type) + (side < 0 ? POOL_NAME_SUFFIX_LEFT : ""), marker, true);
     }
 
-    // The other elements bring their own sound.
     if (CollectionExtensions::Contains(types, Module::EEffectType::STANDARD) ||
         CollectionExtensions::Contains(types, Module::EEffectType::VIRUS)) {
-        SOUND_FOLLOW(GlobalDefines::AUDIOGROUP_GAME_WEAPON_SWORD, marker);
+        if (const auto sound = SoundFacade::_pInstance())
+            sound->PlayOneShotSFX(GlobalDefines::AUDIOGROUP_GAME_WEAPON_SWORD, marker);
     }
 }
 

@@ -1,6 +1,22 @@
 #include "actors/weapons/HitBox.h"
 
-//INC ActorLogicBike MovementSystemBike DamageOverTime ActorVisualBike Weapon BrainBike CollectionExtensions GlobalDefines Global Collider Type Time AchievementsFacade ModuleManager ModuleData ControllerCamera ControllerSpecialMove ControllerTime StudsManager
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/bike/CardBonuses.h"
+#include "actors/moves/MovementSystemBike.h"
+#include "actors/status/DamageOverTime.h"
+#include "actors/visuals/ActorVisualBike.h"
+#include "actors/weapons/Weapon.h"
+#include "ai/brains/BrainBike.h"
+#include "core/collections/CollectionExtensions.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/base/Global.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflection/Type.h"
+#include "engine/scene/Time.h"
+#include "progression/achievements/AchievementsFacade.h"
+#include "ride/cameras/ControllerCamera.h"
+#include "ride/controllers/ControllerSpecialMove.h"
+#include "ride/controllers/ControllerTime.h"
 
 using namespace engine;
 using namespace GameDefines;
@@ -73,7 +89,7 @@ void HitBox::AllowHit(const Weapon& weapon) {
     const Vector3 direction = _collider ? (source - _collider->WorldBounds().center).Normalized() : Vector3::Forward();
 
     float damage = weapon._pDamage();
-    const ModuleData* cards = attacker->_pIsPlayer() ? CARDS : nullptr;
+    const ModuleData* cards = attacker->_pIsPlayer() ? CardBonuses() : nullptr;
     if (cards && weapon._pTypeWeapon() == eWeaponType::STAR) {
         if (const auto time = ControllerTime::_pInstance()) time->SlowTime(STAR_HIT_TIME_SCALE, STAR_HIT_SLOW_SECONDS);
     } else if (cards && weapon._pTypeWeapon() == eWeaponType::KATANA) {
@@ -95,17 +111,18 @@ void HitBox::ApplyKatanaBonuses(const ModuleData& cards, ActorLogicBike& player,
     const auto showOnPlayer = [&](ePickUpType effect) {
         if (const auto visual = player._pActorVis()) visual->ApplyParticleEffectToActor(effect);
     };
-    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->RegisterPlayerDamage(damage);
+    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->_data->RegisterPlayerDamage(damage);
     player.Heal(cards._katanaLifeSteal);
     if (cards._katanaLifeSteal > 0) showOnPlayer(ePickUpType::HEALTH);
     for (const StudsReward& reward : cards._katanaStudsOnHit) {
-        StudsManager::RewardStuds(reward, true);
+        PayStuds(reward);
         showOnPlayer(ePickUpType::STUDS);
     }
     if (BrainBike* brain = _ownerActor->_pBrainBike()) brain->Stun(cards._katanaStunTime);
     ControllerSpecialMove::_pBarValueChange(cards._katanaEnergyOnHit);
     if (cards._katanaEnergyOnHit > 0) showOnPlayer(ePickUpType::ENERGY);
-    for (const DamageOverTime& dot : cards._katanaDotsOnHit) dot.Inflict(player._pIdActor(), _ownerActor);
-    ControllerCamera::ShakeCamera(SWORD_HIT_SHAKE_SECONDS, SWORD_HIT_SHAKE_INTENSITY, true);
+    for (const auto& dot : cards._katanaDotsOnHit) dot->Inflict(player._pIdActor(), _ownerActor);
+    if (const auto camera = ControllerCamera::_pInstance())
+        camera->ShakeCamera(SWORD_HIT_SHAKE_SECONDS, SWORD_HIT_SHAKE_INTENSITY, true);
     _pOnSwordHit()();
 }

@@ -2,7 +2,13 @@
 
 #include <utility>
 
-//INC ActorLogicBike Weapon GlobalDefines SceneObjectExtensions Type Time ControllerSpecialMove
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/weapons/Weapon.h"
+#include "core/defines/GlobalDefines.h"
+#include "core/extensions/SceneObjectExtensions.h"
+#include "engine/reflection/Type.h"
+#include "engine/scene/Time.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 
 using namespace engine;
 using GameDefines::GlobalDefines;

@@ -1,6 +1,9 @@
 #include "actors/weapons/Weapon.h"
 
-//INC ActorLogicBike CollectionExtensions Type ModuleManager ModuleData
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/bike/CardBonuses.h"
+#include "core/collections/CollectionExtensions.h"
+#include "engine/reflection/Type.h"
 
 using namespace engine;
 using GameDefines::eWeaponType;
@@ -39,7 +42,7 @@ void Weapon::OnDestroy() {
 
 bool Weapon::IsPlayers() const { return _ownerActor && _ownerActor->_pIsPlayer(); }
 
-const ModuleData* Weapon::Bonuses() const { return IsPlayers() ? CARDS : nullptr; }
+const ModuleData* Weapon::Bonuses() const { return IsPlayers() ? CardBonuses() : nullptr; }
 
 float Weapon::BonusOfType(float ModuleData::*katana, float ModuleData::*star) const {
     const ModuleData* cards = Bonuses();

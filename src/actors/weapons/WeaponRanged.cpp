@@ -1,6 +1,18 @@
 #include "actors/weapons/WeaponRanged.h"
 
-//INC ActorLogicBike ActorDataProject ActorLogicProjectile ActorVisualProjectile BrainBike SquadBikers BlueprintManager GlobalDefines Global Scalar Type ControllerGameFeatures TargetMarker
+#include "actors/bike/ActorLogicBike.h"
+#include "actors/framework/ActorDataProject.h"
+#include "actors/projectiles/ActorLogicProjectile.h"
+#include "actors/projectiles/ActorVisualProjectile.h"
+#include "ai/brains/BrainBike.h"
+#include "ai/squads/SquadBikers.h"
+#include "core/blueprints/BlueprintManager.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/base/Global.h"
+#include "engine/math/Scalar.h"
+#include "engine/reflection/Type.h"
+#include "ride/ControllerGameFeatures.h"
+#include "ride/controllers/TargetMarker.h"
 
 using namespace engine;
 using namespace GameDefines;
