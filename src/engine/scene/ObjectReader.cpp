@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectReader.h"
 
 #include <charconv>
+#include <list>
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
@@ -25,12 +26,17 @@ public:
         for (const DataNode& node : list.Items()) Build(*SceneObject::Create("Object", &parent), node);
     }
 
-    void Build(SceneObject& object, const DataNode& node) {
-        if (const DataNode* name = node.Find("template")) {
-            const Ref<SceneObject> source = Resources::Load<SceneObject>(name->AsString());
-            if (!source) name->Fail("there is no usable template named \"" + name->AsString() + "\"");
-            if (std::ranges::count(Global<Unfinished>().roots, source)) name->Fail("templates contain each other");
-            Global<Lifecycle>().CopyInto(object, *source);
+    /// A model, if given, takes the place of the one at the bottom of the object's chain of templates.
+    void Build(SceneObject& object, const DataNode& node, const DataNode* model = nullptr) {
+        if (!model) model = node.Find("model");
+        if (model && _root != &object) model->Fail("only the root of a template can change its model");
+        if (const DataNode* name = model ? &node.At("template") : node.Find("template")) {
+            const Ref<SceneObject> source = LoadSource(*name);
+            if (const auto file = model ? Resources::FindFile(name->AsString(), ".json") : std::nullopt) {
+                Build(object, _rereadFiles.emplace_back(file->ReadJson()), model);
+            } else {
+                Global<Lifecycle>().CopyInto(object, model ? *LoadSource(*model) : *source);
+            }
             if (_root != &object) object.SetName(source->Name());
         }
         Change(object, node);
@@ -43,11 +49,18 @@ public:
     }
 
 private:
+    static Ref<SceneObject> LoadSource(const DataNode& name) {
+        const Ref<SceneObject> source = Resources::Load<SceneObject>(name.AsString());
+        if (!source) name.Fail("there is no usable template named \"" + name.AsString() + "\"");
+        if (std::ranges::count(Global<Unfinished>().roots, source)) name.Fail("templates contain each other");
+        return source;
+    }
+
     void Change(SceneObject& object, const DataNode& node) {
         if (const DataNode* layer = node.Find("layer"); layer && (layer->AsInt() < 0 || layer->AsInt() > 31)) {
             layer->Fail("a layer is 0 to 31");
         }
-        DataReader().ReadMembers(Value::View(object), node, {"template", "components", "overrides", "children"});
+        DataReader().ReadMembers(Value::View(object), node, {"template", "model", "components", "overrides", "children"});
         if (const DataNode* components = node.Find("components")) {
             for (const DataNode& entry : components->Members()) ChangeComponent(object, entry);
         }
@@ -88,6 +101,7 @@ private:
     }
 
     Ref<SceneObject> _root;
+    std::list<DataNode> _rereadFiles;  // _unread points into them
     std::vector<std::pair<Ref<Component>, const DataNode*>> _unread;
 };
 
