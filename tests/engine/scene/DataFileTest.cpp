@@ -23,6 +23,21 @@ TEST_F(SceneTest, TemplatesNestAndOverrideWithoutChangingTheirSource) {
     EXPECT_EQ(Resources::Load<SceneObject>("parts/Wheel")->ChildCount(), 2);
 }
 
+TEST_F(SceneTest, ATemplateCanBeBuiltOnAnotherModel) {
+    for (const float height : {1.0f, 2.0f}) {
+        auto model = SceneObject::NewTemplate("cart");
+        SceneObject::Create("Seat", model.get())->SetLocalPosition({0, height, 0});
+        Resources::Keep(std::move(model), height == 1 ? "models/cart" : "models/tall");
+    }
+    Resources::AddText("Cart.json", R"({"template": "models/cart", "components": {"Probe": {"objects": ["#Seat"]}}})");
+    Resources::AddText("FastCart.json", R"({"template": "Cart", "components": {"Probe": {"speed": 9}}})");
+
+    const auto probe = Spawn(R"({"template": "FastCart", "model": "models/tall"})")->GetComponent<Probe>();
+    EXPECT_EQ(probe->speed, 9);
+    EXPECT_EQ(probe->objects.at(0)->Position().y, 2);
+    EXPECT_EQ(Spawn(R"({"template": "FastCart"})")->Child(0)->Position().y, 1);
+}
+
 TEST_F(SceneTest, BindingsAndMessagesCallMethodsByName) {
     const Ref<SceneObject> object = Spawn(R"({"components": {"Probe": {}}, "children": [
         {"components": {"Probe": {"onClick": {"target": "/", "method": "SetSpeed", "argument": 2.5}}}}]})");
