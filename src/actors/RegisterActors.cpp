@@ -1,5 +1,9 @@
 #include "actors/RegisterActors.h"
 
+#include "actors/framework/RegisterActorKinds.h"
 #include "actors/weapons/RegisterCombat.h"
 
-void RegisterActors(engine::Registry& registry) { RegisterCombat(registry); }
+void RegisterActors(engine::Registry& registry) {
+    RegisterActorKinds(registry);
+    RegisterCombat(registry);
+}

@@ -50,6 +50,12 @@ MATCHER_P2(IsNear, expected, tolerance, "") {
 
 class PhysicsTest : public EngineTest {
 protected:
+    /// The game's own gravity is a matter of tuning.
+    void SetUp() override {
+        EngineTest::SetUp();
+        Physics::SetGravity({0, -9.81f, 0});
+    }
+
     /// Frames of exactly one step, after which the objects are left at their true poses.
     void FixedSteps(int count = 1) {
         for (int i = 0; i < count; ++i) Frame::Run(Time::FixedStep());
