@@ -8,6 +8,7 @@ class Animator;
 class AudioSource;
 class Camera;
 class ClipPlayer;
+class Cubemap;
 class Font;
 class Image;
 class Material;

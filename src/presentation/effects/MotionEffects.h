@@ -12,12 +12,13 @@ public:
 
     void StartEffect();
 
+    float _startScale = 1;
+    float _scale = 1.25f;
+
 private:
     void OnFrame() override;
     float Progress() const;
 
-    float _startScale = 1;
-    float _scale = 1.25f;
     bool _scaleUp = false;
     bool _scaleDown = false;
     float _scaleStartTime = -engine::Infinity;

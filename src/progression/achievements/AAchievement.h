@@ -39,7 +39,7 @@ public:
 
     Notice _onCompletion;
     int _reward = 10;
-    std::string _scriptedDescription;  // shown when there is no string table
+    std::string _scriptedDescription;  // shown when the string table has no text for it
     std::string _localId;
     bool _isComplete = false;
     bool _hasColletedReward = false;

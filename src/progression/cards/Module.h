@@ -69,7 +69,7 @@ public:
 
     bool _unlockedByDefault = false;
     std::string _id;           // its key in the string table
-    std::string _description;  // shown when there is no string table
+    std::string _description;  // shown when the string table has no text for it
     std::vector<int> _studsToLevelUp;
     engine::Ref<engine::Sprite> _portrait;
     std::vector<ListOfModifiers> _modifiers;  // by level, so one more than the prices

@@ -6,8 +6,6 @@
 #include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
 
-class ActorLogicBike;
-
 class AMission : public engine::Component {
 public:
     ENGINE_NESTED_ENUM(EMissionDiffficulty, EASY, MEDIUM, HARD);
@@ -45,15 +43,12 @@ public:
 
     EMissionDiffficulty _difficulty = EMissionDiffficulty::EASY;
     float _targetValue = 0;
-    std::string _scriptedDescription;  // shown when there is no string table
+    std::string _scriptedDescription;  // shown when the string table has no text for it
     std::string _localId;
     EPeriod _period = EPeriod::Ever;
     bool _endWhenPlayerTakesDamage = false;
 
 protected:
-    /// The bike of the ride, or none.
-    static engine::Ref<ActorLogicBike> Player();
-
     /// Subscribe a kind to what it counts, and unsubscribe it.
     virtual void Listen() = 0;
     virtual void StopListening() = 0;

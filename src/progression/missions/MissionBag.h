@@ -17,6 +17,8 @@ public:
     engine::Ref<AMission> GetNextMission(const Missions& active);
     /// One of its follow-ups, shuffled; itself when it lists none.
     engine::Ref<MissionBag> GetNextBag(const Missions& active);
+    /// Whether any bag that can follow it, at once or later, has a mission that is not in play.
+    bool LeadsToAMission(const Missions& active) const;
 
     void Serialize(JsonWriter& writer) const;
     /// A damaged place or seed leaves the bag to be shuffled anew.

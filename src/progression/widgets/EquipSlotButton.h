@@ -38,6 +38,8 @@ public:
 protected:
     static constexpr int FREE_SLOT = 3;  // never locked
 
+    /// The shown player level that opens it; 0 for the free slot.
+    int UnlockLevel() const;
     /// Draws the slot from `_isLocked` and the card that it holds.
     void Redraw();
 

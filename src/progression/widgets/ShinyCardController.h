@@ -42,7 +42,7 @@ private:
     engine::Ref<engine::WorldText> _titleText, _bonusText, _numberText;
     engine::Ref<engine::Font> _commonFont, _uncommonFont, _rareFont, _legendaryFont;
     engine::Ref<engine::Material> _bronzeFontMaterial, _silverFontMaterial, _goldFontMaterial, _legendaryFontMaterial;
-    TextureRef _cubeMapCommon, _cubeMapUncommon, _cubeMapRare, _cubeMapLegendary;
+    engine::Ref<engine::Cubemap> _cubeMapCommon, _cubeMapUncommon, _cubeMapRare, _cubeMapLegendary;
     TextureRef _texAttraction, _texElectricity, _texEnergy, _texHealing, _texImpact, _texPower, _texSimple, _texSpeed,
         _texStudRain, _texVibrations, _texVirus;
     TextureRef _texBlueGrad, _texGreenGrad, _texPurpleGrad, _texRedGrad, _texYellowGrad;

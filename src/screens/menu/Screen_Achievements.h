@@ -14,6 +14,8 @@ public:
     void OnNextClaimable();
     void ClearButtons();
 
+    engine::Ref<engine::Text> _globalStudsLabel;
+
 protected:
     void OnShowScreen() override;
     void OnExitScreen() override;
@@ -25,7 +27,6 @@ private:
     void UpdateAutoScroll();
 
     engine::Ref<engine::SceneObject> _achievementButtonPrefab;
-    engine::Ref<engine::Text> _globalStudsLabel;
     engine::Ref<engine::ScrollView> _scrollRect;
     engine::Ref<engine::SceneObject> _scrollviewerContent;
 

@@ -1,0 +1,21 @@
+#include "progression/widgets/ProgressRow.h"
+
+#include "core/defines/GlobalDefines.h"
+#include "engine/gui/Image.h"
+#include "presentation/sound/SoundFacade.h"
+
+using namespace engine;
+
+namespace ProgressRow {
+
+void SetFill(RectTransform& fill, const Image& background, float share) {
+    fill.SetSize(Axis::Horizontal, share * background.GetRectTransform()->Width() / fill.Owner()->LocalScale().x);
+}
+
+void PlayCompleteSound() {
+    if (const auto sound = SoundFacade::_pInstance()) {
+        sound->PlayOneShotSFX(GameDefines::GlobalDefines::AUDIOHOOK_GUI_ACHIEVEMENT_COMPLETE);
+    }
+}
+
+}  // namespace ProgressRow
