@@ -1,3 +1,21 @@
 #include "ai/RegisterAi.h"
 
-void RegisterAi(engine::Registry&) {}
+#include "ai/brains/BrainBike.h"
+#include "ai/brains/BrainNpc.h"
+#include "ai/curves/BezierCurveManager.h"
+#include "ai/curves/BezierWaypoint.h"
+#include "ai/curves/PathSpline.h"
+#include "ai/knowledge/KnowledgeSystemProject.h"
+#include "ai/paths/PathNodeGroup.h"
+#include "ai/squads/SquadBikers.h"
+#include "ai/tactics/TacticFtueStandOff.h"
+#include "ai/tactics/TacticTriangle.h"
+#include "engine/reflection/Registry.h"
+
+void RegisterAi(engine::Registry& registry) {
+    registry.Add<BrainActorBase, BrainProject, BrainVehicle, BrainNpc, BrainBike>();
+    registry.Add<KnowledgeSystem::KnowledgeSystemBase, KnowledgeSystemProject, KnowledgeSystemVehicle,
+                 KnowledgeSystemBike, KnowledgeSystemPlayer>();
+    registry.Add<SquadBikers, TacticTriangleMRO, TacticFtueStandOff, TacticTriangleMelee, TacticTriangleWithRanged>();
+    registry.Add<BezierControlPoint, BezierWaypoint, BezierCurveManager, PathSpline, PathNodeGroup, PathNode>();
+}

@@ -130,6 +130,7 @@ protected:
 private:
     static constexpr size_t NUM_STACKS = static_cast<size_t>(eBType::NUM_BTYPE);
 
+    void UpdateArrival();
     void UpdateTarget();
     void UpdateTargetInfo();
     void StepTopBehaviours(void (BehaveBase::*step)());

@@ -28,7 +28,6 @@ protected:
     struct RegionOffsets {
         std::vector<Bike>& In(int region) { return _regions[region - 1]; }
 
-        int _idTarget = -1;
         std::array<std::vector<Bike>, 3> _regions;
     };
     /// One target's allocation in progress.

@@ -1,0 +1,33 @@
+/// Owns every behaviour, and lends the free ones to brains.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ai/behaviours/BehaveBase.h"
+
+class BehavePool {
+public:
+    static BehavePool& _pInstance();
+
+    /// The oldest free instance, else a new one that the brain makes; none when it cannot.
+    BehaveBase* GetBehaviour(int behaviourId, BrainActorBase& brain);
+    void FreeBehaviour(int behaviourId, int idBehave);
+    /// Only while nothing is lent out.
+    void ClearBehavePool() { _behaves.clear(); }
+
+private:
+    struct BehaveData {
+        bool IsInUse() const { return _inUse; }
+        void StartUse(BrainActorBase& brain);
+        void StopUse();
+
+        bool _inUse = false;
+        std::unique_ptr<BehaveBase> _behaveInstance;
+    };
+
+    BehaveData* FindExistingBehaviour(int behaviourId);
+
+    std::map<int, std::vector<BehaveData>> _behaves;
+};

@@ -1,0 +1,21 @@
+/// Falls back out of sight behind the player, and stays there.
+#pragma once
+
+#include "ai/behaviours/steering/BehaveSteering.h"
+
+enum class eRetreatState { MR_UNSET, MR_MOVING };
+
+class BehaveMoveRetreat : public BehaveWithStates<eRetreatState, BehaveSteering> {
+public:
+    static constexpr int ID = eBehaviourProject::MOVE_RETREAT;
+    static constexpr float DEAD_ZONE = 2.5f;
+    static constexpr float DIST_MAX_STEER = 40;
+    static constexpr float STEER_VERT_DEFAULT = 1;
+    static constexpr float STEER_VERT_VARIATION = 0.4f;
+    static constexpr float DIST_BEHIND_PLAYER = 50;
+
+    int _pBehaviourType() const override { return ID; }
+
+private:
+    void UpdateState() override;
+};

@@ -1,0 +1,25 @@
+#include "ai/behaviours/steering/BehaveSteering.h"
+
+using namespace engine;
+
+namespace {
+constexpr float DIST_CRUISE = 10;
+}
+
+float BehaveSteering::Response::To(float error) const {
+    const float size = std::abs(error);
+    return size <= deadZone ? 0 : Sign(error) * std::min(size / fullAt, 1.0f) * most;
+}
+
+Ref<ActorLogicBase> BehaveSteering::Target() const {
+    return _ownerBrain->_pHasTarget() ? _ownerBrain->_pTargetInfo()._actorTarget : nullptr;
+}
+
+void BehaveSteering::SetSteerValues(Vector3 aim, float steerHoriz, float steerVert) {
+    BrainBike& brain = *_pBrainBike();
+    brain.IssueMoveOrder(aim, 1);
+    brain._pSteerHoriz(steerHoriz);
+    brain._pSteerVert(steerVert);
+}
+
+void BehaveSteering::Cruise() { SetSteerValues(_ourPosCurrent + _ourForward * DIST_CRUISE, 0, 1); }
