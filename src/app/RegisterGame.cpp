@@ -5,12 +5,15 @@
 #include "app/ConnectAppServices.h"
 #include "core/RegisterCore.h"
 #include "debug/RegisterDebug.h"
+#include "engine/reflection/Registry.h"
+#include "flow/FlowHooks.h"
 #include "flow/RegisterFlow.h"
 #include "presentation/RegisterPresentation.h"
 #include "progression/RegisterProgression.h"
 #include "ride/RegisterRide.h"
 #include "savedata/RegisterSaveData.h"
 #include "screens/RegisterScreens.h"
+#include "screens/launch/LoadingScreens.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterUi.h"
 
@@ -29,4 +32,6 @@ void RegisterGame(engine::Registry& registry) {
     RegisterScreens(registry);
 
     ConnectAppServices(registry);
+    registry.AddHook(engine::LoadHook::CodeLoaded,
+                     [] { FlowHooks::Get().loadingToGameShownTime = Screen_LoadingToGame::_time; });
 }

@@ -14,6 +14,7 @@ class ScrollView;
 class Text;
 }  // namespace engine
 
+class AAchievement;
 class AchievementButton;
 class AMission;
 class BlindBagController;

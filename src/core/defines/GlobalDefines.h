@@ -223,6 +223,7 @@ public:
     static int& _totalRaces() { return Current()._totalRaces; }
     static float& _totalDistance() { return Current()._totalDistance; }
     static float& _maxDistance() { return Current()._maxDistance; }
+    static float& _totalStuds() { return Current()._totalStuds; }
 
 private:
     struct Settings {
@@ -240,6 +241,7 @@ private:
         int _totalRaces = 0;
         float _totalDistance = 0;
         float _maxDistance = 0;
+        float _totalStuds = 0;
         engine::Event<bool> _onMuteSet;
     };
 

@@ -67,8 +67,6 @@ public:
     static void MakeAllBikesRetreat();
 
     eStateFtue State() const { return _stateCurrent; }
-    /// True while time stands still for a lesson.
-    bool IsWaitingForPlayer() const { return _isWaitingForPlayer; }
 
     void OnRaceStart();
     void SwitchToState(eStateFtue newState);
@@ -102,8 +100,9 @@ private:
     void UpdateMeleeTeach();
     void UpdateRangedTeach();
     void UpdateTimeTillPause();
+    /// Time stands still for a lesson, and has done so for long enough to be answered.
     bool HasShownLesson() const;
-    void Resume();
+    void StopListening();
 
     void OnWarningDiamondShown(engine::Ref<engine::SceneObject> marker);
     void OnTargetLocked();
@@ -116,7 +115,6 @@ private:
     float _timeInState = 0;      // unscaled seconds
     float _timeInStateBank = 0;  // _timeInState when the last pause began
     float _timeTillPause = 0;    // scaled seconds; none is pending at 0 or less
-    bool _isWaitingForPlayer = false;
     float _movementRegistered = 0;
     engine::Ref<engine::SceneObject> _warningDiamondTrans;
     bool _enemyOnLeft = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actors/framework/ActorEnums.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "screens/ScreenFwd.h"
 
@@ -23,8 +24,10 @@ private:
 
     static void SetElementsActive(bool isActive, const Elements& elements);
     static void SetElementActive(bool isActive, engine::Ref<engine::SceneObject> element);
+    static void ForEachHook(const std::function<void(engine::Event<>&, void (Screen_Ftue::*)())>& visit);
 
     void OnWake() override;
+    void ShowControlsUnlessTilting();
     void AddEventHooks();
     void RemoveEventHooks();
     void SetHudActive(bool isActive);

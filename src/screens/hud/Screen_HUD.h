@@ -57,7 +57,6 @@ protected:
     void OnExitScreen() override;
 
 private:
-    void ResetForRide();
     void UpdateTargetButton();
     void CreateMissionButton();
     void MissionToastPopup(engine::Ref<AMission> mission);

@@ -17,11 +17,13 @@ public:
     engine::Ref<engine::Text> _globalStudsLabel;
 
 protected:
+    void OnWake() override;
     void OnShowScreen() override;
     void OnExitScreen() override;
     void OnFrame() override;
 
 private:
+    void OnRewardCollected(engine::Ref<AAchievement> achievement);
     void CreateButtons();
     engine::Routine AnimateRewards();
     void UpdateAutoScroll();

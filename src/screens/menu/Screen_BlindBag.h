@@ -36,6 +36,7 @@ private:
     void ShowBagOrOffer();
     engine::Routine RewardPlayer();
     engine::Ref<Module> GiveCard();
+    void EndReward();
 
     std::vector<engine::Ref<engine::Button>> _buttons;  // disabled while a bag is being opened
     engine::Ref<engine::Button> _buyButtonAdv;

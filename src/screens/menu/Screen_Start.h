@@ -21,6 +21,8 @@ public:
 
     /// Rides the selected bike, or buys it when it is locked.
     void PlayClicked();
+    /// Turns the carousel as a swipe would: -1 to the previous bike, 1 to the next.
+    void StepCarousel(int direction);
     void SelectVehicleClicked();
     void SelectWeaponClicked();
     void OnSettings();

@@ -1,0 +1,46 @@
+/// The small things that most screens do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "flow/FlowController.h"
+#include "progression/analytics/ProjectAnalyticsFacade.h"
+#include "screens/ScreenFwd.h"
+
+namespace ScreenActions {
+
+void PlayClick();
+void StopLoopingSounds();
+/// The calling screen may have exited by the time this returns.
+void Follow(std::string link);
+void ClickAndFollow(std::string link);
+
+/// Does nothing without an object.
+void Show(engine::Ref<engine::SceneObject> object, bool isShown);
+/// The key itself when it has no text.
+std::string Localised(const std::string& key);
+/// Shows how many achievement rewards are waiting, if any.
+void ShowRewardBadge(engine::Ref<engine::ClipPlayer> animation, engine::Ref<engine::SceneObject> badge,
+                     engine::Ref<engine::Text> label);
+/// A row under that parent, not yet given its mission.
+engine::Ref<MissionButton> NewMissionButton(engine::Ref<engine::SceneObject> prefab,
+                                            engine::Ref<engine::SceneObject> parent);
+
+int Wallet();
+std::vector<engine::Ref<AMission>> ActiveMissions();
+/// False without a flow controller.
+bool IsFlowState(FlowController::EFlowState state);
+std::string OrientationName();
+/// The name of the bike type at that place of the carousel.
+std::string BikeName(int index);
+/// Gives a player who has no record of them the slots of an older version.
+void OpenSlotsOfOlderVersion();
+
+inline void Report(std::string_view event, const ProjectAnalyticsFacade::LegacyEventData& data = {}) {
+    ProjectAnalyticsFacade::LegacyCustomEvent(event, data);
+}
+void ReportLevelAndRaces();
+
+}  // namespace ScreenActions

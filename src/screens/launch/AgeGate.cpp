@@ -1,0 +1,155 @@
+#include "screens/launch/AgeGate.h"
+
+#include "core/defines/GlobalDefines.h"
+#include "core/extensions/SceneObjectExtensions.h"
+#include "engine/base/Text.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Text.h"
+#include "engine/reflection/Type.h"
+#include "engine/storage/KeyValueStore.h"
+#include "progression/experience/ExperienceManager.h"
+#include "progression/widgets/EquipSlotButton.h"
+#include "ride/ControllerGameFeatures.h"
+#include "ride/tutorial/ControllerFtue.h"
+#include "screens/ScreenActions.h"
+
+using namespace engine;
+using namespace ScreenActions;
+using GameDefines::GlobalDefines;
+
+namespace {
+
+constexpr const char* ForceTutorialKey = "FORCE_FTUE";
+constexpr float EntrySpacing = 200;
+
+bool IsAge(int age) { return age >= GlobalDefines::AGE_MIN && age <= GlobalDefines::AGE_MAX; }
+
+}  // namespace
+
+void AgeButton::Describe(Type<AgeButton>& type) {
+    type.Field("_title", &AgeButton::_title)
+        .Field("_bg", &AgeButton::_bg)
+        .Field("_colorHighlight", &AgeButton::_colorHighlight)
+        .Field("_colorStandard", &AgeButton::_colorStandard);
+    type.Method("OnClicked", &AgeButton::OnClicked);
+}
+
+void AgeButton::Init(int age) {
+    _age = age;
+    if (IsAge(age)) {
+        _title->SetText(ToText(age) + (age == GlobalDefines::AGE_MAX ? "+" : ""));
+    } else {
+        _title->SetText(age == NO_AGE ? "----" : "");
+    }
+    SetStatus(age == NO_AGE);
+}
+
+void AgeButton::SetStatus(bool status) {
+    _active = status;
+    Show(_bg, false);
+    _title->SetColor(status ? _colorHighlight : _colorStandard);
+    _title->Owner()->SetLocalScale(Vector3(1, 1, 1) * (status ? 1 : 0.7f));
+}
+
+void AgeButton::OnClicked() {
+    if (_onClicked) _onClicked(this);
+}
+
+void AgeGateController::Describe(Type<AgeGateController>& type) {
+    type.Field("_scrollingPanel", &AgeGateController::_scrollingPanel)
+        .Field("_ageButtonPrefab", &AgeGateController::_ageButtonPrefab)
+        .Field("_center", &AgeGateController::_center)
+        .Field("_buttonSubmit", &AgeGateController::_buttonSubmit);
+    type.Method("OnAgeSelected", &AgeGateController::OnAgeSelected)
+        .Method("ScrollUp", &AgeGateController::ScrollUp)
+        .Method("ScrollDown", &AgeGateController::ScrollDown);
+}
+
+void AgeGateController::OnWake() {
+    _age = GlobalDefines::_pPlayerAge();
+    KeyValueStore::SetString(ForceTutorialKey, "false");
+}
+
+void AgeGateController::Init() {
+    if (_age < GlobalDefines::AGE_MIN) {
+        _age = GlobalDefines::MAX_AGE_MID;
+        ControllerFtue::ResetFtueBeforeFlowReachesIt();
+        KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
+        return CreateButtons();
+    }
+    if (_age <= GlobalDefines::MAX_AGE_KID) {
+        KeyValueStore::SetString(ForceTutorialKey, "true");
+        KeyValueStore::SetInt(GlobalDefines::UPGRADE_WAS_KID, 1);
+        ControllerFtue::ResetFtueBeforeFlowReachesIt();
+    }
+    if (!KeyValueStore::HasKey(GlobalDefines::SAVE_KEY_NEWV)) {
+        if (!KeyValueStore::HasKey(EquipSlotButton::UPGRADED_SLOT)) GlobalDefines::_upgradeOld() = true;
+        OpenSlotsOfOlderVersion();
+    }
+    _hasAge = true;
+    OnAgeSelected();
+    ExperienceManager::_pInstance()->GainXp(0);
+}
+
+void AgeGateController::CreateButtons() {
+    for (int k = 0; k <= GlobalDefines::AGE_MAX; k++) {
+        const auto entry = Instantiate(_ageButtonPrefab, _scrollingPanel->Owner());
+        entry->SetLocalPosition({0, EntrySpacing * k, 0});
+        entry->GetComponent<AgeButton>()->Init(k < GlobalDefines::AGE_MAX ? GlobalDefines::AGE_MAX - k
+                                                                          : AgeButton::NO_AGE);
+        Extensions::EnsureComponent<CanvasGroup>(entry);
+        _buttons.push_back(entry);
+    }
+    _verticalScroller = std::make_unique<VerticalPicker>(_scrollingPanel, _buttons, _center);
+    _verticalScroller->Start();
+    _verticalScroller->SnapToElement(GlobalDefines::AGE_MAX);
+}
+
+void AgeGateController::OnFrame() {
+    if (_buttons.empty()) return;
+    _verticalScroller->Update();
+    OnAgeTarget(_verticalScroller->FocusedIndex());
+}
+
+void AgeGateController::OnAgeTarget(int target) {
+    if (std::exchange(_previousTarget, target) == target) return;
+    for (int i = 0; i < std::ssize(_buttons); i++) {
+        const auto entry = _buttons[i]->GetComponent<AgeButton>();
+        if (i == target) _age = entry->Age();
+        entry->SetStatus(i == target);
+    }
+    _buttonSubmit->SetInteractable(IsAge(_age));
+}
+
+void AgeGateController::ScrollUp() {
+    if (_verticalScroller) _verticalScroller->ScrollUp();
+}
+
+void AgeGateController::ScrollDown() {
+    if (_verticalScroller) _verticalScroller->ScrollDown();
+}
+
+void AgeGateController::OnAgeSelected() {
+    if (_age <= 0) return;
+    const bool isAdvanced = _age > GlobalDefines::MAX_AGE_MID;
+    Report("Selected_Age", {{"Age", std::string(isAdvanced ? "16+" : "1-15")}});
+    if (isAdvanced) KeyValueStore::DeleteKey(GlobalDefines::UPGRADE_WAS_KID);
+    _age = std::max(_age, GlobalDefines::MAX_AGE_MID);
+    ControllerGameFeatures::SetAge(_age);
+    Follow(ControllerFtue::_pFtueActive() ? "Ftue" : "Play");
+}
+
+void Screen_AgeGate::Describe(Type<Screen_AgeGate>& type) {
+    type.Base<ScreenBase>().Field("_ageGateController", &Screen_AgeGate::_ageGateController);
+}
+
+void Screen_AgeGate::OnShowScreen() {
+    ScreenBase::OnShowScreen();
+    _ageGateController->Init();
+}
+
+void Screen_AgeGate::OnExitScreen() {
+    ScreenBase::OnExitScreen();
+    Destroy(Owner());
+}
