@@ -65,6 +65,7 @@ private:
 
     void OnWake() override;
     void FindFullScreenColliders();
+    void Retire(const std::function<bool(const Element&)>& condition);
     void OnShowComplete();
     void OnLayoutChanged(bool hasContentChanged);
 

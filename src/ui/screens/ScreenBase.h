@@ -79,6 +79,8 @@ public:
     /// Never called: the back button belongs to the flow.
     virtual void OnDeviceBackButtonPressed(bool& /*isHandled*/) {}
 
+    /// Runs the action now, or, for a screen that is leaving, once that exit has been cut short.
+    void AfterExit(std::function<void()> action);
     void RegisterScreen() { OnRegisterScreen(); }
     void Initialise();
     void LoadTextureResources();
@@ -124,10 +126,12 @@ protected:
 
 private:
     void NavigateFromData(const std::string& link) { Navigate(link); }
+    void FinishExit();
     ScreenInputElements& InputElements();
     const std::vector<engine::Ref<UITextureResourceLoader>>& TextureLoaders();
 
     bool _isManualShow = false;
+    bool _isCompletingExit = false;
     engine::Event<> _onShowScreen;
     engine::Event<> _onShowComplete;
     engine::Event<> _onExitScreen;

@@ -1,0 +1,23 @@
+#include "app/ConnectUi.h"
+
+#include "core/math/UiExtensions.h"
+#include "flow/FlowFacade.h"
+#include "flow/FlowHooks.h"
+#include "flow/scenes/FlowSceneLoader.h"
+#include "ui/input/BackButtonHandler.h"
+#include "ui/screens/ScreenFacade.h"
+
+void ConnectUi() {
+    FlowHooks::Get().listenToBackButton = [](FlowFacade* facade) {
+        BackButtonHandler::_pOnDeviceBackButtonPressed().Add(facade, &FlowFacade::OnDeviceBackButtonPressed);
+    };
+    ScreenFacade::_pOnActiveScreensChanged().Add([] {
+        if (const auto loader = FlowSceneLoader::_pInstance()) {
+            loader->OnScreenChanged(Facades<ScreenFacade>::Instance()->FindActiveScreenOfType<FlowSceneLoader::ILoadingScreen>());
+        }
+    });
+    Extensions::SetMainUICameraSource([] {
+        const auto facade = Facades<ScreenFacade>::Instance();
+        return facade ? facade->_pMainUICamera() : nullptr;
+    });
+}

@@ -1,0 +1,228 @@
+#include "ui/localisation/LocalisationFacade.h"
+
+#include "core/collections/CollectionExtensions.h"
+#include "core/json/JsonExtensions.h"
+#include "core/singletons/Facades.h"
+#include "engine/base/Text.h"
+#include "engine/reflection/Type.h"
+#include "savedata/prefs/PlayerPrefsValue.h"
+
+using namespace engine;
+using TavrinEngine::Localisation::ELanguage;
+using TavrinEngine::Localisation::LanguageSupport;
+
+namespace {
+
+using StoredText = TavrinEngine::PlayerPrefsValue<std::string>;
+
+StoredText StoredUnder(const char* key) {
+    return {key, KeyValueStore::GetString, KeyValueStore::SetString, std::string(), true};
+}
+
+struct LocalisationStatics {
+    std::unique_ptr<LocalisationFacade> _instance;
+    JsonPtr _localisationTable;
+    JsonPtr _localisationPatchData;
+    std::optional<ELanguage> _defaultLanguage;
+    StoredText _languageOverride = StoredUnder(LocalisationFacade::SAVE_KEY_LANGUAGE_OVERRIDE);
+    StoredText _languageCodeOverride = StoredUnder(LocalisationFacade::SAVE_KEY_LANGUAGE_CODE_OVERRIDE);
+    Event<> onTextRefresh;
+};
+
+LocalisationStatics& Statics() { return Global<LocalisationStatics>(); }
+void Store(StoredText& entry, const std::string& text) { text.empty() ? entry.Delete() : entry._pValue(text); }
+void Complain(const std::string& text) { Log::Error(LocalisationFacade::LOG_TAG + text); }
+
+}  // namespace
+
+void LocalisationFacade::LanguageMap::Pair::Describe(Type<Pair>& type) {
+    type.Field("_mapFrom", &Pair::_mapFrom).Field("_mapTo", &Pair::_mapTo);
+}
+
+void LocalisationFacade::LanguageMap::Describe(Type<LanguageMap>& type) { type.Field("_pairs", &LanguageMap::_pairs); }
+void LocalisationFacade::Settings::Describe(Type<Settings>& type) { type.Field("_languageMap", &Settings::_languageMap); }
+
+Ref<LocalisationFacade> LocalisationFacade::Instance() {
+    std::unique_ptr<LocalisationFacade>& instance = Statics()._instance;
+    if (!instance) {
+        // Published first: those who hear of the language ask for it.
+        instance = std::make_unique<LocalisationFacade>();
+        Facades<LocalisationFacade>::Register(instance.get());
+        const Ref<TextAsset> table = Resources::Load<TextAsset>("localisation");
+        instance->Initialise(table ? Extensions::LoadJson(table->Text()) : nullptr);
+    }
+    return instance.get();
+}
+
+Event<>& LocalisationFacade::_pOnTextRefresh() { return Statics().onTextRefresh; }
+const std::vector<ELanguage>& LocalisationFacade::_pDefaultLanguages() { return LanguageSupport::_pDefaultLanguages(); }
+ELanguage LocalisationFacade::_pDefaultLanguage() { return Statics()._defaultLanguage.value_or(_pDefaultLanguages()[0]); }
+
+const LocalisationFacade::Settings* LocalisationFacade::_pSettings() {
+    return LocalisationFacadeSettings::GetSettings("LocalisationFacadeSettings");
+}
+
+std::optional<ELanguage> LocalisationFacade::_pLanguageOverride() {
+    ELanguage language{};
+    if (LanguageSupport::TryGetLanguageFromName(Statics()._languageOverride._pValue(), language)) return language;
+    return std::nullopt;
+}
+
+void LocalisationFacade::_pLanguageOverride(std::optional<ELanguage> language) {
+    Store(Statics()._languageOverride, language ? EnumName(*language) : "");
+}
+
+std::string LocalisationFacade::_pLanguageCodeOverride() { return Statics()._languageCodeOverride._pValue(); }
+void LocalisationFacade::_pLanguageCodeOverride(const std::string& code) { Store(Statics()._languageCodeOverride, code); }
+
+void LocalisationFacade::SetLanguageOverride(ELanguage language) {
+    _pLanguageCodeOverride("");
+    _pLanguageOverride(language);
+    Reinitialize();
+}
+
+void LocalisationFacade::SetLanguageCodeOverride(const std::string& languageCode) {
+    _pLanguageOverride(std::nullopt);
+    _pLanguageCodeOverride(languageCode);
+    Reinitialize();
+}
+
+void LocalisationFacade::SetNoLanguageOverride() { SetLanguageCodeOverride(""); }
+void LocalisationFacade::Reinitialize() { Initialise(Statics()._localisationTable); }
+
+void LocalisationFacade::Initialise(JsonPtr document) {
+    Statics()._localisationTable = document;
+    _localisation = Extensions::TryGet(document, "localisation");
+    ForgetAvailableLanguages();
+    ApplyPatchData();
+    if (!Statics()._defaultLanguage) SetDefaultLanguage();
+
+    if (!_pLanguageCodeOverride().empty()) {
+        SetLanguageCode(_pLanguageCodeOverride());
+    } else if (const auto language = _pLanguageOverride()) {
+        SetWantLanguage(*language);
+    } else {
+        SetSystemLanguage();
+    }
+    if (!_language) _language = _pDefaultLanguage();
+}
+
+void LocalisationFacade::SetDefaultLanguage() {
+    ELanguage language{};
+    if (_pAvailableLanguages() && Utils::TryGetCommonListElement(_pDefaultLanguages(), *_availableLanguages, language)) {
+        Statics()._defaultLanguage = language;
+    } else {
+        Statics()._defaultLanguage.reset();
+        Complain("SetDefaultLanguage: Failed to set a valid default language");
+    }
+}
+
+void LocalisationFacade::ForgetAvailableLanguages() {
+    _availableLanguages.reset();
+    _availableLanguageStrs.clear();
+    _availableLanguageCodes.clear();
+    _availableLanguageCodesLookup.clear();
+}
+
+const std::optional<std::vector<ELanguage>>& LocalisationFacade::_pAvailableLanguages() {
+    if (!_availableLanguages) {
+        const JsonPtr list = GetData("Languages/list");
+        if (list && list->IsString()) TryParseLanguageStrings(Split(list->AsString(), '|'));
+    }
+    return _availableLanguages;
+}
+
+void LocalisationFacade::TryParseLanguageStrings(const std::vector<std::string>& codes) {
+    _availableLanguages.emplace();
+    for (size_t i = 0; i < codes.size(); i++) {
+        const std::string& code = codes[i];
+        ELanguage language{};
+        if (code.empty()) {
+            Complain("TryParseLanguageStrings: Null or empty input language at idx: " + ToText(i));
+        } else if (std::ranges::count(_availableLanguageCodes, code)) {
+            Complain("TryParseLanguageStrings: Duplicate input language: " + code);
+        } else if (!LanguageSupport::TryGetLanguageFromCode(code, language)) {
+            Complain("TryParseLanguageStrings: Unexpected input language: " + code);
+        } else if (!_availableLanguageCodesLookup.emplace(language, code).second) {
+            Complain("TryParseLanguageStrings: Duplicate output language: " + EnumName(language));
+        } else {
+            _availableLanguages->push_back(language);
+            _availableLanguageStrs.push_back(EnumName(language));
+            _availableLanguageCodes.push_back(code);
+        }
+    }
+}
+
+std::string LocalisationFacade::CodeOf(ELanguage language) {
+    const bool isListed = _pAvailableLanguages() && _availableLanguageCodesLookup.contains(language);
+    return isListed ? _availableLanguageCodesLookup.at(language) : "";
+}
+
+std::string LocalisationFacade::_pLanguageCode() { return _language ? CodeOf(*_language) : ""; }
+std::string LocalisationFacade::_pDefaultLanguageCode() { return CodeOf(_pDefaultLanguage()); }
+
+void LocalisationFacade::SetLanguageCode(const std::string& code) {
+    ELanguage language{};
+    if (LanguageSupport::TryGetLanguageFromCode(code, language)) return SetWantLanguage(language);
+    if (!code.empty()) Complain("SetLanguageCode: Unexpected language code: " + code);
+    SetNoLanguage();
+}
+
+void LocalisationFacade::SetSystemLanguage(SystemLanguage systemLanguage) {
+    if (systemLanguage != SystemLanguage::Unknown) return SetWantLanguage(static_cast<ELanguage>(systemLanguage));
+    Log::Warning(std::string(LOG_TAG) + "GetLanguageCode: Unknown system language");
+    SetNoLanguage();
+}
+
+void LocalisationFacade::SetWantLanguage(ELanguage wanted) {
+    if (const auto language = ValidateLanguage(wanted, _pAvailableLanguages())) return SetLanguage(*language);
+    Complain("SetWantLanguage: No valid language for: " + EnumName(wanted));
+    SetNoLanguage();
+}
+
+std::optional<ELanguage> LocalisationFacade::ValidateLanguage(ELanguage language, const std::optional<std::vector<ELanguage>>& valid) {
+    if (!valid || std::ranges::count(*valid, language)) return language;
+    if (const Settings* settings = _pSettings()) {
+        for (const LanguageMap::Pair& pair : settings->_languageMap._pairs) {
+            if (pair._mapFrom == language) return pair._mapTo;
+        }
+    }
+    ELanguage relative{};
+    if (LanguageSupport::TryGetParentLanguage(language, relative)) return ValidateLanguage(relative, valid);
+    std::vector<ELanguage> family;
+    if (LanguageSupport::TryGetLanguageFamily(language, family) && Utils::TryGetCommonListElement(family, *valid, relative)) return relative;
+    return std::nullopt;
+}
+
+void LocalisationFacade::SetLanguage(ELanguage language) {
+    if (_language == language) return;
+    if (!_pAvailableLanguages() || _availableLanguages->empty()) {
+        Complain("SetLanguage: No available languages");
+    } else if (!std::ranges::count(*_availableLanguages, language)) {
+        Complain("SetLanguage: Language not available: " + EnumName(language));
+    } else {
+        _language = language;
+        SendTextRefreshEvent();
+    }
+}
+
+void LocalisationFacade::ApplyPatch(const JsonPtr& patchData) {
+    if (!patchData || !patchData->IsObject()) return;
+    BeginPatches();
+    JsonPtr& merged = Statics()._localisationPatchData;
+    merged = Extensions::MergeJsonObjects(merged, Extensions::TryGet(patchData, "localisation"));
+    EndPatches();
+}
+
+void LocalisationFacade::ApplyPatchData() {
+    if (!Statics()._localisationPatchData) return;
+    _localisation = Extensions::MergeJsonObjects(_localisation, Statics()._localisationPatchData);
+    ForgetAvailableLanguages();
+    SetDefaultLanguage();
+    SendTextRefreshEvent();
+}
+
+bool LocalisationFacade::TryGetSystemLanguageInfo(std::string& language, std::string& region) const {
+    language = region = "";
+    return false;
+}

@@ -1,0 +1,113 @@
+#include "ui/navigation/ScreenDpadNavManager.h"
+
+#include "core/json/JsonExtensions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Graphic.h"
+#include "engine/platform/Input.h"
+#include "engine/reflection/Type.h"
+#include "flow/FlowFacade.h"
+#include "ui/input/SimulateButtonPress.h"
+#include "ui/navigation/ScreenElementLinks.h"
+
+using namespace engine;
+
+void ScreenDpadNavManager::Describe(Type<ScreenDpadNavManager>& type) {
+type.Base<TavrinMonoSingleton<ScreenDpadNavManager>>().Field("_selectorObj", &ScreenDpadNavManager::_selectorObj);
+}
+
+void ScreenDpadNavManager::OnInitialise() {
+    _enableRequests.emplace([this](bool isEnabled) { _pIsEnabled(isEnabled); }, [this] { return _isEnabled; }, true);
+    if (_selectorObj) SetSelector(_selectorObj->GetComponent<ISelector>());
+    if (_selector) _selector->SetVisible(false);
+    ScreenElementLinks::_pOnFocusElementChanged().Add(this, &ScreenDpadNavManager::OnFocusChanged);
+    FlowFacade::AddLocationHandler(this);
+}
+
+void ScreenDpadNavManager::_pIsEnabled(bool isEnabled) {
+    if (isEnabled != _isEnabled) Log::Info("[ScreenDpadNavManager] isEnabled: " + ToText(isEnabled), this);
+    _isEnabled = isEnabled;
+    RefreshSelector();
+    RefreshFocusAppearance();
+}
+
+void ScreenDpadNavManager::DisableDpadNavigation(Ref<Object> source, int priority) {
+    _enableRequests.value().RequestState(true, source, priority, false);
+}
+
+void ScreenDpadNavManager::ReenableDpadNavigation(Ref<Object> source, int priority) {
+    _enableRequests.value().RequestState(false, source, priority, false);
+}
+
+void ScreenDpadNavManager::SetSelector(Ref<ISelector> selector) {
+    if (selector == _selector) return;
+    if (_selector) _selector->SetVisible(false);
+    _selector = selector;
+    RefreshSelector();
+}
+
+void ScreenDpadNavManager::RefreshSelector() {
+    if (!_selector) return;
+    const Ref<Graphic> widget = ScreenElementLinks::_pFocusElement();
+    _selector->SetVisible(_isEnabled && widget);
+    if (_isEnabled && widget) _selector->SelectWidget(widget);
+}
+
+void ScreenDpadNavManager::RefreshFocusAppearance() { RefreshElementAppearance(ScreenElementLinks::_pFocusElement(), true); }
+
+void ScreenDpadNavManager::RefreshElementAppearance(Ref<Graphic> element, bool hasFocusStateChanged) {
+    const Ref<Button> button = element && hasFocusStateChanged ? element->GetComponent<Button>() : nullptr;
+    if (button) element == ScreenElementLinks::_pFocusElement() ? button->OnSelect() : button->OnDeselect();
+}
+
+void ScreenDpadNavManager::OnFocusChanged(Ref<Graphic> oldWidget, Ref<Graphic> newWidget) {
+    RefreshSelector();
+    RefreshElementAppearance(oldWidget, true);
+    RefreshElementAppearance(newWidget, true);
+}
+
+void ScreenDpadNavManager::OnFrame() {
+    if (_isEnabled) ProcessInput();
+}
+
+void ScreenDpadNavManager::ProcessInput() {
+    _analogDpad.OnUpdate();
+    _wasPressedAction = std::exchange(_isPressedAction, Input::GetButton("A"));
+    if (_analogDpad._pIsJustPressedUp()) {
+        ScreenElementLinks::ChangeFocus(Vector2::Up());
+    } else if (_analogDpad._pIsJustPressedDown()) {
+        ScreenElementLinks::ChangeFocus(Vector2::Down());
+    } else if (_analogDpad._pIsJustPressedLeft()) {
+        ScreenElementLinks::ChangeFocus(Vector2::Left());
+    } else if (_analogDpad._pIsJustPressedRight()) {
+        ScreenElementLinks::ChangeFocus(Vector2::Right());
+    } else if (_pIsJustPressedAction()) {
+        AttemptPressSelectedButton();
+    }
+}
+
+void ScreenDpadNavManager::AttemptPressSelectedButton() {
+    if (!_isEnabled) {
+        Log::Error("[ScreenDpadNavManager] Can not press button when system disabled", this);
+        return;
+    }
+    const Ref<Graphic> widget = ScreenElementLinks::_pFocusElement();
+    if (const Ref<Button> button = widget ? widget->GetComponent<Button>() : nullptr) SimulateButtonPress::SimulateButtonPressAttempt(button);
+}
+
+void ScreenDpadNavManager::ChangeLocation(const std::string&, std::string&, const std::string&, const JsonPtr& linkData, const JsonPtr& currentLocationData) {
+    FlowData flowData;
+    ReadFlowData(currentLocationData, flowData);
+    ReadFlowData(linkData, flowData);
+    ProcessFlowData(flowData);
+}
+
+void ScreenDpadNavManager::ReadFlowData(const JsonPtr& data, FlowData& flowData) {
+    const JsonPtr block = Extensions::TryGet(data, "screenDpadNav", JsonType::Object);
+    if (const JsonPtr enabled = Extensions::TryGet(block, "enabled", JsonType::Boolean)) flowData._isEnabled = enabled->AsBool();
+}
+
+void ScreenDpadNavManager::ProcessFlowData(const FlowData& flowData) {
+    _enableRequests.value().RequestState(flowData._isEnabled.has_value(), &_flowContext, 0, flowData._isEnabled.value_or(false));
+}
