@@ -1,19 +1,23 @@
 #include "app/ConnectUi.h"
 
 #include "core/math/UiExtensions.h"
+#include "engine/reflection/Registry.h"
 #include "flow/FlowFacade.h"
 #include "flow/FlowHooks.h"
 #include "flow/scenes/FlowSceneLoader.h"
 #include "ui/input/BackButtonHandler.h"
 #include "ui/screens/ScreenFacade.h"
 
-void ConnectUi() {
+namespace {
+
+void Connect() {
     FlowHooks::Get().listenToBackButton = [](FlowFacade* facade) {
         BackButtonHandler::_pOnDeviceBackButtonPressed().Add(facade, &FlowFacade::OnDeviceBackButtonPressed);
     };
     ScreenFacade::_pOnActiveScreensChanged().Add([] {
         if (const auto loader = FlowSceneLoader::_pInstance()) {
-            loader->OnScreenChanged(Facades<ScreenFacade>::Instance()->FindActiveScreenOfType<FlowSceneLoader::ILoadingScreen>());
+            loader->OnScreenChanged(
+                Facades<ScreenFacade>::Instance()->FindActiveScreenOfType<FlowSceneLoader::ILoadingScreen>());
         }
     });
     Extensions::SetMainUICameraSource([] {
@@ -21,3 +25,7 @@ void ConnectUi() {
         return facade ? facade->_pMainUICamera() : nullptr;
     });
 }
+
+}  // namespace
+
+void ConnectUi(engine::Registry& registry) { registry.AddHook(engine::LoadHook::CodeLoaded, Connect); }

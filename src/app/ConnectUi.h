@@ -1,5 +1,8 @@
 /// Connects the screen framework to the folders below it.
 #pragma once
 
+namespace engine {
+class Registry;
+}
 
-void ConnectUi();
+void ConnectUi(engine::Registry& registry);

@@ -3,6 +3,7 @@
 #include "actors/RegisterActors.h"
 #include "ai/RegisterAi.h"
 #include "app/ConnectAppServices.h"
+#include "app/ConnectUi.h"
 #include "core/RegisterCore.h"
 #include "debug/RegisterDebug.h"
 #include "engine/reflection/Registry.h"
@@ -34,4 +35,5 @@ void RegisterGame(engine::Registry& registry) {
     ConnectAppServices(registry);
     registry.AddHook(engine::LoadHook::CodeLoaded,
                      [] { FlowHooks::Get().loadingToGameShownTime = Screen_LoadingToGame::_time; });
+    ConnectUi(registry);
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
+#include "ui/screens/ScreenFacade.h"
 
 using namespace engine;
 
@@ -54,10 +55,24 @@ void Driver::CountProblems() {
     });
 }
 
+void Driver::RecordScreens() {
+    // On the show itself: a screen that passes straight on is never up at the end of a frame.
+    ScreenFacade::_pOnRegisterScreen().Add([this](Ref<ScreenBase> screen) {
+        screen->_pOnShowScreen().Add([this, name = screen->_pScreenName()] { _summary.screens.insert(name); });
+    });
+    // And when it is up, for one whose show does not raise that event.
+    ScreenFacade::_pOnActiveScreensChanged().Add([this] {
+        for (const auto screen : Facades<ScreenFacade>::Instance()->GetCurrentlyActiveScreens()) {
+            if (screen) _summary.screens.insert(screen->_pScreenName());
+        }
+    });
+}
+
 void Driver::Launch(const std::function<void()>& prepare) {
     _game.reset();
     _game = std::make_unique<Engine>(Devices(), [this](Registry& registry) {
         CountProblems();
+        RecordScreens();
         RegisterGame(registry);
     });
     if (!Display::Failure().empty()) throw std::runtime_error(Display::Failure());

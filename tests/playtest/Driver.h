@@ -66,6 +66,7 @@ public:
 private:
     engine::Options Devices() const;
     void CountProblems();
+    void RecordScreens();
 
     PlaytestOptions _options;
     Summary& _summary;

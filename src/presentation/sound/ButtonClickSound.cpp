@@ -1,0 +1,18 @@
+#include "presentation/sound/ButtonClickSound.h"
+
+#include "engine/gui/Button.h"
+#include "engine/reflection/Type.h"
+#include "presentation/sound/SoundFacade.h"
+
+using namespace engine;
+
+void ButtonClickSound::Describe(Type<ButtonClickSound>& type) {
+    type.Field("_soundGroup", &ButtonClickSound::_soundGroup);
+}
+
+void ButtonClickSound::OnWake() { GetComponent<Button>()->OnClick().Add(this, &ButtonClickSound::Play); }
+
+void ButtonClickSound::Play() const {
+    if (const auto sound = SoundFacade::_pInstance())
+        sound->PlayOneShotSFX(_soundGroup, 0, {}, {}, "SoundSpawnBehaviourRetrigger");
+}
