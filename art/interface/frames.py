@@ -7,6 +7,7 @@ from lib.stencil import Stencil, corners, ring_points, save_sprite
 PLAIN = (1, 1, 1, 1)
 EDGE = rgb(0x5149B8)
 SIZE = 128
+SMALL = 52  # for shapes that get narrow: a middle slice that is squeezed blurs
 
 
 def faded(colour, alpha):
@@ -19,8 +20,8 @@ def shape(cut, inset=0.0, size=SIZE):
     return Stencil(size, size).fill(corners(edge, edge, size - edge, size - edge, max(0, cut - 0.586 * inset), 0))
 
 
-def outline(cut, width, inset=0.0):
-    return shape(cut, inset).coverage() - shape(cut, inset + width).coverage()
+def outline(cut, width, inset=0.0, size=SIZE):
+    return shape(cut, inset, size).coverage() - shape(cut, inset + width, size).coverage()
 
 
 def at_corners(reach, size=SIZE):
@@ -38,13 +39,14 @@ button("button_primary", mix(CYAN, PLAIN, 0.35), rgb(0x10A8F0), mix(CYAN, PLAIN,
 button("button_accent", mix(MAGENTA, PLAIN, 0.12), rgb(0xB0189A), mix(MAGENTA, PLAIN, 0.4), PLAIN)
 button("button_secondary", rgb(0x302A7E), rgb(0x1A1650), mix(EDGE, CYAN, 0.2), CYAN)
 save_sprite("ui/panel", (shape(34).coverage(), (faded(rgb(0x1B1750), 0.95), faded(rgb(0x0F0D30), 0.95))),
-            (outline(34, 2), EDGE), (outline(34, 5) * at_corners(54), (CYAN, MAGENTA)))
+            (outline(34, 3), EDGE), (outline(34, 5) * at_corners(54), (CYAN, MAGENTA)))
 save_sprite("ui/row", (shape(18).coverage(), (rgb(0x29246C), rgb(0x201C58))), (outline(18, 2), dim(EDGE, 0.8)))
-save_sprite("ui/well", (shape(18).coverage(), faded(rgb(0x08071E), 0.85)), (outline(18, 2), dim(EDGE, 0.85)))
+save_sprite("ui/well", (shape(18, size=SMALL).coverage(), faded(rgb(0x08071E), 0.85)),
+            (outline(18, 2, size=SMALL), EDGE))
 
 # White, to be tinted.
-save_sprite("ui/plate", (shape(18).coverage(), PLAIN))
-save_sprite("ui/outline", (outline(18, 3), PLAIN))
+save_sprite("ui/plate", (shape(18, size=SMALL).coverage(), PLAIN))
+save_sprite("ui/outline", (outline(18, 3, size=SMALL), PLAIN))
 halo = Stencil(192, 192).fill(corners(33, 33, 159, 159, 26, 0))
 save_sprite("ui/glow", ((1.6 * halo.coverage(blur=11)).clip(0, 1) * (1 - halo.coverage()), PLAIN))
 brackets = outline(30, 5, inset=4) * (at_corners(58) + at_corners(34)[::-1])
@@ -80,7 +82,8 @@ def floor():
     y = np.arange(height)[:, None] - horizon
     across = 1 - 0.75 * np.linspace(-1, 1, width) ** 2
     haze = np.where(y < 0, (1 + y / horizon).clip(0, 1) ** 3, np.exp(-np.abs(y) / 22)) * across
-    save_sprite("ui/floor", (haze, faded(MAGENTA, 0.3)), (grid.coverage() * (0.25 + y / 260) * across, faded(VIOLET, 0.7)))
+    save_sprite("ui/floor", (haze, faded(MAGENTA, 0.3)),
+                (grid.coverage() * (0.3 + y / 600) * across, faded(VIOLET, 0.6)))
 
 
 floor()

@@ -4,6 +4,7 @@
 #include "presentation/fidelity/FidelityFacade.h"
 #include "presentation/fidelity/LowFidelityMaterials.h"
 #include "presentation/fidelity/LowFidelitySwitches.h"
+#include "presentation/sound/ButtonClickSound.h"
 #include "presentation/sound/MusicController.h"
 #include "presentation/sound/SoundFacade.h"
 #include "presentation/sound/SoundFacadePooledElement.h"
@@ -11,7 +12,7 @@
 
 void RegisterPresentation(engine::Registry& registry) {
     registry.Add<SoundFacade, SoundFacadePooledElement, SoundSpawnBehaviourRegistrar, MusicController,
-                 MakeAudioListenerFollowThisOnAwake>();
+                 MakeAudioListenerFollowThisOnAwake, ButtonClickSound>();
     registry.Add<FidelityFacade, LowFidelityMaterialLookUp, LowFidelityMaterialSwap, SwapGameObjectOnLowFidelity,
                  DeactivateOnLowFidelity>();
 }

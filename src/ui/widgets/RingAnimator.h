@@ -1,6 +1,7 @@
 /// A ring that again and again expands and fades after a pause.
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
