@@ -32,8 +32,7 @@ public:
 
 private:
     void OnWake() override;
-    void OnDestroy() override;
-    void RegisterDebugPages();
+    static void RegisterDebugPages();
 
     bool _godModePlayer = false;
     bool _godModeAi = false;

@@ -5,6 +5,9 @@
 
 namespace TavrinEngine::CameraUtils {
 
+/// None while there is no screen facade.
+engine::Ref<engine::Camera> UiCamera();
+
 /// False, with a zero position, without a camera or a hit.
 bool ViewToWorldPositionOnPlane(engine::Ref<engine::Camera> camera, engine::Vector2 viewportPoint,
                                 const engine::Plane& plane, engine::Vector3& worldPos);

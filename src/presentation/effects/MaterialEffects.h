@@ -1,7 +1,6 @@
 /// Effects that work through a material: a wipe, a blink and a choice of colour.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -57,11 +56,5 @@ private:
 /// Gives the image beside it a material of its own with another "_ColorIndex".
 class MaterialModifier : public engine::Component {
 public:
-    MaterialModifier();
-    ~MaterialModifier() override;
-
     void SetColorIndex(int index);
-
-private:
-    std::unique_ptr<engine::Material> _copy;
 };

@@ -3,10 +3,10 @@
 
 #include <limits>
 
+#include "actors/framework/ActorFwd.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
-class ActorLogicBase;
 class ActorLogicBike;
 class BrainBike;
 class WeaponRanged;

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/framework/ActorFwd.h"
 #include "core/pools/PooledObjects.h"
 #include "engine/scene/SceneObject.h"
 
 namespace DataBlueprints {
 class DataBlueprint;
 }
-class ActorLogicBase;
 class RoadPoint;
 
 /// Spawners are dropped with their area, so their spawnees hold them by Ref.

@@ -1,0 +1,89 @@
+#include "ride/encounters/ControllerArea.h"
+
+#include "core/collections/CollectionExtensions.h"
+#include "debug/drawing/ControllerDebugInfo.h"
+#include "engine/base/Global.h"
+#include "engine/reflection/Type.h"
+#include "ride/GameController.h"
+#include "ride/encounters/ControllerStage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* DEBUG_LOG_PREFIX = "ControllerArea - ";
+constexpr const char* NAME_AREA_PARENT = "xxxControllers_AREA";
+constexpr const char* NAME_AREA_CHILD_PREFIX = "Area_";
+
+struct AreaStatics {
+    Ref<SceneObject> _parentTrans;
+};
+
+Ref<SceneObject> AreaParent() {
+    Ref<SceneObject>& parent = Global<AreaStatics>()._parentTrans;
+    if (!parent) {
+        parent = SceneObject::Create(NAME_AREA_PARENT);
+        parent->AddComponent<ControllerDebugInfo>();
+    }
+    return parent;
+}
+
+}  // namespace
+
+void ControllerArea::Describe(Type<ControllerArea>& type) {
+    type.Base<DataBlueprintBehaviour>()
+        .Field("_stageNames", &ControllerArea::_stageNames)
+        .Field("_nextAreas", &ControllerArea::_nextAreas);
+}
+
+ControllerArea::ControllerArea() = default;
+ControllerArea::~ControllerArea() = default;
+
+void ControllerArea::CreateAreaController(const std::string& areaBpName) {
+    const auto game = GameController::_pInstance();
+    if (areaBpName.empty()) {
+        if (game && game->_pAreaController()) game->_pAreaController()->StopeUse();
+        return;
+    }
+    const auto parent = AreaParent();
+    const auto area = SceneObject::Create(NAME_AREA_CHILD_PREFIX + areaBpName, parent)->AddComponent<ControllerArea>();
+    area->_debugInfo = parent->GetComponent<ControllerDebugInfo>();
+    area->_pBlueprintName(areaBpName);
+    if (game) game->_pAreaController(area);
+}
+
+void ControllerArea::StopeUse() {
+    _finished = true;
+    _currentStageIndex = 0;
+    Destroy(Owner());
+}
+
+void ControllerArea::OnFrame() {
+    if (_finished || _paused || !_pHasBlueprintBehaviourInitialised()) return;
+    if (!_started) return StartUse();
+    if (!_stages[_currentStageIndex]->Update() && !_finished) ContinueToNextStage();
+}
+
+void ControllerArea::StartUse() {
+    _started = true;
+    for (const std::string& name : _stageNames) {
+        if (auto stage = ControllerStage::CreateStageController(name)) _stages.push_back(std::move(stage));
+    }
+    if (_stages.empty()) {
+        Log::Warning(std::string(DEBUG_LOG_PREFIX) + "No stages defined for new Area, finishing " + Owner()->Name());
+        return FinishUse();
+    }
+    _stages.front()->StartUse();
+    _nextAreaBpName = _nextAreas.empty() ? _blueprintName : CollectionExtensions::GetRandom(_nextAreas);
+}
+
+void ControllerArea::ContinueToNextStage() {
+    _stages[_currentStageIndex]->FinishUse();
+    if (++_currentStageIndex >= std::ssize(_stages)) return FinishUse();
+    _stages[_currentStageIndex]->StartUse();
+}
+
+void ControllerArea::FinishUse() {
+    StopeUse();
+    CreateAreaController(_nextAreaBpName);
+}
