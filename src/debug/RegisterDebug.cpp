@@ -1,3 +1,6 @@
 #include "debug/RegisterDebug.h"
 
-void RegisterDebug(engine::Registry&) {}
+#include "debug/drawing/ControllerDebugInfo.h"
+#include "engine/reflection/Registry.h"
+
+void RegisterDebug(engine::Registry& registry) { registry.Add<ControllerDebugInfo>(); }
