@@ -4,11 +4,11 @@ import random
 import numpy as np
 
 from lib.cards.look import RAMPS
-from lib.cards.paint import Stencil, blur, ngon, placed, remap, save, star
+from lib.cards.paint import Drafter, blur, ngon, placed, remap, save, star
 
-STENCIL = Stencil(384, units=100)
-fill, stroke = STENCIL.fill, STENCIL.stroke
-X, Y = (axis - 50 for axis in STENCIL.grid())
+DRAFTER = Drafter(384, units=100)
+fill, stroke = DRAFTER.fill, DRAFTER.stroke
+X, Y = (axis - 50 for axis in DRAFTER.grid())
 RADIUS, ANGLE = np.hypot(X, Y), np.arctan2(Y, X)
 dice = random.Random(7)
 

@@ -2,18 +2,19 @@
 import numpy as np
 
 from lib.cards.look import CORNER, HEIGHT, RARITIES, WIDTH
-from lib.cards.paint import Stencil, bevel, blur, chamfered, grow, ngon, remap, save, star
+from lib.cards.paint import Drafter, bevel, blur, grow, ngon, remap, save, star
 from lib.palette import CYAN, INDIGO, NIGHT, STEEL, TEAL, WHITE, dim, mix, rgb
+from lib.stencil import corners
 
 
 def card_frame(rank, ramp):
-    stencil = Stencil(WIDTH * 3 // 2, HEIGHT * 3 // 2, WIDTH)
-    fill, (x, y) = stencil.fill, stencil.grid()
-    outline = fill(chamfered(1, 1, WIDTH - 1, HEIGHT - 1, CORNER))
-    inner = fill(chamfered(13, 13, WIDTH - 13, HEIGHT - 13, CORNER - 7))
+    drafter = Drafter(WIDTH * 3 // 2, HEIGHT * 3 // 2, WIDTH)
+    fill, (x, y) = drafter.fill, drafter.grid()
+    outline = fill(corners(1, 1, WIDTH - 1, HEIGHT - 1, CORNER))
+    inner = fill(corners(13, 13, WIDTH - 13, HEIGHT - 13, CORNER - 7))
     window = inner * (y < 340)
     sheen = 0.56 + 0.17 * np.sin((x * 0.8 + y) / 58)
-    layer = stencil.layer()
+    layer = drafter.layer()
 
     def metal(mask):
         layer.add(grow(mask, 3) * outline, NIGHT).add(mask, remap(sheen + bevel(mask, 2.5) * 0.5, ramp))
@@ -49,9 +50,9 @@ save("cards/frames", np.hstack([card_frame(rank, ramp) for rank, ramp in enumera
 for name, ramp in RARITIES.items():
     save(f"cards/foil/{name}", foil(ramp))
 
-SLOT = Stencil(240, units=160)
+SLOT = Drafter(240, units=160)
 X, Y = SLOT.grid()
-OUTER, INNER = SLOT.fill(chamfered(6, 6, 154, 154, 13)), SLOT.fill(chamfered(13, 13, 147, 147, 9))
+OUTER, INNER = SLOT.fill(corners(6, 6, 154, 154, 13)), SLOT.fill(corners(13, 13, 147, 147, 9))
 DULL = rgb(0x4A4E7A)
 
 
@@ -75,10 +76,11 @@ slot_part("filled", (INNER * blur(1 - INNER, 8), NIGHT), rim(OUTER - INNER, TEAL
 slot_part("empty", (OUTER * 0.92, WELL), rim(OUTER - INNER, dim(TEAL, 0.6), CYAN))
 slot_part("locked", (OUTER, WELL), (INNER * ((X + Y) % 20 < 8) * 0.12, STEEL), rim(OUTER - INNER, INDIGO, DULL))
 slot_part("vacant", (SLOT.fill(ngon(80, 80, 62, 6)) * 0.13, 0.7))
-slot_part("ring", (OUTER - SLOT.fill(chamfered(9, 9, 151, 151, 11.3)), WHITE))
+slot_part("shade", (SLOT.fill(corners(0, 0, 160, 160, 14)), WHITE))
+slot_part("ring", (OUTER - SLOT.fill(corners(9, 9, 151, 151, 11.3)), WHITE))
 slot_part("level_active", *badge(TEAL, WHITE))
 slot_part("level_inactive", *badge(INDIGO, STEEL))
-slot_part("plus", (SLOT.fill(chamfered(66, 16, 94, 144, 5), chamfered(16, 66, 144, 94, 5)), WHITE))
+slot_part("plus", (SLOT.fill(corners(66, 16, 94, 144, 5), corners(16, 66, 144, 94, 5)), WHITE))
 slot_part("glow", (np.exp(-(np.hypot(X - 80, Y - 80) / 38)**2), WHITE))
 for frame in range(8):
     slot_part(f"sheen{frame}", (INNER * np.exp(-((X + Y + 40 - frame * 57) / 26)**2), WHITE))

@@ -1,11 +1,11 @@
 """The cards' emblems, as embossed greys that a ramp turns into metal."""
 import numpy as np
 
-from lib.cards.paint import Stencil, bevel, blur, grow, ngon, placed, save, star
+from lib.cards.paint import Drafter, bevel, blur, grow, ngon, placed, save, star
 
-STENCIL = Stencil(320, units=100)
-fill, stroke = STENCIL.fill, STENCIL.stroke
-X, Y = STENCIL.grid()
+DRAFTER = Drafter(320, units=100)
+fill, stroke = DRAFTER.fill, DRAFTER.stroke
+X, Y = DRAFTER.grid()
 BRIGHT, MID, DEEP = 0.8, 0.6, 0.34
 
 
@@ -67,7 +67,7 @@ ICONS = {
 }
 
 for name, parts in ICONS.items():
-    layer = STENCIL.layer()
+    layer = DRAFTER.layer()
     silhouette = grow(sum(mask.clip(0, 1) for mask, _ in parts), 8)
     layer.add(np.roll(blur(silhouette, 5), 6, axis=0) * 0.55, 0).add(silhouette, 0.02)
     sheen = (50 - Y) / 330 + 0.07 * np.tanh((96 - X * 0.6 - Y * 1.3) * 0.8)

@@ -3,11 +3,12 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 from lib.cards.look import CORNER, HEIGHT, RAMPS, RARITIES, WIDTH
-from lib.cards.paint import Stencil, bevel, blur, chamfered, grow, ngon, placed, remap, save
+from lib.cards.paint import Drafter, bevel, blur, grow, ngon, placed, remap, save
 from lib.gltf import MIRROR, VERTICES, Document, Node, save_model
 from lib.mesh import join
 from lib.palette import CYAN, GOLD, INDIGO, MAGENTA, NIGHT, VIOLET, WHITE, dim
 from lib.shapes import polygon
+from lib.stencil import corners
 
 FONT = "/usr/share/fonts/truetype/play/Play-Bold.ttf"
 TOWARDS_CAMERA = (0, 0, -1)
@@ -16,45 +17,45 @@ BAG_WIDTH, BAG_HEIGHT, SEAM = 480, 660, 34
 CUT = 108  # below the top
 
 
-def lettering(stencil, text, x, y, size):
-    pixels = stencil.size[0] / stencil.grid()[0].max()
-    image = Image.new("L", stencil.size)
+def lettering(drafter, text, x, y, size):
+    pixels = drafter.size[0] / drafter.grid()[0].max()
+    image = Image.new("L", drafter.size)
     ImageDraw.Draw(image).text((x * pixels, y * pixels), text, 255, ImageFont.truetype(FONT, round(size * pixels)), "mm")
     return np.asarray(image, dtype=float) / 255
 
 
-def emblem_print(stencil, middle):
+def emblem_print(drafter, middle):
     """Rays round a neon hexagon with a question mark."""
-    x, y = stencil.grid()
+    x, y = drafter.grid()
     centre = x.max() / 2
     radius, angle = np.hypot(x - centre, y - middle), np.arctan2(y - middle, x - centre)
     rays = (np.sin(angle * 14) * radius / 8).clip(-1, 1) * 0.055
-    layer = stencil.layer().add(np.ones_like(x), remap(0.14 + np.exp(-(radius / 230)**2) * 0.55 + rays, RAMPS["pink"]))
-    core = stencil.fill(ngon(centre, middle, 118, 6))
-    ring = stencil.fill(ngon(centre, middle, 132, 6)) - core
-    mark = lettering(stencil, "?", centre, middle, 200)
+    layer = drafter.layer().add(np.ones_like(x), remap(0.14 + np.exp(-(radius / 230)**2) * 0.55 + rays, RAMPS["pink"]))
+    core = drafter.fill(ngon(centre, middle, 118, 6))
+    ring = drafter.fill(ngon(centre, middle, 132, 6)) - core
+    mark = lettering(drafter, "?", centre, middle, 200)
     layer.add(core, remap(radius / 120, [INDIGO, NIGHT])).add(blur(ring, 14) * 1.6, CYAN)
     layer.add(ring, remap(0.55 + bevel(ring, 2) * 0.5, [CYAN, CYAN, WHITE]))
     return layer.add(blur(mark, 12) * 0.6, GOLD).add(mark, remap(0.72 + bevel(mark, 3) * 0.4, RAMPS["gold"]))
 
 
 def card_back():
-    stencil = Stencil(WIDTH, HEIGHT)
-    border = 1 - stencil.fill(chamfered(13, 13, WIDTH - 13, HEIGHT - 13, CORNER - 7))
-    return emblem_print(stencil, HEIGHT / 2).add(border, remap(0.6 + bevel(border, 2) * 0.4, RARITIES["uncommon"]))
+    drafter = Drafter(WIDTH, HEIGHT)
+    border = 1 - drafter.fill(corners(13, 13, WIDTH - 13, HEIGHT - 13, CORNER - 7))
+    return emblem_print(drafter, HEIGHT / 2).add(border, remap(0.6 + bevel(border, 2) * 0.4, RARITIES["uncommon"]))
 
 
 def bag_print():
-    stencil = Stencil(BAG_WIDTH * 3 // 2, BAG_HEIGHT * 3 // 2, BAG_WIDTH)
-    x, y = stencil.grid()
-    layer = emblem_print(stencil, 322)
-    band = stencil.fill([(0, 510), (BAG_WIDTH, 490), (BAG_WIDTH, 574), (0, 594)])
+    drafter = Drafter(BAG_WIDTH * 3 // 2, BAG_HEIGHT * 3 // 2, BAG_WIDTH)
+    x, y = drafter.grid()
+    layer = emblem_print(drafter, 322)
+    band = drafter.fill([(0, 510), (BAG_WIDTH, 490), (BAG_WIDTH, 574), (0, 594)])
     layer.add(grow(band, 7), CYAN).add(band, NIGHT)
-    title = Image.fromarray((lettering(stencil, "ROADBLADE", 240, 542, 62) * 255).astype(np.uint8))
+    title = Image.fromarray((lettering(drafter, "ROADBLADE", 240, 542, 62) * 255).astype(np.uint8))
     layer.add(np.asarray(title.rotate(2.4, Image.BICUBIC, center=(360, 813))) / 255, WHITE)
     layer.add(y < CUT + 14, remap(x / BAG_WIDTH, [MAGENTA, VIOLET]) * 0.8)
     arrow = [(-12, -15), (0, -15), (14, 0), (0, 15), (-12, 15), (2, 0)]
-    layer.add(stencil.fill(*(placed(arrow, at, 70) for at in range(60, 440, 45))) * (1.1 - x / 600), WHITE)
+    layer.add(drafter.fill(*(placed(arrow, at, 70) for at in range(60, 440, 45))) * (1.1 - x / 600), WHITE)
     layer.add((abs(y - CUT) < 3) * (x % 26 < 15), WHITE)
     seams = (y < SEAM) | (y > BAG_HEIGHT - SEAM)
     return layer.add(seams, remap(0.56 + 0.16 * np.sin(x * 2 * np.pi / 12), RAMPS["silver"]))
@@ -62,7 +63,7 @@ def bag_print():
 
 def card():
     """Lies face up with its top towards -z, which the card's resting rotation turns to the camera."""
-    outline = chamfered(2, 2, WIDTH - 2, HEIGHT - 2, CORNER)
+    outline = corners(2, 2, WIDTH - 2, HEIGHT - 2, CORNER)
     uvs = [(x / WIDTH, y / HEIGHT) for x, y in outline]
     face, back = ([(WIDTH / 2 - x, level, y - HEIGHT / 2) for x, y in outline] for level in (4, -4))
     edges = [polygon([face[i - 1], face[i], back[i], back[i - 1]], PLAIN, np.add(face[i], back[i - 1]), "CardReverse",

@@ -1,6 +1,7 @@
 #include "progression/Surroundings.h"
 
 #include "flow/FlowController.h"
+#include "presentation/sound/SoundFacade.h"
 #include "ride/GameController.h"
 #include "ride/studs/StudsManager.h"
 #include "ui/localisation/LocalisationFacade.h"
@@ -24,6 +25,10 @@ engine::Ref<ActorLogicBike> Player() {
 int Wallet() {
     const auto wallet = StudsManager::_pInstance();
     return wallet ? wallet->_studs : 0;
+}
+
+void PlaySound(const std::string& group) {
+    if (const auto sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(group);
 }
 
 }  // namespace Surroundings

@@ -17,5 +17,6 @@ bool IsKidFlow();
 engine::Ref<ActorLogicBike> Player();
 /// The studs in the wallet.
 int Wallet();
+void PlaySound(const std::string& group);
 
 }  // namespace Surroundings

@@ -3,11 +3,12 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 from lib.output import output_path
+from lib.stencil import ring_points, turned
 
 OVERSAMPLE = 3
 
 
-class Stencil:
+class Drafter:
     """Draws smooth-edged masks, in units of which `units` fill the width. y runs down."""
 
     def __init__(self, width, height=None, units=None):
@@ -83,22 +84,15 @@ def remap(greys, colours):
     return np.dstack([np.interp(greys, stops, [colour[channel] for colour in colours]) for channel in range(3)])
 
 
-def chamfered(left, top, right, bottom, cut):
-    return [(left + cut, top), (right - cut, top), (right, top + cut), (right, bottom - cut), (right - cut, bottom),
-            (left + cut, bottom), (left, bottom - cut), (left, top + cut)]
-
-
 def ngon(x, y, radius, sides=48, turn=0):
     """With a corner at the top, before it is turned by that many degrees."""
     return star(x, y, [radius], sides, turn)
 
 
 def star(x, y, radii, count, turn=0):
-    angles = np.radians(turn) + np.arange(count * len(radii)) * 2 * np.pi / (count * len(radii))
-    return [(x + r * np.sin(a), y - r * np.cos(a)) for a, r in zip(angles, list(radii) * count)]
+    return ring_points((x, y), radii, count * len(radii), turn)
 
 
 def placed(points, x, y, turn=0, scale=1):
     """Points given round the origin, turned clockwise and moved."""
-    cos, sin = np.cos(np.radians(turn)) * scale, np.sin(np.radians(turn)) * scale
-    return [(x + px * cos - py * sin, y + px * sin + py * cos) for px, py in points]
+    return [(x + px * scale, y + py * scale) for px, py in turned(points, turn, (0, 0))]

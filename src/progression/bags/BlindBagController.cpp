@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/MeshRenderer.h"
+#include "progression/Surroundings.h"
 #include "progression/analytics/ProjectAnalyticsFacade.h"
 #include "ride/tutorial/AdvancedFtueController.h"
 
@@ -83,7 +84,10 @@ void BlindBagController::OnFrame() {
     if (!_isActive) return;
     const Vector2 pointer = Input::MousePosition();
     if (Input::GetMouseButtonDown(0)) {
-        if (IsMouseIsTriggerArea() && CloseEnoughToHandle()) _isDragging = true;
+        if (IsMouseIsTriggerArea() && CloseEnoughToHandle()) {
+            _isDragging = true;
+            Surroundings::PlaySound("UI_BagTear");
+        }
     } else if (Input::GetMouseButton(0) && _isDragging) {
         if (pointer.x > _mousePreviousPos.x) Peel(pointer.x - _mousePreviousPos.x);
     } else {

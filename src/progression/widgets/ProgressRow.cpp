@@ -2,7 +2,7 @@
 
 #include "core/defines/GlobalDefines.h"
 #include "engine/gui/Image.h"
-#include "presentation/sound/SoundFacade.h"
+#include "progression/Surroundings.h"
 
 using namespace engine;
 
@@ -12,10 +12,6 @@ void SetFill(RectTransform& fill, const Image& background, float share) {
     fill.SetSize(Axis::Horizontal, share * background.GetRectTransform()->Width() / fill.Owner()->LocalScale().x);
 }
 
-void PlayCompleteSound() {
-    if (const auto sound = SoundFacade::_pInstance()) {
-        sound->PlayOneShotSFX(GameDefines::GlobalDefines::AUDIOHOOK_GUI_ACHIEVEMENT_COMPLETE);
-    }
-}
+void PlayCompleteSound() { Surroundings::PlaySound(GameDefines::GlobalDefines::AUDIOHOOK_GUI_ACHIEVEMENT_COMPLETE); }
 
 }  // namespace ProgressRow

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
+#include "progression/Surroundings.h"
 
 using namespace engine;
 
@@ -103,6 +104,7 @@ void ShinyCardController::Init(Ref<Module> module) {
         face.SetFloat("_CardRarity", rarity == Rarity::COMMON ? 0 : rarity == Rarity::UNCOMMON ? 1 : 2);
     }
     _view.Connect(_renderCamera, _renderImage, TARGET_RESOLUTION);
+    Surroundings::PlaySound("UI_CardReveal");
 }
 
 void ShinyCardController::Animate() {

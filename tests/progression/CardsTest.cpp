@@ -1,0 +1,91 @@
+#include <map>
+
+#include "progression/ProgressionTest.h"
+#include "progression/cards/ModuleManager.h"
+
+using namespace engine;
+
+namespace {
+
+class CardsTest : public ProgressionTest {
+protected:
+    static Ref<Module> Card(const std::string& name) { return Resources::Load<Module>("cards/" + name); }
+    static ModuleManager& Manager() { return *ModuleManager::_pInstance(); }
+};
+
+TEST_F(CardsTest, LevelsArePaidForAndKeptWithTheSlot) {
+    Wallet().RewardStuds(10000, false);
+    int maxedOut = 0;
+    Module::_onMaxedOut().Add([&](Ref<Module>) { ++maxedOut; });
+    Module::_onUnlocked().Add([](Ref<Module> card) { EXPECT_TRUE(card->_pIsLocked()); });
+    Card("Whetstone")->Unlock();
+    EXPECT_EQ(Stored("Whetstone"), R"({"_currentLevel":0,"_currentSlot":-1})");
+    for (int i = 0; i < 7; ++i) Card("Whetstone")->LevelUp();
+    EXPECT_EQ(maxedOut, 1);
+    EXPECT_EQ(Card("Whetstone")->_pCostToLVLUp(), -1);
+    EXPECT_EQ(Wallet()._studs, 10000 - 2600);
+
+    Card("SteelPlating")->Equip(2);
+    Card("Whetstone")->Equip(0);
+    Card("Whetstone")->Equip(2);
+    RestartGame();
+    EXPECT_EQ(Stored("Whetstone"), R"({"_currentLevel":5,"_currentSlot":2})");
+    EXPECT_THAT(Manager()._equippedModules, testing::ElementsAre(nullptr, nullptr, Card("Whetstone"), nullptr));
+    EXPECT_FALSE(Card("SteelPlating")->_pIsEquipped());
+}
+
+TEST_F(CardsTest, BakingSumsTheCurrentLevelsAndListsEachEffectOnce) {
+    Card("Whetstone")->Equip(0);
+    Card("Whetstone")->MaxOut();
+    Card("TwinFangs")->Equip(1);
+    Card("EmberBlade")->Equip(2);
+    Card("DragonFang")->Equip(3);
+    Manager().BakeModifiers();
+    Manager().BakeModifiers();
+    const ModuleData& totals = Manager()._data;
+    EXPECT_EQ(totals._katanaBonusDamage, 30 + 20 + 40);
+    EXPECT_EQ(totals._katanaDotsOnHit.size(), 2u);
+    EXPECT_THAT(totals._impactEffectTypeMelee, testing::ElementsAre(Module::EEffectType::FIRE));
+    EXPECT_THAT(totals._weaponEffectMelee, testing::ElementsAre(Module::EEffectWeapon::ENERGY));
+    EXPECT_EQ(Manager().ComputeMaximumPossibleExtraHealth(), 130 + 70 + 40);
+}
+
+TEST_F(CardsTest, ADamagedEntryKeepsTheCardAndWhatIsSoundOfIt) {
+    const struct {
+        const char* record;
+        int level, slot;
+    } cases[] = {{R"({"_currentLevel":99,"_currentSlot":1})", 5, 1},
+                 {R"({"_currentLevel":2,"_currentSlot":4})", 2, -1},
+                 {R"({"_currentLevel":-3,"_currentSlot":"x"})", 0, -1},
+                 {R"({"_currentLe)", 0, -1},
+                 {"", 0, -1}};
+    for (const auto& [record, level, slot] : cases) {
+        SCOPED_TRACE(record);
+        RestartWith("Whetstone", record);
+        EXPECT_FALSE(Card("Whetstone")->_pIsLocked());
+        EXPECT_EQ(Card("Whetstone")->_pCurrentLVL(), level);
+        EXPECT_EQ(Card("Whetstone")->_pCurrentSlot(), slot);
+    }
+}
+
+TEST_F(CardsTest, DrawsFollowTheOddsAndDuplicatesAreWorthStuds) {
+    int value = 0;
+    Manager().GetARandomModule(value);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(Manager().GetModuleToUnlock(), Card("SteelPlating"));
+
+    Manager().UnlockAllModulesTemp();
+    EXPECT_EQ(Manager().GetModuleToUnlock(), nullptr);
+    std::map<int, int> draws;
+    for (int i = 0; i < 40000; ++i) {
+        Manager().GetARandomModule(value);
+        ++draws[value];
+    }
+    for (const auto& [worth, percent] : std::map<int, int>{{250, 56}, {700, 30}, {1600, 11}, {3000, 3}}) {
+        EXPECT_NEAR(draws[worth] / 400.0, percent, 0.7) << worth;
+    }
+    Card("Whetstone")->Equip(0);
+    EXPECT_FALSE(Card("Whetstone")->_pHasSavedData());
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "engine/gui/Widgets.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "progression/ProgressionTest.h"
+#include "progression/achievements/AchievementsFacade.h"
+#include "progression/bags/BlindBagController.h"
+#include "progression/cards/ModuleManager.h"
+#include "progression/experience/ExperienceManager.h"
+#include "progression/experience/XpBar.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/widgets/AchievementButton.h"
+#include "progression/widgets/EquipSlotButtonMainMenu.h"
+#include "progression/widgets/MissionButton.h"
+#include "progression/widgets/ShinyCardController.h"
+
+using namespace engine;
+
+namespace {
+
+class WidgetsTest : public ProgressionTest {
+protected:
+    /// Places a shipped widget on a canvas like the game's.
+    template <class T>
+    Ref<T> Show(const std::string& name) {
+        const Ref<SceneObject> canvas = Spawn(R"({"layer": 5, "children": [
+            {"name": "Camera", "position": [0, -2000, 0], "components": {"Camera": {"fieldOfView": 30}, "EventDispatcher": {}}},
+            {"name": "Canvas", "components": {"Canvas": {"camera": "../Camera"}, "CanvasScaler": {}}}]})");
+        _widget = Make("ui/progression/" + name, canvas->FindChild("Canvas"));
+        Step();
+        return _widget->GetComponentInChildren<T>();
+    }
+
+    bool IsShown(std::string_view name) const { return _widget->FindDescendant(name)->IsActiveInHierarchy(); }
+    std::string TextOf(std::string_view name) const {
+        return _widget->FindDescendant(name)->GetComponent<Text>()->GetText();
+    }
+
+    /// Along the bag's cut line, between shares of the screen's height from its middle.
+    void Swipe(float from, float to) {
+        const auto finger = [this](FingerEvent::Action action, float x) {
+            Input::Inject(FingerEvent{action, Screen::Size() / 2 + Vector2(x, 0.19f) * Screen::Size().y});
+            Step();
+        };
+        finger(FingerEvent::Action::Down, from);
+        for (int i = 1; i <= 20; ++i) finger(FingerEvent::Action::Move, Lerp(from, to, i / 20.0f));
+        finger(FingerEvent::Action::Up, to);
+    }
+
+    Ref<SceneObject> _widget;
+};
+
+TEST_F(WidgetsTest, TheBagOpensOnceWhenTornAlongItsWholeCut) {
+    const auto bag = Show<BlindBagController>("BlindBag");
+    int openings = 0;
+    BlindBagController::_onOpen().Add([&] { ++openings; });
+    bag->DoReset();
+    const Ref<Texture> picture = bag->_targetRawImage->GetTexture();
+    Step(2);
+    Swipe(0.1f, 0.8f);  // starts too far from the tear
+    Swipe(-0.22f, 0);
+    Swipe(0, -0.4f);
+    EXPECT_EQ(openings, 0);
+    Swipe(0, 0.6f);
+    EXPECT_EQ(openings, 1);
+
+    bag->DoReset();
+    EXPECT_EQ(bag->_targetRawImage->GetTexture(), picture);
+    Swipe(-0.22f, 0.25f);
+    EXPECT_EQ(openings, 2);
+}
+
+TEST_F(WidgetsTest, EachFoilCardFliesInAndSettlesFacingTheCamera) {
+    const auto card = Show<ShinyCardController>("ShinyCard");
+    for (const char* name : {"cards/Whetstone", "cards/GoldRush"}) {
+        card->Init(Resources::Load<Module>(name));
+        EXPECT_FALSE(card->_pAnimationFinished());
+        EXPECT_TRUE(StepUntil([&] { return card->Animate(), card->_pAnimationFinished(); }, 2));
+        EXPECT_LT(card->Owner()->Up().z, -0.95f);
+    }
+}
+
+TEST_F(WidgetsTest, AMissionRowFillsUpAndTurnsComplete) {
+    const auto row = Show<MissionButton>("MissionRow");
+    row->Init(MissionManager::_pInstance()->_allMissions[0]);
+    EXPECT_EQ(TextOf("Title"), "Ride 2,000 m");
+    row->StartRoutine(row->TweenProgress(1, 0.5f));
+    StepSeconds(0.3f);
+    EXPECT_FALSE(IsShown("Done"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(IsShown("Done"));
+    EXPECT_EQ(TextOf("Count"), "2000/2000");
+}
+
+TEST_F(WidgetsTest, AnAchievementRowPaysItsRewardOnce) {
+    const auto row = Show<AchievementButton>("AchievementRow");
+    const Ref<AAchievement> achievement = AchievementsFacade::_pInstance()->_chains[0]->_achievements[0];
+    achievement->MarkComplete();
+    row->Init(achievement);
+    StepSeconds(0.5f);
+    Input::InjectTap(Widgets::TapPoint(_widget->FindDescendant("Collect")).value());
+    Step(4);
+    EXPECT_TRUE(IsShown("Done") && !IsShown("Waiting"));
+    row->OnWantToCollectReward();
+    EXPECT_EQ(Wallet()._studs, achievement->_reward);
+}
+
+TEST_F(WidgetsTest, TheFirstSlotOpensAtLevelTwoAndPlaysItsUnlockOnce) {
+    const auto slot = Show<EquipSlotButtonMainMenu>("EquipSlotMainMenu");
+    slot->Init(0, nullptr, true);
+    EXPECT_TRUE(IsShown("Padlock"));
+    ExperienceManager::_pInstance()->ForceNextLevel();
+    slot->UpdateStatus();
+    EXPECT_TRUE(IsShown("Unlock"));
+    EXPECT_EQ(KeyValueStore::GetInt("af0e70b1"), 1);
+    StepSeconds(2.1f);
+    slot->UpdateStatus();
+    EXPECT_TRUE(IsShown("Plus") && !IsShown("Unlock") && !IsShown("Padlock"));
+}
+
+TEST_F(WidgetsTest, TheExperienceBarCountsThroughALevel) {
+    const auto bar = Show<XpBar>("ExperienceBar");
+    bar->Set(0, 200);
+    const RoutineHandle count = bar->StartRoutine(bar->Tween(1, 50, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(StepUntil([&] { return !count.IsRunning(); }, 2));
+    EXPECT_EQ(TextOf("Level"), "2");
+    EXPECT_THAT(TextOf("Amount"), testing::EndsWith("50 / 600"));
+}
+
+}  // namespace
