@@ -23,7 +23,8 @@ Ref<Graphic> WidgetOf(DpadUI::ElementRef element) {
 
 struct SharedFocus {
     SharedFocus() {
-        _dpadUI._pOnFocusElementChanged().Add([this](DpadUI::ElementRef from, DpadUI::ElementRef to) { onChanged(WidgetOf(from), WidgetOf(to)); });
+        _dpadUI._pOnFocusElementChanged().Add(
+            [this](DpadUI::ElementRef from, DpadUI::ElementRef to) { onChanged(WidgetOf(from), WidgetOf(to)); });
     }
 
     DpadUI _dpadUI{"ScreenElementLinks"};
@@ -48,13 +49,21 @@ void ScreenElementLinks::Element::RefreshRect() {
 }
 
 void ScreenElementLinks::Describe(Type<ScreenElementLinks>& type) {
-type.Field("_initialFocus", &ScreenElementLinks::_initialFocus).Field("_ignoreWidgets", &ScreenElementLinks::_ignoreWidgets).Field("_isBlocking", &ScreenElementLinks::_isBlocking).Field("_isScrollingHorizontal", &ScreenElementLinks::_isScrollingHorizontal).Field("_isScrollingVertical", &ScreenElementLinks::_isScrollingVertical);
+    type.Field("_initialFocus", &ScreenElementLinks::_initialFocus)
+        .Field("_ignoreWidgets", &ScreenElementLinks::_ignoreWidgets)
+        .Field("_isBlocking", &ScreenElementLinks::_isBlocking)
+        .Field("_isScrollingHorizontal", &ScreenElementLinks::_isScrollingHorizontal)
+        .Field("_isScrollingVertical", &ScreenElementLinks::_isScrollingVertical);
 }
 
 Ref<Graphic> ScreenElementLinks::_pFocusElement() { return WidgetOf(Focus()._pFocusElement()); }
-ScreenElementLinks::DOnFocusElementChanged& ScreenElementLinks::_pOnFocusElementChanged() { return Global<SharedFocus>().onChanged; }
+ScreenElementLinks::DOnFocusElementChanged& ScreenElementLinks::_pOnFocusElementChanged() {
+    return Global<SharedFocus>().onChanged;
+}
 void ScreenElementLinks::ChangeFocus(Vector2 direction) { Focus().ChangeFocus(direction); }
-Rect ScreenElementLinks::GetWidgetRect(Widget widget) { return Extensions::GetScreenSpaceRect(widget->GetRectTransform(), true); }
+Rect ScreenElementLinks::GetWidgetRect(Widget widget) {
+    return Extensions::GetScreenSpaceRect(widget->GetRectTransform(), true);
+}
 
 bool ScreenElementLinks::IsWidgetInteractive(Widget widget, const std::vector<Ref<SceneObject>>* ignored) {
     if (!widget || (ignored && std::count(ignored->begin(), ignored->end(), widget->Owner()))) return false;
@@ -69,7 +78,10 @@ void ScreenElementLinks::OnWake() {
         Log::Info("[ScreenElementLinks] Requires ScreenBase component also!", this);
         return;
     }
-    _screenBase->_pOnShowScreen().Add(this, [this] { Focus().OnShowScreen(this); });
+    // A screen that follows a link while it is being shown has left before it raises these two.
+    _screenBase->_pOnShowScreen().Add(this, [this] {
+        if (_screenBase->_pIsShowing()) Focus().OnShowScreen(this);
+    });
     _screenBase->_pOnShowComplete().Add(this, &ScreenElementLinks::OnShowComplete);
     _screenBase->_pOnExitScreen().Add(this, [this] { Focus().OnExitScreen(this); });
     _screenBase->_pOnExitComplete().Add(this, [this] { Focus().OnExitScreenComplete(this); });
@@ -80,7 +92,6 @@ void ScreenElementLinks::OnWake() {
 }
 
 void ScreenElementLinks::OnShowComplete() {
-    // A screen that followed a link while it was being shown has left already.
     if (!_screenBase->_pIsShowing()) return;
     Widgets::UpdateLayout();
     Focus().OnShowScreenComplete(this);
@@ -102,7 +113,8 @@ void ScreenElementLinks::RefreshElements() {
     for (const ElementPtr& element : _elements) element->_pIsOrphan = true;
     for (const Widget widget : Owner()->GetComponentsInChildren<Graphic>(Inactive::Include)) {
         if (!IsWidgetInteractive(widget, &_ignoreWidgets)) continue;
-        const auto found = std::ranges::find_if(_elements, [&](const ElementPtr& element) { return element->_widget == widget; });
+        const auto found =
+            std::ranges::find_if(_elements, [&](const ElementPtr& element) { return element->_widget == widget; });
         if (found != _elements.end()) {
             (*found)->_pIsOrphan = false;
         } else {
@@ -114,7 +126,8 @@ void ScreenElementLinks::RefreshElements() {
 
 void ScreenElementLinks::IgnoreWidget(Widget widget) {
     if (!widget) return;
-    if (!std::count(_ignoreWidgets.begin(), _ignoreWidgets.end(), widget->Owner())) _ignoreWidgets.push_back(widget->Owner());
+    if (!std::count(_ignoreWidgets.begin(), _ignoreWidgets.end(), widget->Owner()))
+        _ignoreWidgets.push_back(widget->Owner());
     Retire([&](const Element& element) { return element._widget == widget; });
 }
 
@@ -138,7 +151,8 @@ int ScreenElementLinks::_pDepth() const { return _screenBase->_pDepth(); }
 bool ScreenElementLinks::GetBlockingElementDepth(int& blockingElementDepth) const {
     blockingElementDepth = -1;
     for (const auto collider : _fullScreenColliders) {
-        if (collider && collider->_pIsActive()) blockingElementDepth = std::max(blockingElementDepth, collider->_pDepth());
+        if (collider && collider->_pIsActive())
+            blockingElementDepth = std::max(blockingElementDepth, collider->_pDepth());
     }
     return blockingElementDepth >= 0;
 }

@@ -1,0 +1,72 @@
+#include "core/json/JsonExtensions.h"
+#include "engine/gui/Text.h"
+#include "support/GameTest.h"
+#include "ui/localisation/LocalisationFacade.h"
+
+using namespace engine;
+using namespace TavrinEngine::Localisation;
+using enum ELanguage;
+
+class LocalisationTest : public GameClassesTest {
+protected:
+    static Ref<LocalisationFacade> Load(const std::string& list) {
+        Resources::AddText("localisation.json", R"({"localisation": {"Languages": {"list": ")" + list + R"("},
+            "Menu": {"Play": {"en": "Play", "fr": "Jouer"}, "Quit": {"en": "Quit"}, "Odd": {"fr": "Seul"}}}})");
+        return LocalisationFacade::Instance();
+    }
+};
+
+TEST_F(LocalisationTest, ReadsCodes) {
+    const std::pair<const char*, std::optional<ELanguage>> cases[] = {{"EN_gb", English_GB},
+                                                                      {"engb", English_GB},
+                                                                      {"en-AU", English},
+                                                                      {"zh-Hant", ChineseTraditional},
+                                                                      {"zh-x", Chinese},
+                                                                      {"es-", Spanish_LatinAmerica},
+                                                                      {"es-MX", Spanish_Mexico},
+                                                                      {"ptbr", Portuguese_Brazil},
+                                                                      {"fil", Filipino},
+                                                                      {"-en", {}},
+                                                                      {"xx", {}},
+                                                                      {"", {}}};
+    for (const auto& [code, expected] : cases) {
+        ELanguage language{};
+        EXPECT_EQ(LanguageSupport::TryGetLanguageFromCode(code, language) ? std::optional(language) : std::nullopt,
+                  expected)
+            << code;
+    }
+    std::vector<ELanguage> family;
+    LanguageSupport::TryGetLanguageFamily(Spanish, family);
+    EXPECT_THAT(family, testing::ElementsAre(Spanish_Mexico, Spanish_LatinAmerica, Spanish));
+}
+
+TEST_F(LocalisationTest, FallsBackThroughRelativesToTheDefault) {
+    const auto table = Load("en-gb|fr|es|FR");
+    EXPECT_EQ(TakeErrors("Duplicate output language: French"), 1);
+    EXPECT_EQ(table->language(), English_GB);
+    table->SetWantLanguage(Spanish_Mexico);
+    EXPECT_EQ(table->language(), Spanish);
+    table->SetLanguageOverride(ChineseTraditional);
+    EXPECT_EQ(TakeErrors("No valid language for: ChineseTraditional"), 1);
+    EXPECT_EQ(table->language(), English_GB);
+    TakeErrors("Duplicate output");
+}
+
+TEST_F(LocalisationTest, LabelsFollowTheLanguageWhichIsKept) {
+    const auto table = Load("en|fr");
+    const auto label = [&](const std::string& key) {
+        return Spawn(R"({"components": {"Text": {}, "TavrinNGUILocalize": {"key": ")" + key + R"("}}})")
+            ->GetComponent<Text>();
+    };
+    const auto play = label("Menu.Play");
+    EXPECT_EQ(label("Menu.Missing")->GetText(), "Menu.Missing");
+    EXPECT_EQ(table->GetString("Menu/Odd"), "INVALID");
+    table->SetLanguageCodeOverride("fr-CA");
+    EXPECT_EQ(play->GetText(), "Jouer");
+    EXPECT_EQ(table->GetString("Menu.Quit"), "Quit");
+    table->ApplyPatch(Extensions::LoadJson(R"({"localisation": {"Menu": {"Play": {"fr": "Allez"}}}})"));
+    EXPECT_EQ(play->GetText(), "Allez");
+
+    Restart();
+    EXPECT_EQ(Load("en|fr")->language(), French);
+}

@@ -1,0 +1,118 @@
+#include <set>
+
+#include "app/RegisterGame.h"
+#include "engine/assets/Resources.h"
+#include "engine/gui/ClipMask.h"
+#include "engine/gui/Layout.h"
+#include "engine/gui/ScrollView.h"
+#include "engine/reflection/Registry.h"
+#include "support/GuiTest.h"
+#include "ui/input/AnalogButton.h"
+#include "ui/lists/GridPopulator.h"
+#include "ui/lists/ScrollRectSnap.h"
+#include "ui/lists/ScrollingPooledListBase.h"
+#include "ui/widgets/ScalePopper.h"
+#include "ui/widgets/UIBarController.h"
+
+using namespace engine;
+using namespace TavrinEngine;
+
+class TestRows : public Component, public ScrollingPooledListBase::IOwner {
+public:
+    int _pElementCount() const override { return count; }
+    void InitialiseElementUI(Ref<SceneObject>, int index) override { EXPECT_TRUE(live.insert(index).second); }
+    void UninitialiseElementUI(Ref<SceneObject>, int index) override { EXPECT_EQ(live.erase(index), 1u); }
+    int count = 10000;
+    std::set<int> live;
+};
+
+class WidgetsTest : public GuiTest {
+protected:
+    void Register(Registry& registry) override {
+        RegisterGame(registry);
+        registry.Add<TestRows>();
+    }
+};
+
+TEST_F(WidgetsTest, ALongListKeepsOnlyItsWindowAlive) {
+    Resources::AddText("Cell.json", R"({"components": {"RectTransform": {"size": 50}}})");
+    SpawnCanvas(
+        R"({"name": "List", "components": {"RectTransform": {"size": 300}, "TestRows": {}, "VerticalScrollingPooledList": {
+        "_owner": ".", "_listElementUIPrefab": "Cell", "_listElementUIPoolSize": 8, "_listElementSpacing": 10,
+        "_listElementAllocPadding": 1, "_listPadding": {"top": 20, "bottom": 30}}}})");
+    const auto rows = Get<TestRows>("List");
+    const auto list = Get<ScrollingPooledListBase>("List");
+    const auto content = list->_pScrollRect()->Content();
+    EXPECT_EQ(content->Height(), 600040);
+
+    const Vector2 middle = ScreenRectOf("List").Center();
+    Drag(middle, middle + Vector2(0, 300), 10);
+    EXPECT_GT(*rows->live.begin(), 1);
+    EXPECT_EQ(rows->live.size(), 8u);
+    list->_pScrollRect()->SetVerticalNormalizedPosition(0);
+    Step(2);
+    EXPECT_TRUE(rows->live.contains(9999));
+    EXPECT_EQ(content->Owner()->ChildCount(), 8);
+
+    rows->count = 0;
+    list->OnElementCountChanged();
+    EXPECT_TRUE(rows->live.empty());
+}
+
+TEST_F(WidgetsTest, AFlickSnapsToTheNextStopAlongTheViewsOwnAxis) {
+    SpawnCanvas(R"({"name": "View", "components": {"RectTransform": {"size": 400}, "Image": {},
+        "ScrollRectSnap": {"screens": 5, "snapSpeed": 10, "inertiaCutoffMagnitude": 100},
+        "ScrollView": {"content": "./Pages", "vertical": false, "horizontal": true, "onDrag": "OnDrag", "onDragEnd": "DragEnd"}},
+        "children": [{"name": "Pages", "components": {"RectTransform": {"anchor": "left-edge", "size": 2000}}}]})");
+    std::vector<int> reached;
+    Get<ScrollRectSnap>("View")->_onTarget = [&](int stop) { reached.push_back(stop); };
+    Step();
+    const Vector2 middle = ScreenRectOf("View").Center();
+    for (const float flick : {-90, -90, 90}) {
+        Drag(middle, middle + Vector2(flick, 0), 4);
+        StepSeconds(2);
+    }
+    EXPECT_THAT(reached, testing::ElementsAre(1, 2, 1));
+    EXPECT_NEAR(Get<ScrollView>("View")->HorizontalNormalizedPosition(), 0.25f, 1e-3f);
+}
+
+TEST_F(WidgetsTest, APopEndsWhateverItsEasing) {
+    const auto object = SceneObject::Create();
+    for (const Easing::EaseType easing : EnumValues<Easing::EaseType>()) {
+        int ends = 0;
+        ScalePopper::Pop(object, 2, 0.1f, 0.21f, Easing::EaseType::Linear, easing, [&] { ends++; });
+        Step(5);
+        EXPECT_GT(object->LocalScale().x, 1.5f);
+        StepSeconds(0.4f);
+        ASSERT_EQ(ends, 1) << EnumName(easing);
+        EXPECT_EQ(object->LocalScale(), Vector3::One());
+        EXPECT_FALSE(object->GetComponent<ScalePopper>());
+    }
+}
+
+TEST_F(WidgetsTest, TheKitsBarHidesAShareAndAGridTakesOneCellOrNone) {
+    SpawnCanvas(
+        R"({"template": "ui/kit/Bar"}, {"name": "Grid", "components": {"RectTransform": {}, "GridLayout": {}}})");
+    Get<UIBarController>("Bar")->Setup();
+    Get<UIBarController>("Bar")->SetMaskValue(0.25f);
+    EXPECT_FLOAT_EQ(Get<ClipMask>("Fill")->Padding().z, Get<RectTransform>("Fill")->Width() / 4);
+
+    for (const int count : {3, 1, 0}) {
+        GridPopulator::populateGridVertically(Get<GridLayout>("Grid"), Find("Bar"), count, 0.5f);
+        EXPECT_EQ(Find("Grid")->ChildCount(), count);
+        EXPECT_EQ(Get<GridLayout>("Grid")->Spacing().y, count == 3 ? Get<RectTransform>("Grid")->Height() / 4 : 0);
+    }
+}
+
+TEST_F(WidgetsTest, AnAnalogButtonRampsUpAndDownAtItsOwnRates) {
+    const auto button = Spawn(R"({"components": {"AnalogButton": {"_params": {"_downTime": 0.5, "_upTime": 1,
+        "_downCurve": [[0, 0, 1, 1], [1, 1, 1, 1]], "_upCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]}}}})")
+                            ->GetComponent<AnalogButton>();
+    Step();
+    button->OnPressed();
+    Step(15);
+    EXPECT_NEAR(button->_pValue(), 0.5f, 0.01f);
+    button->OnReleased();
+    Step(15);
+    EXPECT_NEAR(button->_pValue(), 0.25f, 0.01f);
+}
