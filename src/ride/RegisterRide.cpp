@@ -22,11 +22,14 @@
 #include "ride/selection/ParkedVehiclesController.h"
 #include "ride/studs/StudsManager.h"
 #include "ride/studs/StudsMover.h"
+#include "ride/tutorial/AdvancedFtueController.h"
+#include "ride/tutorial/ControllerFtue.h"
 
 void RegisterRide(engine::Registry& registry) {
     registry.Add<GameController, ControllerGameFeatures, ControllerArea, DeathLocation>()
         .Add<CinematicVehicleCam, ControllerCamera, VehicleCamera, VehicleSelectionCamera>()
         .Add<ControllerSpecialMove, ControllerSwipe, ControllerTime, TargetMarker>()
         .Add<BgBuildings, EnvironmentController, EnvironmentSection, RoadPoint, PlayerTrigger, GoalLinePFX>()
+        .Add<ControllerFtue, AdvancedFtueController>()
         .Add<OrrinValet, ParkedVehiclesController, StudsManager, StudsMover>();
 }

@@ -5,7 +5,9 @@
 
 class Driver;
 
+void PlayFirstLaunch(Driver& driver);
 void PlayMonkey(Driver& driver);
+void PlayTutorialResume(Driver& driver);
 
 struct Scenario {
     std::string_view name;
@@ -14,5 +16,7 @@ struct Scenario {
 };
 
 constexpr Scenario Scenarios[] = {
+    {"first-launch", "a new player's first session, by touch alone", PlayFirstLaunch},
+    {"tutorial-resume", "the tutorial by keyboard, quitting in the middle of each step", PlayTutorialResume},
     {"monkey", "random taps, swipes, keys, pauses and back presses", PlayMonkey},
 };

@@ -1,0 +1,59 @@
+#include "playtest/Screens.h"
+
+#include <ranges>
+
+#include "engine/gui/Widgets.h"
+#include "engine/platform/Screen.h"
+#include "playtest/Driver.h"
+#include "ui/screens/ScreenFacade.h"
+
+using namespace engine;
+
+namespace {
+
+ScreenFacade::ScreenList ActiveScreens() {
+    const auto screens = Facades<ScreenFacade>::Instance();
+    return screens ? screens->GetCurrentlyActiveScreens() : ScreenFacade::ScreenList();
+}
+
+std::optional<Vector2> Reach(const std::string& path) {
+    const auto widget = FindWidget(path);
+    return widget ? Widgets::TapPoint(widget) : std::nullopt;
+}
+
+}  // namespace
+
+bool IsShowing(const std::string& screen) {
+    return std::ranges::any_of(ActiveScreens(), [&](auto active) { return active && active->_pScreenName() == screen; });
+}
+
+void AwaitScreen(Driver& driver, const std::string& screen) {
+    driver.WaitUntil(screen, [&] { return IsShowing(screen); });
+    driver.Results().screens.insert(screen);
+    driver.Wait(0.6);
+}
+
+Ref<SceneObject> FindWidget(const std::string& path) {
+    const size_t slash = path.find('/');
+    const auto screens = ActiveScreens();
+    for (const auto screen : screens | std::views::reverse) {
+        for (auto object : screen->Owner()->Hierarchy(Inactive::Skip)) {
+            if (object->Name() != path.substr(0, slash)) continue;
+            if (slash != path.npos) object = object->FindChild(path.substr(slash + 1));
+            if (object && object->IsActiveInHierarchy()) return object;
+        }
+    }
+    return nullptr;
+}
+
+Vector2 PointOf(const std::string& path) {
+    if (const auto point = Reach(path)) return *point;
+    throw Stuck("Cannot reach " + path);
+}
+
+void TapWidget(Driver& driver, const std::string& path) {
+    driver.WaitUntil(path + " within reach", [&] { return Reach(path).has_value(); });
+    driver.Tap(PointOf(path));
+}
+
+Vector2 ScreenPoint(float x, float y) { return Scale({x, y}, Screen::Size()); }
