@@ -6,7 +6,7 @@ from lib.cards.look import CORNER, HEIGHT, RAMPS, RARITIES, WIDTH
 from lib.cards.paint import Drafter, bevel, blur, grow, ngon, placed, remap, save
 from lib.gltf import MIRROR, VERTICES, Document, Node, save_model
 from lib.mesh import join
-from lib.palette import CYAN, GOLD, INDIGO, MAGENTA, NIGHT, VIOLET, WHITE
+from lib.palette import CYAN, GOLD, INDIGO, MAGENTA, NIGHT, ORANGE, VIOLET, WHITE
 from lib.shapes import polygon
 from lib.stencil import corners
 
@@ -94,14 +94,15 @@ def bag_sheet(rows, columns=40):
 
 def inner_light(columns=20):
     """Hidden behind the strip, and drawn up with it."""
-    faded = (*GOLD[:3], 0.12)
+    def ray(column):
+        return GOLD if column % 2 else ORANGE
 
     def post(column):
         x, y, _ = bag_point(column, CUT, columns)
         return [(x * 0.98, y - 30, 6), (x * 0.98, y + 2, 6)]
 
-    return join(polygon(post(c) + post(c + 1)[::-1], [WHITE, faded, faded, WHITE], TOWARDS_CAMERA,
-                        "InnerLight") for c in range(columns))
+    return join(polygon(post(c) + post(c + 1)[::-1], [WHITE, ray(c), ray(c + 1), WHITE], TOWARDS_CAMERA,
+                        "Neon") for c in range(columns))
 
 
 def torn(points):
