@@ -61,9 +61,7 @@ void BrainActorBase::PopulateDataFromBlurprint() {
 
 void BrainActorBase::CreateAndInitialiseKnowledge() {
     if (_knowledgeSysClassName.empty() || _knowledgeSystem) return;
-    std::string className = _knowledgeSysClassName;
-    if (const size_t point = className.find('.'); point != std::string::npos) className.replace(point, 1, "::");
-    _knowledgeSystem = CreateByName<KnowledgeSystem::KnowledgeSystemBase>(className);
+    _knowledgeSystem = CreateByName<KnowledgeSystem::KnowledgeSystemBase>(_knowledgeSysClassName);
     if (_knowledgeSystem) {
         _knowledgeSystem->Initialise(_ownerActor, this);
     } else {
