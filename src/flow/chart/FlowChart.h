@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/NamedList.h"
 #include "engine/scene/Component.h"
 #include "flow/chart/ILocationHandler.h"
-#include "flow/chart/NamedList.h"
 
 /// An empty text stands for "no location". Following a link can re-enter the chart and change its fields, so names
 /// and documents are taken by value wherever the location may change.

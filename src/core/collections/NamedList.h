@@ -7,6 +7,8 @@
 
 template <class T>
 struct NamedList : std::vector<std::pair<std::string, T>> {
+    using std::vector<std::pair<std::string, T>>::vector;
+
     const T* Find(const std::string& name) const {
         const auto found = std::ranges::find(*this, name, &std::pair<std::string, T>::first);
         return found != this->end() ? &found->second : nullptr;

@@ -1,0 +1,167 @@
+// The disk cache: a body file named after the URL, and a side file of the headers that say how long it is fresh.
+#include "core/files/FileHelper.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/storage/Folders.h"
+#include "services/downloads/DownloadRequest.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char QUOTE = '"';
+constexpr std::string_view NEW_LINE = "\r\n";
+constexpr std::string_view FileScheme = "file://";
+
+std::string HeaderPathOf(const std::string& bodyPath) {
+    return fs::path(bodyPath).replace_extension().string() + "_headerInfo.txt";
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+/// The reader splits at every quote, so the texts must hold none.
+std::string Quoted(std::string text) {
+    std::erase(text, QUOTE);
+    return QUOTE + text + QUOTE;
+}
+
+std::string HeaderFileText(const NamedList<std::string>& headers) {
+    std::string text = "{";
+    for (const auto& [name, value] : headers) text += fmt::format("{}\t{}:{},", NEW_LINE, Quoted(name), Quoted(value));
+    text.pop_back();
+    return fmt::format("{}{}}}", text, NEW_LINE);
+}
+
+/// Seconds; -1 for a copy that is never fresh.
+int MaxAgeOf(const std::string& cacheControl) {
+    int seconds = -1;
+    for (const std::string& part : Split(cacheControl, ',')) {
+        if (Contains(part, DownloadRequest::MAX_AGE_KEY)) {
+            const std::vector<std::string> pieces = Split(part, '=');
+            if (pieces.size() == 2) seconds = TryParseInt(pieces[1]).value_or(0);
+        } else if (Contains(part, "no-cache") || Contains(part, "no-store")) {
+            seconds = -1;
+        }
+    }
+    return seconds == 0 ? -1 : seconds;
+}
+
+}  // namespace
+
+void DownloadRequest::parseURL() {
+    _requestURL = _rawURL;
+    if (_pOnParseUrl) _pOnParseUrl(_requestURL);
+    _requestURL = Replace(_requestURL, ASSET_BUNDLE_DEFAULT_FILETYPE, ASSET_BUNDLE_MOBILE_FILETYPE);
+
+    fileName = _requestURL;
+    for (const char* part : URL_FILENAME_PARTS_TO_REPLACE) fileName = Replace(fileName, part, URL_FILENAME_REPLACEMENT);
+    localFilePath = _requestURL.starts_with(FileScheme) ? _requestURL.substr(FileScheme.size()) : _dataPath + fileName;
+    streamingFilePath = _streamingPath + fileName;
+    _persistantHeaderInfoFilePath = HeaderPathOf(localFilePath);
+    _streamingHeaderInfoFilePath = HeaderPathOf(streamingFilePath);
+}
+
+bool DownloadRequest::hasLocalFile() const { return IsFile(localFilePath); }
+
+bool DownloadRequest::hasLocalHeaderFile() const { return IsFile(_persistantHeaderInfoFilePath); }
+
+bool DownloadRequest::hasLocalStreamingFile() const { return IsFile(Folders::Streaming() / fileName); }
+
+bool DownloadRequest::hasLocalStreamingHeaderFile() const { return IsFile(HeaderPathOf(Folders::Streaming() / fileName)); }
+
+bool DownloadRequest::EnsureDataFolder() const {
+    std::error_code error;
+    if (fs::is_directory(_dataPath, error)) return true;
+    Log("Directory [" + _dataPath + "] did not exist, attempting to Create.");
+    fs::create_directories(_dataPath, error);
+    if (error) Log::Error("Failed to Create directory, EXEPTION: " + error.message());
+    return !error;
+}
+
+bool DownloadRequest::WriteCache() const {
+    if (_downloadLocation != DownloadLocation::REMOTE) return true;
+    const auto write = [this](const std::string& path, const std::string& bytes, const std::string& complaint) {
+        if (!EnsureDataFolder()) return false;
+        if (FileHelper::WriteTextFile(path, bytes)) return true;
+        Log::Error(complaint + " to file! Error [Cannot write " + path + "]");
+        FileHelper::SafeDeleteFile(localFilePath);  // half a copy, or one without its headers, would be fresh for ever
+        return false;
+    };
+
+    if (doCacheDownload) {
+        Log("Download complete. Writing download to file [" + localFilePath + "]");
+        if (!write(localFilePath, _motivaWebRequest->Body(), "Failed to write download [" + requestName + "]")) return false;
+    }
+    if (!doCacheHeaderInfo) return true;
+    Log("Header info save location [" + _persistantHeaderInfoFilePath + "]");
+    return write(_persistantHeaderInfoFilePath, HeaderFileText(_responseHeaders), "Failed to write header info");
+}
+
+void DownloadRequest::StartHeaderRead() {
+    _hasCheckedForLocalHeaderInfo = true;
+    BeginPolling();
+    const std::string url = LocalUrl(_persistantHeaderInfoFilePath, _streamingHeaderInfoFilePath);
+    Log("Fetching local header info from [" + url + "]");
+    _localHeaderInfoDownload_MotivaWebRequest = HttpRequest::Get(url);
+    _localHeaderInfoDownload_MotivaWebRequest->Send();
+}
+
+void DownloadRequest::PollHeaderRead() {
+    const HttpRequest& read = *_localHeaderInfoDownload_MotivaWebRequest;
+    if (read.Error()) {
+        Log("local header file download failed. Error [" + *read.Error() + "]");
+    } else if (!read.IsDone()) {
+        if (!HasStalled(read)) return;
+        Log("local header file download failed. Timed out.");
+    } else if (read.Body().empty()) {
+        Log("local header file download succeeded but was empty!");
+    } else {
+        std::string text = Replace(read.Body(), NEW_LINE, "");
+        std::erase_if(text, [](char c) { return c == '\t' || c == '{' || c == '}'; });
+        const std::vector<std::string> pieces = Split(text, QUOTE);  // the odd ones lie between quotes
+        for (size_t name = 1; name + 3 < pieces.size(); name += 4) {
+            if (!FindHeader(pieces[name])) _responseHeaders.emplace_back(pieces[name], pieces[name + 2]);
+        }
+        Log("Local header file downloaded. [" + text + "]");
+    }
+    _localHeaderInfoDownload_MotivaWebRequest = nullptr;
+    destroyUpdateObject();
+    success();
+}
+
+const std::string* DownloadRequest::FindHeader(std::string_view name) const {
+    for (const auto& header : _responseHeaders) {
+        if (EqualsIgnoreCase(header.first, name)) return &header.second;
+    }
+    return nullptr;
+}
+
+void DownloadRequest::parseDownloadTime() {
+    if (_currentStatus != DownloadStatus::SUCCEEDED) return;
+    const std::string* date = FindHeader(DATE_KEY);
+    const std::string* cacheControl = FindHeader(CACHE_CONTROL_KEY);
+    _downloadTime = date ? TryParseDateTime(*date).value_or(DateTime::MinValue()) : Clock::Now();
+    _cacheTimeout = TimeSpan::FromSeconds(cacheControl ? MaxAgeOf(*cacheControl) : 0);
+    if (!cacheControl) doUseCacheTimeout = false;
+    _hasDLDateBeenSet = _hasCacheTimeoutBeenSet = true;
+}
+
+DateTime DownloadRequest::_pDownloadDate() {
+    if (!_hasDLDateBeenSet) parseDownloadTime();
+    return _downloadTime;
+}
+
+TimeSpan DownloadRequest::_pCacheTimeout() {
+    if (!_hasCacheTimeoutBeenSet) parseDownloadTime();
+    return _cacheTimeout;
+}
+
+bool DownloadRequest::_pIsCacheInDate() {
+    return _pCacheTimeout() > TimeSpan::Zero() && Clock::Now() < _pDownloadDate() + _pCacheTimeout();
+}
