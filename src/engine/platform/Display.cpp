@@ -54,3 +54,8 @@ void WaitForNextFrame() {
 }
 
 }  // namespace engine::Display
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once it is unloaded, the memory it holds for good would count as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
