@@ -3,6 +3,8 @@
 #include "engine/reflection/Registry.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/achievements/AchievementsFacade.h"
+#include "progression/analytics/ControllerAnalyticData.h"
+#include "progression/analytics/ProjectAnalyticsFacade.h"
 #include "progression/bags/BlindBagController.h"
 #include "progression/bags/BlindBagHider.h"
 #include "progression/bags/BlindBagXPFTUEController.h"
@@ -37,5 +39,6 @@ void RegisterProgression(engine::Registry& registry) {
         .Add<MissionButton, MissionCompletedPill, MissionDebriefButtton, AchievementButton>()
         .Add<ModuleSprites, ModuleButton, ModuleRenderer, ShinyCardController>()
         .Add<EquipSlotButton, EquipSlotButtonMainMenu, SlotUnlockAnimator, UpgradeSlotAnimator>()
-        .Add<TavrinEngine::TimedEventController>();
+        .Add<TavrinEngine::TimedEventController, ControllerAnalyticData>();
+    registry.AddHook(engine::LoadHook::AfterFirstScene, ProjectAnalyticsFacade::SetupAnalyticsCallbacks);
 }

@@ -16,6 +16,7 @@
 #include "ui/screens/CustomUICamera.h"
 #include "ui/screens/ExitScreenWithFlowChange.h"
 #include "ui/screens/Orientation.h"
+#include "ui/screens/ScreenDownloader.h"
 #include "ui/screens/ScreenFacade.h"
 #include "ui/screens/ScreenLoader.h"
 #include "ui/screens/UITextureResourceLoader.h"
@@ -34,11 +35,15 @@
 using namespace TavrinEngine;
 
 void RegisterUi(engine::Registry& registry) {
-    registry.Add<ScreenFacade, ScreenBase, ScreenLoader, ExitScreenWithFlowChange, UITextureResourceLoader, CustomUICamera, OrientationController, OrientationButton, ScreenOrientationLayoutUpdater>();
+    registry.Add<ScreenFacade, ScreenBase, ScreenLoader, ScreenDownloader, ExitScreenWithFlowChange,
+                 UITextureResourceLoader, CustomUICamera, OrientationController, OrientationButton,
+                 ScreenOrientationLayoutUpdater>();
     registry.Add<ScreenElementBase, ScreenButton, ScreenGenericInputElement>();
     registry.Add<BackButtonHandler, OverridableInput, OverridableInputModule, FullScreenCollider, AnalogButton>();
     registry.Add<TavrinNGUILocalize, LocalisationFacadeSettings>();
     registry.Add<ScreenElementLinks, ScreenDpadNavManager, DpadNavLayer, FocusFrame>();
     registry.Add<VerticalScrollingPooledList, HorizontalScrollingPooledList, ScrollRectSnap, GridPopulator>();
-    registry.Add<ScalePopper, UIElementMover, UIArrowMover, UIElementAlphaFader, UIElementScaler, RingAnimator, SignAnimControl, BikeIconAnimator, AnimSwapSprite, UIBarController, UIBulletController, PipDisplay, HealthPip, HyperlinkHandler, Object3DAnchoring, PrefabRenderer>();
+    registry.Add<ScalePopper, UIElementMover, UIArrowMover, UIElementAlphaFader, UIElementScaler, RingAnimator,
+                 SignAnimControl, BikeIconAnimator, AnimSwapSprite, UIBarController, UIBulletController, PipDisplay,
+                 HealthPip, HyperlinkHandler, Object3DAnchoring, PrefabRenderer>();
 }

@@ -3,6 +3,7 @@
 #include "actors/bike/ActorLogicBike.h"
 #include "actors/moves/MoveAttack.h"
 #include "actors/weapons/HitBox.h"
+#include "engine/base/Global.h"
 #include "flow/SafeTimer.h"
 #include "progression/analytics/ProjectAnalyticsFacade.h"
 #include "progression/missions/MissionManager.h"
@@ -27,12 +28,25 @@ std::optional<eEndCause> CauseOf(int damageType) {
     namespace Core = eDamageTypeCore;
     namespace Project = eDamageTypeProject;
     switch (damageType) {
-        case Core::DEFAULT: case Core::FIRE: case Project::PICKUP: case Project::FALLING: return eEndCause::UNKNOWN;
-        case Core::BULLET: case Core::PROJECTILE: case Project::BLADE_RANGED: case Project::POISON_RANGED:
-        case Project::COLD_RANGED: case Project::FIRE_RANGED: return eEndCause::GUN;
-        case Core::IMPACT: case Project::BLADE_MELEE: case Project::SPECIAL_BLADE: case Project::POISON_MELEE:
-        case Project::COLD_MELEE: case Project::FIRE_MELEE: return eEndCause::SWORD;
-        case Project::OBSTACLE: case Project::IMPACT: case Project::DEAD_FRIEND: return eEndCause::CAR;
+        case Core::DEFAULT:
+        case Core::FIRE:
+        case Project::PICKUP:
+        case Project::FALLING: return eEndCause::UNKNOWN;
+        case Core::BULLET:
+        case Core::PROJECTILE:
+        case Project::BLADE_RANGED:
+        case Project::POISON_RANGED:
+        case Project::COLD_RANGED:
+        case Project::FIRE_RANGED: return eEndCause::GUN;
+        case Core::IMPACT:
+        case Project::BLADE_MELEE:
+        case Project::SPECIAL_BLADE:
+        case Project::POISON_MELEE:
+        case Project::COLD_MELEE:
+        case Project::FIRE_MELEE: return eEndCause::SWORD;
+        case Project::OBSTACLE:
+        case Project::IMPACT:
+        case Project::DEAD_FRIEND: return eEndCause::CAR;
         case Project::MINE: return eEndCause::MINE;
         default: return std::nullopt;
     }
@@ -49,7 +63,11 @@ Event<>& ControllerAnalyticData::_pOnRunStart() { return Global<Statics>().onRun
 Event<>& ControllerAnalyticData::_pOnRunEnd() { return Global<Statics>().onRunEnd; }
 
 RunAnalyticData ControllerAnalyticData::GetRunData() const {
-    return {_runNumber, _ride._bike, _ride._endCause, _ride._distance, _ride._credits, _ride._duration, _ride._pickupHealth, _ride._pickupBoosts, _ride._pickupAmmo, _ride._pickupCredits, _ride._shotsFired, _ride._swordHits, _ride._swordMisses, _ride._boost, _ride._boostEmpty, _ride._ramps, _ride._enemyDefeatGun, _ride._enemyDefeatSword, _ride._completedMission};
+    return {
+        _runNumber,        _ride._bike,           _ride._endCause,         _ride._distance,        _ride._credits,
+        _ride._duration,   _ride._pickupHealth,   _ride._pickupBoosts,     _ride._pickupAmmo,      _ride._pickupCredits,
+        _ride._shotsFired, _ride._swordHits,      _ride._swordMisses,      _ride._boost,           _ride._boostEmpty,
+        _ride._ramps,      _ride._enemyDefeatGun, _ride._enemyDefeatSword, _ride._completedMission};
 }
 
 void ControllerAnalyticData::OnWake() { Global<Statics>()._instance = this; }
@@ -95,7 +113,8 @@ void ControllerAnalyticData::EndRun() {
 
 void ControllerAnalyticData::OnPlayerDied(ControllerDeath* death) {
     if (!death) return;
-    _ride._endCause = death->_pSkipDeath() ? eEndCause::DUMPSTER : CauseOf(death->_pDamageType()).value_or(_ride._endCause);
+    _ride._endCause =
+        death->_pSkipDeath() ? eEndCause::DUMPSTER : CauseOf(death->_pDamageType()).value_or(_ride._endCause);
 }
 
 void ControllerAnalyticData::OnPickupCollected(ePickUpType type) {

@@ -1,6 +1,6 @@
 #include "progression/analytics/ProjectAnalyticsFacade.h"
 
-#include "actors/bike/BikeDefinitions.h"
+#include "actors/bike/BikeDataDefinitions.h"
 #include "actors/input/GyroSteering.h"
 #include "engine/platform/Input.h"
 #include "flow/SafeTimer.h"
@@ -42,17 +42,22 @@ void ProjectAnalyticsFacade::SetupAnalyticsCallbacks() {
 
 void ProjectAnalyticsFacade::InitSDKs() { AnalyticsSystem_ByteBrew::SetCustomEventHandler(ByteBrewCustomEventHandler); }
 
-void ProjectAnalyticsFacade::SetGyroSteeringGlobalParam() { AnalyticsFacade::SetGlobalData(KEY_GYRO_STEER, Input::IsTiltEnabled()); }
+void ProjectAnalyticsFacade::SetGyroSteeringGlobalParam() {
+    AnalyticsFacade::SetGlobalData(KEY_GYRO_STEER, Input::IsGyroscopeEnabled());
+}
 
 TavrinEngine::SafeTimer& ProjectAnalyticsFacade::_pSafeTimer() { return Global<Statics>()._safeTimer; }
 
-bool ProjectAnalyticsFacade::ByteBrewCustomEventHandler(const std::string& customEventID, const EventData& customEventData) {
+bool ProjectAnalyticsFacade::ByteBrewCustomEventHandler(const std::string& customEventID,
+                                                        const EventData& customEventData) {
     using enum AnalyticsSystem_ByteBrew::EProgressionType;
     const bool isEnd = customEventID == KEY_GAME_END;
     if (!isEnd && customEventID != KEY_GAME_START) return false;
     const int run = AnalyticsFacade::GetEventParamValue(customEventData, KEY_RUN_NUMBER, true, 0);
-    const EventValue distance = isEnd ? AnalyticsFacade::GetEventParamValue(customEventData, KEY_DISTANCE, true, 0.0f) : EventValue();
-    AnalyticsSystem_ByteBrew::SendProgressionEvent(isEnd ? COMPLETED : STARTED, "DozorEder", "Run_" + std::to_string(run), distance);
+    const EventValue distance =
+        isEnd ? AnalyticsFacade::GetEventParamValue(customEventData, KEY_DISTANCE, true, 0.0f) : EventValue();
+    AnalyticsSystem_ByteBrew::SendProgressionEvent(isEnd ? COMPLETED : STARTED, "DozorEder",
+                                                   "Run_" + std::to_string(run), distance);
     return false;
 }
 
@@ -67,17 +72,37 @@ void ProjectAnalyticsFacade::TimedEvent(const std::string& eventID, EventData ev
 
 void ProjectAnalyticsFacade::OnRunStart() {
     const Ref<ControllerAnalyticData> record = ControllerAnalyticData::_pInstance();
-    _CustomEvent(KEY_GAME_START, {{KEY_BIKE, record ? record->_pBike() : ""}, {KEY_RUN_NUMBER, record ? record->_pCurrentRunNumber() : -1}});
+    _CustomEvent(KEY_GAME_START, {{KEY_BIKE, record ? record->_pBike() : ""},
+                                  {KEY_RUN_NUMBER, record ? record->_pCurrentRunNumber() : -1}});
 }
 
 void ProjectAnalyticsFacade::OnRunEnd() {
     const RunAnalyticData run = ControllerAnalyticData::_pInstance()->GetRunData();
-    _CustomEvent(KEY_GAME_END, {{KEY_BIKE, run._pBike}, {"end_cause", EnumName(run._pEndCause)}, {KEY_DISTANCE, run._pDistance},
-        {"credits", run._pCredits}, {"duration", run._pDuration}, {"pickup_health", run._pPickupHealth}, {"pickup_boost", run._pPickupBoosts}, {"pickup_ammo", run._pPickupAmmo}, {"pickup_credits", run._pPickupCredits}, {"shots_fired", run._pShotsFired}, {"sword_hit", run._pSwordHits}, {"sword_miss", run._pSwordMisses}, {"boost", run._pBoost}, {"boost_empty", run._pBoostEmpty}, {"ramps", run._pRamps}, {"enemy_gun_defeat", run._pEnemyDefeatGun}, {"enemy_sword_defeat", run._pEnemyDefeatSword}, {"goals_completed", run._pGoalsCompleted}, {KEY_RUN_NUMBER, run._pRunNumber}});
+    _CustomEvent(KEY_GAME_END, {{KEY_BIKE, run._pBike},
+                                {"end_cause", EnumName(run._pEndCause)},
+                                {KEY_DISTANCE, run._pDistance},
+                                {"credits", run._pCredits},
+                                {"duration", run._pDuration},
+                                {"pickup_health", run._pPickupHealth},
+                                {"pickup_boost", run._pPickupBoosts},
+                                {"pickup_ammo", run._pPickupAmmo},
+                                {"pickup_credits", run._pPickupCredits},
+                                {"shots_fired", run._pShotsFired},
+                                {"sword_hit", run._pSwordHits},
+                                {"sword_miss", run._pSwordMisses},
+                                {"boost", run._pBoost},
+                                {"boost_empty", run._pBoostEmpty},
+                                {"ramps", run._pRamps},
+                                {"enemy_gun_defeat", run._pEnemyDefeatGun},
+                                {"enemy_sword_defeat", run._pEnemyDefeatSword},
+                                {"goals_completed", run._pGoalsCompleted},
+                                {KEY_RUN_NUMBER, run._pRunNumber}});
 }
 
 void ProjectAnalyticsFacade::OnBikePurchased(const BikeData& bike) {
-    TimedEvent(KEY_BIKE_UNLOCKED, {{KEY_BIKE, bike._pID()}, {"cost", bike._pCost()}, {"credits_remaining", StudsManager::_pInstance()->_pStuds()}});
+    TimedEvent(
+        KEY_BIKE_UNLOCKED,
+        {{KEY_BIKE, bike._pID}, {"cost", bike._pCost}, {"credits_remaining", StudsManager::_pInstance()->_pStuds()}});
 }
 
 void ProjectAnalyticsFacade::OnAchievementCollected(Ref<AAchievement> achievement) {
