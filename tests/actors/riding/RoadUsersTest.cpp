@@ -136,6 +136,19 @@ TEST_F(RoadUsers, TheSpecialMoveBlastsTrafficAwayUntilItsNextLife) {
     EXPECT_TRUE(bus->_pIsGrounded());
 }
 
+TEST_F(RoadUsers, TrafficLeavesOnceItHasPassedOutOfViewInEveryLife) {
+    const auto camera = Spawn(R"({"components": {"Camera": {}, "ControllerCamera": {"enabled": false}}})");
+    Ref<ActorLogicBase> car;
+    for (int life = 0; life < 3; ++life) {
+        car = PlaceAgain(car, "TrafficCar", {0, 0, 300});
+        for (const auto& [cameraZ, stays] : {std::pair{0.0f, true}, {200.0f, true}, {400.0f, false}}) {
+            camera->SetPosition({0, 5, cameraZ});
+            Step(5);
+            EXPECT_EQ(car->_pIsInUse(), stays) << cameraZ;
+        }
+    }
+}
+
 TEST_F(RoadUsers, PickupsHealRefillAndPayInEveryLife) {
     Spawn(R"({"components": {"StudsManager": {}, "ControllerSpecialMove": {"_energyMax": 100}}})");
     int studs = 0;
