@@ -8,6 +8,7 @@ class Driver;
 void PlayFirstLaunch(Driver& driver);
 void PlayMonkey(Driver& driver);
 void PlayTutorialResume(Driver& driver);
+void PlayRide(Driver& driver);
 
 struct Scenario {
     std::string_view name;
@@ -18,5 +19,6 @@ struct Scenario {
 constexpr Scenario Scenarios[] = {
     {"first-launch", "a new player's first session, by touch alone", PlayFirstLaunch},
     {"tutorial-resume", "the tutorial by keyboard, quitting in the middle of each step", PlayTutorialResume},
+    {"ride", "a bot steers and fights, retrying after each death", PlayRide},
     {"monkey", "random taps, swipes, keys, pauses and back presses", PlayMonkey},
 };

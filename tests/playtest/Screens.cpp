@@ -46,13 +46,15 @@ Ref<SceneObject> FindWidget(const std::string& path) {
     return nullptr;
 }
 
+bool CanReach(const std::string& path) { return Reach(path).has_value(); }
+
 Vector2 PointOf(const std::string& path) {
     if (const auto point = Reach(path)) return *point;
     throw Stuck("Cannot reach " + path);
 }
 
 void TapWidget(Driver& driver, const std::string& path) {
-    driver.WaitUntil(path + " within reach", [&] { return Reach(path).has_value(); });
+    driver.WaitUntil(path + " within reach", [&] { return CanReach(path); });
     driver.Tap(PointOf(path));
 }
 

@@ -13,6 +13,7 @@ void AwaitScreen(Driver& driver, const std::string& screen);
 
 /// The first visible object of that name, or "Name/Child", on a screen that is up; later screens come first.
 engine::Ref<engine::SceneObject> FindWidget(const std::string& path);
+bool CanReach(const std::string& path);
 /// Throws Stuck when a finger cannot reach it.
 engine::Vector2 PointOf(const std::string& path);
 /// Waits until a finger can reach it.

@@ -15,7 +15,9 @@ const std::string& ActorLogicProject::_pBlueprintName() const { return _actorDat
 void ActorLogicProject::DisposeOfActorObject() { ObjectPoolProject::ReturnObjectToPool(_pPoolType(), Owner()); }
 
 void ActorLogicProject::NotifySpawnControllerOfDeathOrDespawn() {
-    if (const auto spawner = std::exchange(_spawner, nullptr)) spawner->OnSpawneeDeath(_pIdActor());
+    const auto spawner = std::exchange(_spawner, nullptr);
+    // While the scene is torn down the Data, which holds the id, may have gone already.
+    if (spawner && _pIdActor() != -1) spawner->OnSpawneeDeath(_pIdActor());
 }
 
 bool ActorLogicProject::IsBehindRoad() const {

@@ -18,6 +18,18 @@ struct CameraState {
     /// Becomes the blend of the two; t is clamped.
     void Lerp(const CameraState& start, const CameraState& end, float t);
 
+    engine::Vector3 _pPosition() const { return _position; }
+    void _pPosition(engine::Vector3 value) { _position = value; }
+    engine::Quaternion _pRotation() const { return _rotation; }
+    void _pRotation(engine::Quaternion value) { _rotation = value; }
+    float _pNearClip() const { return _nearClip; }
+    void _pNearClip(float value) { _nearClip = value; }
+    float _pFarClip() const { return _farClip; }
+    void _pFarClip(float value) { _farClip = value; }
+    float _pFieldOfView() const { return _fieldOfView; }
+    void _pFieldOfView(float value) { _fieldOfView = value; }
+
+private:
     engine::Vector3 _position;
     engine::Quaternion _rotation;
     float _nearClip = 0;

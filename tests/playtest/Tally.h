@@ -1,0 +1,7 @@
+/// Counts what happens in the rides, for the summary.
+#pragma once
+
+class Driver;
+
+/// Keeps the rides, distance, kills, hits taken and studs. Call it after each launch.
+void TallyRides(Driver& driver);

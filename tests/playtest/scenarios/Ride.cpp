@@ -1,0 +1,61 @@
+#include "core/defines/GlobalDefines.h"
+#include "engine/storage/KeyValueStore.h"
+#include "playtest/Driver.h"
+#include "playtest/Pilot.h"
+#include "playtest/Screens.h"
+#include "playtest/Tally.h"
+#include "playtest/Scenarios.h"
+#include "ride/GameController.h"
+#include "ride/tutorial/ControllerFtue.h"
+
+using namespace engine;
+using GameDefines::GlobalDefines;
+
+namespace {
+
+constexpr double SecondsBetweenShots = 4;
+constexpr double MaxSecondsWithoutRiding = 40;
+
+/// Those that lead on to a ride, from the start screen, the results, the leaderboard or a prompt over them.
+constexpr const char* OnwardButtons[] = {"Ride", "Next", "Retry", "Back"};
+
+void PassTheTutorial() {
+    GlobalDefines::_pPlayerAge(GlobalDefines::AGE_MAX);
+    KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
+    ControllerFtue::SaveState(eStateFtue::DONE);
+}
+
+bool IsRiding() {
+    const auto ride = GameController::_pInstance();
+    return ride && ride->Player && ride->CurrentState() == GameController::EState::Running;
+}
+
+void PressOn(Driver& driver) {
+    if (IsShowing("Screen_Splash")) driver.Tap(ScreenPoint(0.5f, 0.5f));
+    for (const char* button : OnwardButtons) {
+        if (!CanReach(button)) continue;
+        driver.Shot(button);
+        driver.Tap(PointOf(button));
+        break;
+    }
+    for (int frame = 0; frame < 45 && !IsRiding() && driver.HasTimeLeft(); ++frame) driver.Step();
+}
+
+void Ride(Driver& driver) {
+    Pilot pilot;
+    for (double nextShot = driver.GameSeconds() + 1; IsRiding() && driver.HasTimeLeft(); driver.Step()) {
+        pilot.Update();
+        if (driver.GameSeconds() < nextShot) continue;
+        driver.Shot("ride");
+        nextShot += SecondsBetweenShots;
+    }
+}
+
+}  // namespace
+
+void PlayRide(Driver& driver) {
+    driver.Launch(PassTheTutorial);
+    TallyRides(driver);
+    driver.RequireProgress("the distance ridden", [&] { return driver.Results().distance; }, MaxSecondsWithoutRiding);
+    while (driver.HasTimeLeft()) IsRiding() ? Ride(driver) : PressOn(driver);
+}

@@ -1,0 +1,91 @@
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Time.h"
+#include "presentation/cameras/CameraShake.h"
+#include "presentation/cameras/CamerasManager.h"
+#include "presentation/effects/MotionEffects.h"
+#include "presentation/trails/FlatMeshCreator.h"
+#include "presentation/trails/TavrinTrailRenderer.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+using CamerasAndEffectsTest = GameClassesTest;
+
+TEST_F(CamerasAndEffectsTest, OneCameraShowsThroughBlendsAndCuts) {
+    using enum CamerasManager::ECameraType;
+    const auto manager = Spawn(R"({
+        "components": {"CamerasManager": {"_cameras": [["Game", "./A", 0.5], ["Death", "./B", 0.5]]}},
+        "children": [{"name": "A", "components": {"Camera": {}}},
+                     {"name": "B", "position": [10, 0, 0], "components": {"Camera": {}}}]})")
+                             ->GetComponent<CamerasManager>();
+    const auto shown = [] { return Camera::All().size() == 1 ? Camera::All().front()->Owner() : nullptr; };
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+
+    manager->SetActiveCamera(Game, false, count);
+    EXPECT_EQ(shown()->Name(), "A");
+    Time::SetScale(0);
+    manager->SetActiveCamera(Death, false, count);
+    Step(15);
+    EXPECT_NEAR(shown()->Position().x, 5, 0.01);
+    Step(16);
+    EXPECT_EQ(shown()->Name(), "B");
+
+    manager->SetActiveCamera(Game, false, count);
+    Step(5);
+    manager->SetActiveCamera(Death, true, count);
+    StepSeconds(1);
+    EXPECT_EQ(shown()->Name(), "B");
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CamerasAndEffectsTest, TrailsShareAMeshThatFollowsThemAndIsClearedWithTheLast) {
+    Spawn(R"({"tag": "MainCamera", "position": [0, 5, -10], "components": {"Camera": {}}})");
+    const auto mover = Spawn(R"({"components": {
+        "TavrinTrailRenderer#ribbon": {"_material": "materials/Glow"},
+        "TavrinTrailRenderer#tube": {"_material": "materials/Glow", "_triangulator": "CUBOID"}}})");
+    for (int frame = 0; frame < 30; ++frame) {
+        mover->Translate({1, 0, 1});  // diagonal, where the tube's usual up vector is undefined
+        Step();
+    }
+    const auto batches = TavrinTrailRendererManager::_pInstance()->Owner()->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(batches.size(), 1u);
+    const auto mesh = batches.front()->SharedMesh();
+    EXPECT_EQ(mesh->VertexCount(), 40 + 80);
+    EXPECT_EQ(mesh->Triangles().size(), 114u + 456);
+    for (const int head : {0, 40}) EXPECT_LT(Distance(mesh->Vertices()[head], mover->Position()), 1.5);
+    for (const Vector3 vertex : mesh->Vertices()) ASSERT_LT(Distance(vertex, mover->Position()), 45);
+
+    StepSeconds(0.3f);
+    EXPECT_EQ(mover->GetComponent<TavrinTrailRenderer>()->_pHistory().back(), mover->Position());
+    DestroyNow(mover);
+    Step();
+    EXPECT_EQ(mesh->VertexCount(), 0);
+}
+
+TEST_F(CamerasAndEffectsTest, AFlatMeshOverhangsToFitWholeQuads) {
+    TavrinEngine::FlatMeshCreator::Resolution quads;
+    const auto mesh = TavrinEngine::FlatMeshCreator::CreateMesh({._meshSize = {2.5f, 1}}, quads);
+    EXPECT_EQ(std::pair(quads.x, quads.y), std::pair(3, 1));
+    EXPECT_EQ(mesh->Vertices().front(), Vector3(-1.25f, 0.5f, 0));
+    EXPECT_EQ(mesh->Vertices().back(), Vector3(1.75f, -0.5f, 0));
+    EXPECT_EQ(mesh->Triangles().size(), 18u);
+}
+
+TEST_F(CamerasAndEffectsTest, AShakeAndAPulseComeBackToRest) {
+    const auto object = Spawn(R"({"position": [1, 2, 3], "components": {"SimpleCameraShake": {}, "EffectPulse": {}}})");
+    object->GetComponent<SimpleCameraShake>()->Shake(0.6f, 1, true);
+    object->GetComponent<EffectPulse>()->StartEffect();
+    StepSeconds(0.4f);
+    EXPECT_NE(object->Position(), Vector3(1, 2, 3));
+    EXPECT_NEAR(object->LocalScale().x, 1.25, 0.01);
+    StepSeconds(0.5f);
+    EXPECT_EQ(object->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(object->LocalScale(), Vector3::One());
+}
+
+}  // namespace
