@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Frame.h"
 #include "ui/screens/ScreenFacade.h"
 
 using namespace engine;
@@ -76,6 +77,7 @@ void Driver::Launch(const std::function<void()>& prepare) {
         RegisterGame(registry);
     });
     if (!Display::Failure().empty()) throw std::runtime_error(Display::Failure());
+    if (_options.drawsShotsOnly) Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);
     if (prepare) prepare();
     if (!_game->Start(FirstSceneName)) throw Stuck("the first scene did not load");
 }

@@ -19,6 +19,7 @@ struct PlaytestOptions {
     std::filesystem::path shots;
     int width = 0;  // headless when 0
     int height = 0;
+    bool drawsShotsOnly = false;
 };
 
 /// Ends a scenario as failed.

@@ -1,12 +1,9 @@
 #include "playtest/Pupil.h"
 
-#include "actors/bike/ActorDataBike.h"
-#include "actors/bike/ActorLogicBike.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "playtest/Driver.h"
 #include "playtest/Screens.h"
-#include "ride/GameController.h"
 
 using namespace engine;
 
@@ -68,6 +65,7 @@ bool Pupil::Sees(const std::string& hint) {
 
 void Pupil::Act() {
     if (IsShowing("Screen_Results")) return TapWidget(_driver, "Next");
+    Sees("TeachDodge");
     if (Sees("TeachLeft")) Steer(-1, 0.2);
     if (Sees("TeachRight")) Steer(1, 0.2);
     if (Sees("TeachSword")) Strike();
@@ -100,6 +98,7 @@ void Pupil::Throw() {
 }
 
 void Pupil::Rush() {
-    _device == Device::Desktop ? _driver.Press(Key::F) : _driver.Swipe(ScreenPoint(0.5f, 0.3f), ScreenPoint(0.5f, 0.7f), 0.1);
+    _device == Device::Desktop ? _driver.Press(Key::F)
+                               : _driver.Swipe(ScreenPoint(0.5f, 0.3f), ScreenPoint(0.5f, 0.7f), 0.1);
     _driver.Wait(0.3);
 }

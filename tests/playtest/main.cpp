@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     CLI::Option* render =
         commandLine.add_option_function<std::string>("--render", readSize, "Draw offscreen")->type_name("WxH");
     commandLine.add_option("--shots", options.shots, "Save pictures here")->type_name("DIR")->needs(render);
+    commandLine.add_flag("--shots-only", options.drawsShotsOnly, "Draw only the pictures that are saved")
+        ->needs(render);
     CLI11_PARSE(commandLine, argc, argv);
 
     const Summary summary = Run(*std::ranges::find(Scenarios, name, &Scenario::name), options);
