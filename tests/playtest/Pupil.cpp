@@ -2,6 +2,8 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
+#include "core/defines/GlobalDefines.h"
+#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 #include "playtest/Screens.h"
 
@@ -14,6 +16,13 @@ constexpr double LongestLesson = 90;  // seconds
 eStateFtue Lesson() { return ControllerFtue::_pInstance()->State(); }
 
 }  // namespace
+
+void Pupil::PassTheTutorial() {
+    using GameDefines::GlobalDefines;
+    GlobalDefines::_pPlayerAge(GlobalDefines::AGE_MAX);
+    KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
+    ControllerFtue::SaveState(eStateFtue::DONE);
+}
 
 void Pupil::Launch(const std::function<void()>& prepare) {
     _driver.Launch(prepare);

@@ -5,6 +5,7 @@
 
 class Driver;
 
+void PlayCareer(Driver& driver);
 void PlayFirstLaunch(Driver& driver);
 void PlayMonkey(Driver& driver);
 void PlayTutorialResume(Driver& driver);
@@ -19,6 +20,7 @@ struct Scenario {
 constexpr Scenario Scenarios[] = {
     {"first-launch", "a new player's first session, by touch alone", PlayFirstLaunch},
     {"tutorial-resume", "the tutorial by keyboard, quitting in the middle of each step", PlayTutorialResume},
+    {"career", "three rides with and without cards, their rewards, two blind bags and a restart", PlayCareer},
     {"ride", "a bot steers and fights, retrying after each death", PlayRide},
     {"monkey", "random taps, swipes, keys, pauses and back presses", PlayMonkey},
 };

@@ -1,15 +1,12 @@
-#include "core/defines/GlobalDefines.h"
-#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 #include "playtest/Pilot.h"
 #include "playtest/Screens.h"
 #include "playtest/Tally.h"
+#include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "ride/GameController.h"
-#include "ride/tutorial/ControllerFtue.h"
 
 using namespace engine;
-using GameDefines::GlobalDefines;
 
 namespace {
 
@@ -18,12 +15,6 @@ constexpr double MaxSecondsWithoutRiding = 40;
 
 /// Those that lead on to a ride, from the start screen, the results, the leaderboard or a prompt over them.
 constexpr const char* OnwardButtons[] = {"Ride", "Next", "Retry", "Back"};
-
-void PassTheTutorial() {
-    GlobalDefines::_pPlayerAge(GlobalDefines::AGE_MAX);
-    KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
-    ControllerFtue::SaveState(eStateFtue::DONE);
-}
 
 bool IsRiding() {
     const auto ride = GameController::_pInstance();
@@ -54,7 +45,7 @@ void Ride(Driver& driver) {
 }  // namespace
 
 void PlayRide(Driver& driver) {
-    driver.Launch(PassTheTutorial);
+    driver.Launch(Pupil::PassTheTutorial);
     TallyRides(driver);
     driver.RequireProgress("the distance ridden", [&] { return driver.Results().distance; }, MaxSecondsWithoutRiding);
     while (driver.HasTimeLeft()) IsRiding() ? Ride(driver) : PressOn(driver);
