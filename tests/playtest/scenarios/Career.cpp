@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double SecondsOfFighting = 100;
+constexpr double SecondsOfFighting = 300;
 constexpr float StudsPerMetre = 0.05f;
 
 /// What a ride showed of the player's strength.
@@ -100,6 +100,15 @@ void ReturnToMenu(Driver& driver) {
     AwaitScreen(driver, "Screen_Start");
 }
 
+/// Missions that went on recording would log an error at the start of the next ride.
+void QuitARide(Driver& driver) {
+    TapWidget(driver, "Ride");
+    driver.WaitUntil("the ride", IsRiding);
+    TapWidget(driver, "Pause");
+    TapWidget(driver, "Quit");
+    AwaitScreen(driver, "Screen_Start");
+}
+
 void RideWithCards(Driver& driver, const Strength& plain) {
     int slot = 0;
     for (const char* name : {"SteelPlating", "Whetstone", "StarPouch", "EmberBlade"}) Card(name)->Equip(slot++);
@@ -121,7 +130,8 @@ void TearBag(Driver& driver) {
     const int bags = Experience()._pBlindBagsCount();
     const float side = std::min(Screen::Size().x, Screen::Size().y);
     driver.Shot("bag");
-    driver.Swipe(Screen::Size() / 2 + Vector2(-0.22f, 0.19f) * side, Screen::Size() / 2 + Vector2(0.3f, 0.19f) * side, 0.5);
+    driver.Swipe(Screen::Size() / 2 + Vector2(-0.22f, 0.19f) * side, Screen::Size() / 2 + Vector2(0.3f, 0.19f) * side,
+                 0.5);
     driver.Wait(2);
     driver.Shot("card");
     Expect(Experience()._pBlindBagsCount() == bags - 1, "tearing uses up one bag");
@@ -148,10 +158,10 @@ void OpenBags(Driver& driver) {
 
 /// Everything that must outlast the process.
 std::string Standing() {
-    std::string text = fmt::format("{} studs, {} xp, level {}, {} bags, {} kills, {} rewards waiting", Wallet(),
-                                   Experience()._pTotalXp(), Experience()._pCurrentLVL() + 1,
-                                   Experience()._pBlindBagsCount(), Statistics()._totalKills,
-                                   AchievementsFacade::_pInstance()->_pRewardsToCollectCounter());
+    std::string text =
+        fmt::format("{} studs, {} xp, level {}, {} bags, {} kills, {} rewards waiting", Wallet(),
+                    Experience()._pTotalXp(), Experience()._pCurrentLVL() + 1, Experience()._pBlindBagsCount(),
+                    Statistics()._totalKills, AchievementsFacade::_pInstance()->_pRewardsToCollectCounter());
     for (const Ref<AMission> mission : MissionManager::_pInstance()->_activeMissions) {
         text += fmt::format(", {} {}", mission->Owner()->Name(), mission->GetCompletionStatus());
     }
@@ -169,6 +179,7 @@ void PlayCareer(Driver& driver) {
     TapWidget(driver, "Ride");
     const Strength plain = RideAndSettle(driver);
     ReturnToMenu(driver);
+    QuitARide(driver);
     RideWithCards(driver, plain);
 
     Expect(Statistics()._missonCompelted > 0 && Statistics()._totalKills > 0, "missions and kills");
