@@ -20,6 +20,8 @@ struct PlaytestOptions {
     int width = 0;  // headless when 0
     int height = 0;
     bool drawsShotsOnly = false;
+    int bike = 0;  // its bay in the showroom
+    bool isIdle = false;
 };
 
 /// Ends a scenario as failed.

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
     commandLine.add_option("--seconds", options.seconds, "Game time to play for")->capture_default_str();
     commandLine.add_option("--profile", options.profile, "Use and keep this saved game")->type_name("DIR");
+    commandLine.add_option("--bike", options.bike, "ride: the bay of the bike to take")->check(CLI::Range(0, 5));
+    commandLine.add_flag("--idle", options.isIdle, "ride: never touch the controls");
     const auto readSize = [&](const std::string& text) { ReadSize(text, options); };
     CLI::Option* render =
         commandLine.add_option_function<std::string>("--render", readSize, "Draw offscreen")->type_name("WxH");
