@@ -16,6 +16,7 @@
 #include "screens/menu/Screen_Upgrade.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/menu/StartButton.h"
+#include "screens/menu/SwipeGuard.h"
 #include "screens/results/Screen_Leaderboard.h"
 #include "screens/results/Screen_Results.h"
 #include "screens/settings/PromptScreens.h"
@@ -27,8 +28,8 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<Screen_HUD, Screen_Ftue, ControlsPrompt, Screen_Pause, Screen_GameIntro, Overlay_Countdown>();
     registry.Add<Screen_Splash, Screen_Loading, Screen_InGameLoading, Screen_LoadingFlowCheck, Screen_LoadingToGame,
                  Screen_AgeGate, AgeGateController, AgeButton>();
-    registry.Add<Screen_Start, StartButton, Screen_BlindBag, Screen_Upgrade, ScrollComponent, Screen_Achievements,
-                 Screen_Missions>();
+    registry.Add<Screen_Start, StartButton, SwipeGuard, Screen_BlindBag, Screen_Upgrade, ScrollComponent,
+                 Screen_Achievements, Screen_Missions>();
     registry.Add<Screen_Results, Screen_Leaderboard, LeaderboardFacade, LeaderboardPanel>();
     registry.Add<UIGyroController, ScreenFtueGyroSelect, ScreenNeonSettings, Screen_Settings, Screen_SettingsAdvanced,
                  Screen_Mid_Settings, Screen_Credits, Screen_Notifications, Screen_SlotLocked, Screen_PromptPlayer,
