@@ -338,6 +338,8 @@ void GameController::StartRemovingTrack() {
 }
 
 void GameController::StopRegeneratingTrack() {
+    // The falling bike flies on towards the end of the road, where nothing can be placed.
+    if (_currentAreaController) _currentAreaController->_pPause(true);
     _environmentController->onPlayerEnteredSection.RemoveAll(this);
     _environmentController->onPlayerExitedSection.RemoveAll(this);
     _isOnPlayerEnteredSectionCallbackAdded = _isOnPlayerExitedSectionCallbackAdded = false;

@@ -6,7 +6,9 @@
 #include "ride/RideFixture.h"
 #include "ride/cameras/ControllerCamera.h"
 #include "ride/cameras/VehicleSelectionCamera.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/death/ControllerDeath.h"
+#include "ride/encounters/ControllerArea.h"
 #include "ride/road/EnvironmentController.h"
 #include "ride/road/EnvironmentSection.h"
 
@@ -91,6 +93,21 @@ TEST_F(RideTest, FallingOffTheViaductEndsTheRideAndKeepsTheBestDistance) {
     StepSeconds(1);
     Game()->OnDeathSqauenceFinished();
     EXPECT_EQ(Game()->_pHighScore(), best);
+}
+
+TEST_F(RideTest, AFallDuringTheSpecialMoveKillsAtOnceAndStopsTheSpawning) {
+    StartRide();
+    ControllerArea::CreateAreaController("A_Underworld");
+    StepSeconds(4);
+    ControllerSpecialMove::_pBarValueChange(100);
+    ASSERT_TRUE(ControllerSpecialMove::StartSpecialMove());
+    StepSeconds(1);
+    Player()->_pPosition(Player()->_pPosition() + Vector3(40, -21, 0));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Player()->_pIsDead());
+    Player()->_pPosition(Player()->_pPosition() + Vector3(0, 0, 600));
+    EXPECT_TRUE(Reaches(EState::Results));
+    EXPECT_EQ(TakeWarnings("cant spawn"), 0);
 }
 
 TEST_F(RideTest, ADeathIsStagedAheadAndReachesTheResultsAfterFiveSecondsOfGameTime) {

@@ -88,8 +88,9 @@ void ActorLogicBike::TakeDamage(float amount, Vector3 pos, Vector3 normal, int d
                                 int damageType) {
     if (_isPlayer) {
         if (ControllerGameFeatures::_pGodModePlayer()) return;
-        if (ControllerFtue::_pFtueActive() && damageType != eDamageTypeProject::FALLING) return;
-        if (ControllerSpecialMove::_pSpecialActive()) amount *= ControllerSpecialMove::_pDamageMultiplier();
+        const bool isFall = damageType == eDamageTypeProject::FALLING;
+        if (ControllerFtue::_pFtueActive() && !isFall) return;
+        if (ControllerSpecialMove::_pSpecialActive() && !isFall) amount *= ControllerSpecialMove::_pDamageMultiplier();
     } else {
         if (ControllerGameFeatures::_pGodModeAi()) return;
         if (!quiet && !_pIsInCameraViewPart()) amount = 0;
