@@ -10,6 +10,7 @@
 #include "core/pools/PooledObjects.h"
 #include "core/reflection/ReflectionExtensions.h"
 #include "engine/reflection/Registry.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 
 using namespace DataBlueprints;
@@ -56,7 +57,11 @@ TEST_F(DataTest, EveryTemplateLoads) {
 TEST_F(DataTest, EveryAssetLoads) {
     for (const ResourceFile& file : Resources::List("")) {
         const bool isAsset = IsJson(file) ? file.ReadJson().Find("class") != nullptr : IsMedia(file);
-        EXPECT_TRUE(!isAsset || Resources::Load<Object>(file.name)) << file.path;
+        if (!isAsset) continue;
+        // Asked for as anything at all, an image is also tried as a cube map.
+        const bool isImage = file.path.extension() == ".png";
+        EXPECT_TRUE(isImage ? Ref<Object>(Resources::Load<Texture>(file.name)) : Resources::Load<Object>(file.name))
+            << file.path;
     }
 }
 

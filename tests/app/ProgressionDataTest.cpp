@@ -30,7 +30,8 @@ TEST_F(DataTest, EveryCardIsListedHasTextsAndGivesSomethingAtEachLevel) {
     for (const ResourceFile& file : Resources::List("cards")) {
         if (file.path.extension() != ".json") continue;
         const Ref<Module> card = Resources::Load<Module>(file.name);
-        if (card && !card->_id.empty()) EXPECT_THAT(manager->_allModules, testing::Contains(card)) << file.name;
+        if (!card || card->_id.empty()) continue;
+        EXPECT_THAT(manager->_allModules, testing::Contains(card)) << file.name;
     }
 }
 
