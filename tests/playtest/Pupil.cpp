@@ -1,8 +1,8 @@
 #include "playtest/Pupil.h"
 
+#include "core/defines/GlobalDefines.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
-#include "core/defines/GlobalDefines.h"
 #include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 #include "playtest/Screens.h"
@@ -23,6 +23,8 @@ void Pupil::PassTheTutorial() {
     KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
     ControllerFtue::SaveState(eStateFtue::DONE);
 }
+
+Pupil::Pupil(Driver& driver, Device device) : _driver(driver), _device(device), _random(driver.Options().seed) {}
 
 void Pupil::Launch(const std::function<void()>& prepare) {
     _driver.Launch(prepare);
@@ -80,8 +82,12 @@ void Pupil::Act() {
     if (Sees("TeachSword")) Strike();
     if (Sees("TeachThrow")) Throw();
     if (Sees("TeachSpecial")) Rush();
-    Sees("TeachAmmo");
-    Sees("TeachEnergy");
+    if (Sees("TeachAmmo") || Sees("TeachEnergy")) Fidget();
+}
+
+void Pupil::Fidget() {
+    Strike();
+    Steer(_random.Value() < 0.5f ? -1 : 1, _random.Range(0.02f, 0.2f));
 }
 
 void Pupil::Steer(int direction, double seconds) {
@@ -98,11 +104,11 @@ void Pupil::Steer(int direction, double seconds) {
 
 void Pupil::Strike() {
     _device == Device::Desktop ? _driver.Press(Key::Space) : _driver.Tap(ScreenPoint(0.5f, 0.45f));
-    _driver.Wait(0.5);
+    _driver.Wait(_random.Range(0.05f, 0.5f));
 }
 
 void Pupil::Throw() {
-    _device == Device::Desktop ? _driver.Press(Key::LeftAlt) : _driver.Tap(PointOf("TeachThrow/Throw"));
+    _device == Device::Desktop ? _driver.Press(Key::LeftAlt) : _driver.Tap(PointOf("Target"));
     _driver.Wait(1);
 }
 

@@ -1,9 +1,10 @@
-/// A new player, who does what the tutorial's hints ask for and little else.
+/// A new player, who does what the tutorial's hints ask for.
 #pragma once
 
 #include <set>
 #include <string>
 
+#include "engine/math/Random.h"
 #include "ride/tutorial/ControllerFtue.h"
 
 class Driver;
@@ -12,7 +13,7 @@ class Pupil {
 public:
     enum class Device { Phone, Desktop };
 
-    Pupil(Driver& driver, Device device) : _driver(driver), _device(device) {}
+    Pupil(Driver& driver, Device device);
 
     /// Makes the profile that of an adult who has finished the tutorial.
     static void PassTheTutorial();
@@ -30,11 +31,14 @@ private:
     void Act();
     /// Photographs a hint the first time that it is seen.
     bool Sees(const std::string& hint);
+    /// Between lessons a player does not sit still.
+    void Fidget();
     void Strike();
     void Throw();
     void Rush();
 
     Driver& _driver;
     Device _device;
+    engine::RandomGenerator _random;
     std::set<std::string> _seen;
 };

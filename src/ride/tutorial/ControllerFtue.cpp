@@ -261,9 +261,14 @@ void ControllerFtue::UpdateMeleeTeach() {
 }
 
 void ControllerFtue::UpdateRangedTeach() {
-    if (!HasShownLesson() || !_playerBike) return;
-    const MovementSystemBase* moves = _playerBike->_pMovementSystem();
-    if (moves && moves->_pCurrentMoveHash() == MoveProjectileWithBuildUp::MOVE_STATIC_HASH) Time::SetScale(1);
+    MovementSystemBase* moves = _playerBike ? _playerBike->_pMovementSystem() : nullptr;
+    if (Time::Scale() != 0 || !moves) return;
+    if (moves->_pCurrentMoveHash() != MoveProjectileWithBuildUp::MOVE_STATIC_HASH) {
+        // A sword stroke cannot finish while time stands still, and the throw would wait behind it for ever.
+        moves->ForceStopAllMoves();
+    } else if (HasShownLesson()) {
+        Time::SetScale(1);
+    }
 }
 
 void ControllerFtue::UpdateTimeTillPause() {
@@ -286,6 +291,11 @@ void ControllerFtue::UpdateTimeTillPause() {
             _passedMeleeTeach = true;
             break;
         case RANGED_TEACH:
+            // There is no throwing without a target, so the lesson waits for the next one.
+            if (const auto marker = TargetMarker::_pInstance(); marker && !marker->_pInUse()) {
+                _timeTillPause = TIME_TARGET_LOCK_PAUSE_DELAY;
+                return;
+            }
             _OnRangedTeachPause()();
             _passedRangedTeach = true;
             break;
