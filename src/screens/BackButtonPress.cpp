@@ -1,6 +1,7 @@
 #include "screens/BackButtonPress.h"
 
 #include "engine/gui/Button.h"
+#include "engine/gui/Widgets.h"
 #include "ui/input/BackButtonHandler.h"
 
 void BackButtonPress::OnEnable() {
@@ -11,7 +12,8 @@ void BackButtonPress::OnDisable() { BackButtonHandler::_pOnDeviceBackButtonPress
 
 void BackButtonPress::OnBackButton(bool& isHandled) {
     const auto button = GetComponent<engine::Button>();
-    if (isHandled || !button->AcceptsInput()) return;
+    const bool isWithinReach = button->AcceptsInput() && engine::Widgets::TapPoint(Owner());
+    if (isHandled || !isWithinReach) return;
     isHandled = true;
     button->Click();
 }

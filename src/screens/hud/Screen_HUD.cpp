@@ -96,9 +96,8 @@ void Screen_HUD::OnShowScreen() {
     GlobalDefines::_stopWatch().Reset();
     GlobalDefines::_stopWatch().Start();
 
-    MissionManager::_onMissionComplete().Add(this, &Screen_HUD::MissionToastPopup);
-    MissionManager::_onMissionProgressMilestone().Add(
-        this, [this](Ref<AMission> mission, float) { MissionToastPopup(mission); });
+    MissionManager::_onMissionComplete().Add(this, &Screen_HUD::OnMissionCompleted);
+    MissionManager::_onMissionProgressMilestone().Add(this, &Screen_HUD::OnMissionProgressMilestone);
     if (const auto game = GameController::_pInstance()) {
         game->sm._onStateChanged.Add(this, [](const GameController::State*, const GameController::State* to) {
             if (to->_id != GameController::EState::Results) return;

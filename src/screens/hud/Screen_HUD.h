@@ -63,6 +63,8 @@ private:
     void SetEnergyBarSwipeHintVisible(bool isVisible);
     void DisableEnergyBarSwipeHint() { SetEnergyBarSwipeHintVisible(false); }
 
+    void OnMissionCompleted(engine::Ref<AMission> mission) { MissionToastPopup(mission); }
+    void OnMissionProgressMilestone(engine::Ref<AMission> mission, float) { MissionToastPopup(mission); }
     void OnStudCollected(int numCollected);
     void OnTargetAcquired();
     void GyroUpdated();

@@ -26,6 +26,9 @@ void PauseAndContinue(Driver& driver) {
     const float distance = Distance();
     Look(driver, "Screen_Pause");
     Expect(Distance() - distance < 2, "the ride stands still while paused");
+    TapWidget(driver, "Buttons/Steering");
+    driver.Shot("pause-steering");
+    TapWidget(driver, "Close");
     TapWidget(driver, "Continue");
     driver.Wait(1);
     Expect(Distance() - distance > 10, "the ride goes on after the pause");
@@ -33,7 +36,8 @@ void PauseAndContinue(Driver& driver) {
 
 /// Rides straight on without fighting, which the city does not forgive.
 void RideToTheEnd(Driver& driver) {
-    driver.WaitUntil("the end of the ride", [] { return IsShowing("Screen_Results"); }, 600);
+    driver.WaitUntil(
+        "the end of the ride", [] { return IsShowing("Screen_Results"); }, 600);
     driver.Results().rides++;
     driver.Results().distance += Distance();
     AwaitScreen(driver, "Screen_Results");
@@ -64,6 +68,9 @@ void PlayFirstLaunch(Driver& driver) {
     TapWidget(driver, "Next");
     TapWidget(driver, "AfterRide/Menu");
     Look(driver, "Screen_Start");
+    TapWidget(driver, "Leaderboard");
+    Look(driver, "Screen_Leaderboard");
+    TapWidget(driver, "Done");
     TapWidget(driver, "Next");
     driver.Wait(2);
     driver.Shot("locked");
