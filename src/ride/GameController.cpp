@@ -239,6 +239,8 @@ void GameController::StopRecordingMissionsAndStudCollection() {
 template <class Followed>
 void GameController::ShowDeath(Ref<Followed> followed, bool bikeAnim) {
     StopRecordingMissionsAndStudCollection();
+    // The wreck slides on far ahead, and would take the road from under the rider whom the camera watches.
+    StopRegeneratingTrack();
     if (!_camerasManager || !_cinematicVehicleCam) return;
     const auto clip = bikeAnim ? _deathCameraAnimBike : CollectionExtensions::GetRandom(_deathCameraAnims);
     _cinematicVehicleCam->Play(followed, clip, Vector3::Zero());
@@ -271,6 +273,7 @@ void GameController::ResetGameplayFromLocation(bool pause) {
     } else {
         bike->_pStuckController()->ReleaseBike();
         StartGeneratingTrack();
+        StartRemovingTrack();
     }
 }
 

@@ -72,4 +72,16 @@ TEST_F(ProgramTest, PlaytestSumsUpAndFailsOnALoggedError) {
     EXPECT_THAT(failed.output, HasSubstr(R"({"ok":false)"));
 }
 
+TEST_F(ProgramTest, TheBotRidesTheSameWayWithAndWithoutADisplay) {
+    const auto ride = [](const std::string& options) {
+        const Result result = Run("", "playtest ride --seconds 16 " + options);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        const size_t from = result.output.find(R"("rides")");
+        return result.output.substr(from, result.output.find(R"("frame_ms_p50")") - from);
+    };
+    const std::string headless = ride("");
+    EXPECT_THAT(headless, testing::MatchesRegex(R"("rides":1,"distance":[0-9]{3}\..*"errors":0,"warnings":0,)"));
+    EXPECT_EQ(ride("--render 128x72"), headless);
+}
+
 }  // namespace

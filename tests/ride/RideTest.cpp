@@ -112,7 +112,8 @@ TEST_F(RideTest, AFallDuringTheSpecialMoveKillsAtOnceAndStopsTheSpawning) {
 
 TEST_F(RideTest, ADeathIsStagedAheadAndReachesTheResultsAfterFiveSecondsOfGameTime) {
     StartRide();
-    StepSeconds(3);
+    StepSeconds(1.5f);
+    const Vector3 placeOfDeath = Player()->_pPosition();
     Player()->TakeDamage(1e6f, Player()->_pPosition(), Vector3::Up(), -1, false, 0);
     EXPECT_TRUE(Player()->_pDeathData()->_pHasChosenLocation());
     EXPECT_FALSE(Game()->_pCanCollectStuds());
@@ -121,6 +122,7 @@ TEST_F(RideTest, ADeathIsStagedAheadAndReachesTheResultsAfterFiveSecondsOfGameTi
     Game()->_pIsPaused(false);
     EXPECT_FALSE(Reaches(EState::Results, 4.8f));
     EXPECT_TRUE(Reaches(EState::Results, 0.4f));
+    EXPECT_TRUE(Game()->_environmentController->FindSectionForPosition(placeOfDeath));
 }
 
 TEST_F(RideTest, AStuckBikeIsPutBackOnTheRoadsCentre) {
