@@ -62,6 +62,18 @@ TEST_F(RideTest, TheRoadStaysLaidBeyondTheFogAndTheCameraKeepsPace) {
     EXPECT_LE(road->chain.size(), 5u);
 }
 
+TEST_F(RideTest, SteeringIsPromptLeansTheBikeAndSettlesWithoutWobble) {
+    StartRide();
+    StepSeconds(1);
+    Hold(Key::RightArrow);
+    StepSeconds(0.4f);
+    EXPECT_GT(Player()->_pPosition().x, 1.5);
+    EXPECT_LT(Player()->_pRoll(), -8);
+    Hold(Key::RightArrow, false);
+    for (int frame = 0; frame < 90; ++frame, Step()) ASSERT_GT(Player()->_pVelocity().x, -1) << frame;
+    EXPECT_NEAR(Player()->_pVelocity().x, 0, 0.5);
+}
+
 // Enemies attack only while they are wholly in view.
 TEST_F(RideTest, TheCameraSeesEveryAttackingPosition) {
     StartRide();
