@@ -29,6 +29,10 @@ struct Stuck : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+inline void Expect(bool condition, const std::string& expectation) {
+    if (!condition) throw Stuck("Expected: " + expectation);
+}
+
 class Driver {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;

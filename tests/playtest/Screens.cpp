@@ -59,3 +59,9 @@ void TapWidget(Driver& driver, const std::string& path) {
 }
 
 Vector2 ScreenPoint(float x, float y) { return Scale({x, y}, Screen::Size()); }
+
+void SwipeAlongBag(Driver& driver) {
+    const Vector2 middle = Screen::Size() / 2;
+    const float side = std::min(Screen::Size().x, Screen::Size().y);
+    driver.Swipe(middle + Vector2(-0.22f, 0.19f) * side, middle + Vector2(0.3f, 0.19f) * side, 0.5);
+}

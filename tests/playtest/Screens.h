@@ -20,3 +20,4 @@ engine::Vector2 PointOf(const std::string& path);
 void TapWidget(Driver& driver, const std::string& path);
 /// In fractions of the screen.
 engine::Vector2 ScreenPoint(float x, float y);
+void SwipeAlongBag(Driver& driver);

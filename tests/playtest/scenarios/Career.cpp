@@ -5,7 +5,6 @@
 #include "actors/bike/ActorLogicBike.h"
 #include "actors/weapons/Weapon.h"
 #include "engine/assets/Resources.h"
-#include "engine/platform/Screen.h"
 #include "playtest/Driver.h"
 #include "playtest/Pilot.h"
 #include "playtest/Pupil.h"
@@ -32,10 +31,6 @@ struct Strength {
     int stars = 0;
     std::set<float> blows;  // the amounts that enemies were hurt by
 };
-
-void Expect(bool condition, const std::string& expectation) {
-    if (!condition) throw Stuck("Expected: " + expectation);
-}
 
 int Wallet() { return StudsManager::_pInstance()->_studs; }
 ExperienceManager& Experience() { return *ExperienceManager::_pInstance(); }
@@ -128,10 +123,8 @@ void RideWithCards(Driver& driver, const Strength& plain) {
 
 void TearBag(Driver& driver) {
     const int bags = Experience()._pBlindBagsCount();
-    const float side = std::min(Screen::Size().x, Screen::Size().y);
     driver.Shot("bag");
-    driver.Swipe(Screen::Size() / 2 + Vector2(-0.22f, 0.19f) * side, Screen::Size() / 2 + Vector2(0.3f, 0.19f) * side,
-                 0.5);
+    SwipeAlongBag(driver);
     driver.Wait(2);
     driver.Shot("card");
     Expect(Experience()._pBlindBagsCount() == bags - 1, "tearing uses up one bag");

@@ -10,10 +10,6 @@ using namespace engine;
 
 namespace {
 
-void Expect(bool condition, const std::string& expectation) {
-    if (!condition) throw Stuck("Expected: " + expectation);
-}
-
 float Distance() { return GameController::_pInstance()->Distance; }
 
 void Look(Driver& driver, const std::string& screen) {

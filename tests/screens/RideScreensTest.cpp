@@ -1,0 +1,132 @@
+#include "core/defines/GlobalDefines.h"
+#include "engine/scene/Time.h"
+#include "progression/experience/ExperienceManager.h"
+#include "progression/missions/AMission.h"
+#include "progression/missions/MissionManager.h"
+#include "ride/controllers/ControllerTime.h"
+#include "screens/ScreensFixture.h"
+#include "screens/hud/Screen_GameIntro.h"
+#include "screens/hud/Screen_HUD.h"
+#include "screens/results/Leaderboard.h"
+
+using namespace engine;
+
+class RideScreensTest : public ScreensFixture {
+protected:
+    void EndRideAt(float distance) {
+        Game()->Distance = distance;
+        Game()->OnDeathSqauenceFinished();
+        ASSERT_EQ(Location(), "Results");
+    }
+};
+
+TEST_F(RideScreensTest, TwoFingersOnTheSteeringCancelOut) {
+    StartRide();
+    const auto touch = [this](FingerEvent::Action action, const char* control, int finger) {
+        Input::Inject(FingerEvent{action, *Widgets::TapPoint(Widget(control)), finger});
+        Step(2);
+        return Screen_HUD::_pInstance()->_pSteeringInput();
+    };
+    EXPECT_EQ(touch(FingerEvent::Action::Down, "Steering/Left", 1), -1);
+    EXPECT_EQ(touch(FingerEvent::Action::Down, "Steering/Right", 2), 0);
+    EXPECT_EQ(touch(FingerEvent::Action::Up, "Steering/Left", 1), 1);
+
+    // A finger that lifts during a pause must not leave the bike steering.
+    const Vector2 right = *Widgets::TapPoint(Widget("Steering/Right"));
+    Press(Key::Escape);
+    Input::Inject(FingerEvent{FingerEvent::Action::Up, right, 2});
+    Press(Key::Escape);
+    EXPECT_EQ(Screen_HUD::_pInstance()->_pSteeringInput(), 0);
+}
+
+TEST_F(RideScreensTest, TheEnergyHintStaysTheFirstTimeAndIsLeftOutSoonAfter) {
+    StartRide();
+    const auto hud = Screen_HUD::_pInstance();
+    hud->_pEnergyBarIndicating(true);
+    EXPECT_TRUE(IsVisible("TeachSpecial"));
+    hud->_pEnergyBarIndicating(false);
+    hud->_pEnergyBarIndicating(true);
+    EXPECT_FALSE(IsVisible("TeachSpecial"));
+    EXPECT_TRUE(IsVisible("Ready"));
+    EXPECT_EQ(KeyValueStore::GetInt("TimesSeenSpecialHint"), 2);
+}
+
+TEST_F(RideScreensTest, APauseInSlowMotionHoldsAndContinuesAtFullSpeed) {
+    StartRide();
+    ControllerTime::_pInstance()->SlowTime(0.3f, 0.5f);
+    Press(Key::Escape);
+    ASSERT_EQ(Location(), "Pause");
+    const float distance = Game()->Distance;
+    StepSeconds(1);
+    Tap("Credits");
+    Press(Key::Escape);
+    ASSERT_EQ(Location(), "Pause");
+    EXPECT_EQ(Game()->Distance, distance);
+
+    Press(Key::Escape);
+    EXPECT_EQ(Location(), "Game");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Tap("Pause");
+    Tap("Quit");
+    ASSERT_TRUE(Reaches("StartScreen"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
+    for (const bool isSkipped : {false, true}) {
+        SCOPED_TRACE(isSkipped);
+        StartRide(1000);
+        const auto mission = MissionManager::_pInstance()->_activeMissions.back();
+        StudsManager::_pInstance()->RewardStuds(10, true);
+        MissionManager::_pInstance()->AddProgressToActiveMission(2, 1);
+        const int award = 10 + mission->_pStudReward() + 6;
+        EndRideAt(130.7f);
+        EXPECT_EQ(Wallet(), 1000 + award);
+        EXPECT_EQ(ExperienceManager::_pInstance()->_pTotalXp(), award);
+        EXPECT_EQ(TextOf("Wallet/Amount"), "1,000");
+
+        if (isSkipped) Input::InjectTap({5, 300});
+        StepSeconds(isSkipped ? 0.5f : 10);
+        EXPECT_EQ(TextOf("Earned/Value"), std::to_string(award));
+        EXPECT_EQ(TextOf("Distance/Value"), "130m");
+        Tap("Next");
+        EXPECT_EQ(Location(), "LeaderboardAfterGame");
+        EXPECT_EQ(Wallet(), 1000 + award);
+        EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(mission)));
+    }
+}
+
+TEST_F(RideScreensTest, TheLeaderboardRanksThePlayerInATableOfAnyLength) {
+    StartRide();
+    EndRideAt(500.6f);
+    StepSeconds(8);
+    Press(Key::Escape);
+    EXPECT_EQ(TextOf("PlayerCard/Rank"), "11.");
+    EXPECT_EQ(TextOf("PlayerCard/Score"), "501");
+    Press(Key::Escape);
+    ASSERT_TRUE(Reaches("StartScreen"));
+
+    DestroyNow(LeaderboardFacade::_pInstance());
+    Spawn(R"({"components": {"LeaderboardFacade": {"_leaderboardEntries": [["Slow", 100], ["Fast", 900]]}}})");
+    Tap("Leaderboard");
+    std::vector<std::string> names;
+    for (const auto row : Widget("Wide")->GetComponentsInChildren<LeaderboardPanel>()) names.push_back(row->Data()._name);
+    EXPECT_THAT(names, testing::ElementsAre("Fast", "You", "Slow"));
+    EXPECT_FALSE(IsVisible("Retry"));
+}
+
+TEST_F(RideScreensTest, TheCountdownRunsOnceFromThree) {
+    OpenGarage();
+    int completions = 0;
+    Overlay_Countdown::onComplete().Add([&] { completions++; });
+    Facades<ScreenFacade>::Instance()->ManualShowScreen(ScreenOf<Overlay_Countdown>());
+    const auto label = Widget("Count")->GetComponent<Text>();
+    Step(15);
+    for (const char* text : {"3", "2", "1", "GO!"}) {
+        EXPECT_EQ(label->GetText(), text);
+        StepSeconds(0.5f);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(ScreenOf<Overlay_Countdown>()->_pIsShowing());
+}

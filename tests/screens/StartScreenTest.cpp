@@ -1,0 +1,43 @@
+#include "actors/bike/BikeDataDefinitions.h"
+#include "screens/ScreensFixture.h"
+#include "screens/menu/Screen_Start.h"
+
+using namespace engine;
+using StartScreenTest = ScreensFixture;
+
+TEST_F(StartScreenTest, ABikeIsBoughtAtItsPriceAndRiddenOnTheNextPress) {
+    OpenGarage();
+    Tap("Next");
+    StepSeconds(2);
+    const int price = std::stoi(TextOf("Purchase/Price"));
+    StudsManager::_pInstance()->RewardStuds(price - 1, false);
+    Tap("Ride");
+    EXPECT_EQ(Wallet(), price - 1);
+    EXPECT_TRUE(IsVisible("Purchase"));
+
+    StudsManager::_pInstance()->RewardStuds(8, false);
+    Tap("Ride");
+    EXPECT_EQ(TextOf("Wallet/Amount"), "7");
+    EXPECT_FALSE(IsVisible("Purchase"));
+    EXPECT_EQ(Game()->CurrentState(), GameController::EState::BikeSelect);
+
+    Tap("Ride");
+    EXPECT_TRUE(Reaches("Game"));
+    EXPECT_NE(Game()->_currentBike, GameDefines::ePlayerVehicleType::ORRIN_BIKE);
+}
+
+TEST_F(StartScreenTest, ASwipeAcrossTheBikeNeitherRidesNorBuysIt) {
+    OpenGarage(100000);
+    const Vector2 middle = *Widgets::TapPoint(Widget("Bike"));
+    for (const float length : {-150, -150, 150, 150, 150}) {
+        Input::Inject(FingerEvent{FingerEvent::Action::Down, middle - Vector2(length / 2, 0)});
+        for (int i = -2; i <= 3; i++) {
+            Step();
+            Input::Inject(FingerEvent{FingerEvent::Action::Move, middle + Vector2(length * i / 6, 0)});
+        }
+        Input::Inject(FingerEvent{FingerEvent::Action::Up, middle + Vector2(length / 2, 0)});
+        StepSeconds(2);
+        EXPECT_EQ(Game()->CurrentState(), GameController::EState::BikeSelect);
+    }
+    EXPECT_EQ(Wallet(), 100000);
+}

@@ -1,0 +1,91 @@
+#include "actors/input/GyroSteering.h"
+#include "engine/scene/Time.h"
+#include "ride/tutorial/ControllerFtue.h"
+#include "screens/ScreensFixture.h"
+
+using namespace engine;
+using enum eStateFtue;
+
+class TutorialTest : public ScreensFixture {
+protected:
+    static Ref<ControllerFtue> Tutorial() { return ControllerFtue::_pInstance(); }
+
+    void ResumeAt(eStateFtue state) {
+        Launch({{"UserAge", 21}, {"NEWV", 1}, {"FTUE", static_cast<int>(state)}});
+        ASSERT_TRUE(Reaches("Game"));
+    }
+    bool Freezes() { return StepUntil([] { return Time::Scale() == 0; }, 40); }
+    void Hold(Key key) {
+        Input::Inject(KeyEvent{key, true});
+        StepSeconds(0.2f);
+        Input::Inject(KeyEvent{key, false});
+        Step(2);
+    }
+};
+
+TEST_F(TutorialTest, SteeringIsLearntByTurningBothWays) {
+    ResumeAt(START);
+    EXPECT_FALSE(IsVisible("Health"));
+    StepSeconds(2.1f);
+    Hold(Key::A);
+    Hold(Key::A);
+    EXPECT_EQ(Tutorial()->State(), MOVEMENT_TEACH);
+    Hold(Key::D);
+    EXPECT_EQ(Tutorial()->State(), MOVEMENT_TEST);
+    EXPECT_EQ(KeyValueStore::GetInt("FTUE"), static_cast<int>(START));
+}
+
+TEST_F(TutorialTest, TiltSteeringGetsThePictureInPlaceOfTheButtons) {
+    ResumeAt(START);
+    Input::Inject(TiltEvent{{0, -1, 0}});
+    Step();
+    GyroSteering::ToggleGyro(true);
+    StepSeconds(2.1f);
+    EXPECT_TRUE(IsVisible("TeachTilt"));
+    EXPECT_FALSE(IsVisible("TeachLeft") || IsVisible("Steering/Left"));
+
+    // Changing one's mind in the pause screen must not leave the bike without any steering.
+    GyroSteering::ToggleGyro(false);
+    EXPECT_TRUE(IsVisible("Steering/Left"));
+}
+
+TEST_F(TutorialTest, OnlySteeringAwayEndsTheDodgeLessonAndAPauseKeepsItFrozen) {
+    ResumeAt(AI_TEACH);
+    EXPECT_TRUE(IsVisible("Steering/Left"));
+    ASSERT_TRUE(Freezes());
+    Press(Key::Escape);
+    EXPECT_FALSE(IsVisible("Quit"));
+    Press(Key::Escape);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    const bool isAwayRight = IsVisible("TeachRight");
+    Hold(isAwayRight ? Key::A : Key::D);
+    EXPECT_EQ(Tutorial()->State(), AI_TEACH);
+    Hold(isAwayRight ? Key::D : Key::A);
+    EXPECT_EQ(Tutorial()->State(), MELEE_TEACH);
+}
+
+TEST_F(TutorialTest, SkippingDuringAFreezeSetsTheGameRunningAndLeavesNoHooks) {
+    ResumeAt(SPECIAL_TEACH);
+    ASSERT_TRUE(Freezes());
+    ControllerFtue::CancelAndClearFtue();
+    StepSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NEAR(Game()->Distance, 60, 20);
+    EXPECT_TRUE(IsVisible("Health"));
+
+    Game()->OnDeathSqauenceFinished();
+    EXPECT_TRUE(ControllerFtue::_OnShowHudFull().IsEmpty());
+}
+
+TEST_F(TutorialTest, AFallLeadsBackIntoTheLesson) {
+    ResumeAt(AI_TEACH);
+    Game()->Player->Owner()->SetPosition(Game()->Player->Owner()->Position() - Vector3(0, 150, 0));
+    ASSERT_TRUE(Reaches("Results"));
+    StepSeconds(8);
+    Press(Key::Escape);
+    ASSERT_TRUE(Reaches("Game"));
+    EXPECT_EQ(Tutorial()->State(), AI_TEACH);
+    EXPECT_TRUE(Freezes());
+}
