@@ -2,6 +2,7 @@
 
 #include "engine/reflection/Registry.h"
 #include "screens/BackButtonPress.h"
+#include "screens/FocusKeeper.h"
 #include "screens/hud/ControlsPrompt.h"
 #include "screens/hud/Screen_Ftue.h"
 #include "screens/hud/Screen_GameIntro.h"
@@ -20,11 +21,12 @@
 #include "screens/results/Screen_Leaderboard.h"
 #include "screens/results/Screen_Results.h"
 #include "screens/settings/PromptScreens.h"
+#include "screens/settings/SettingSwitch.h"
 #include "screens/settings/SettingsScreens.h"
 #include "screens/settings/SteeringChoice.h"
 
 void RegisterScreens(engine::Registry& registry) {
-    registry.Add<BackButtonPress>();
+    registry.Add<BackButtonPress, FocusKeeper, SettingSwitch>();
     registry.Add<Screen_HUD, Screen_Ftue, ControlsPrompt, Screen_Pause, Screen_GameIntro, Overlay_Countdown>();
     registry.Add<Screen_Splash, Screen_Loading, Screen_InGameLoading, Screen_LoadingFlowCheck, Screen_LoadingToGame,
                  Screen_AgeGate, AgeGateController, AgeButton>();

@@ -8,6 +8,7 @@ class Driver;
 void PlayCareer(Driver& driver);
 void PlayFirstLaunch(Driver& driver);
 void PlayMonkey(Driver& driver);
+void PlayTour(Driver& driver);
 void PlayTutorialResume(Driver& driver);
 void PlayRide(Driver& driver);
 
@@ -22,5 +23,6 @@ constexpr Scenario Scenarios[] = {
     {"tutorial-resume", "the tutorial by keyboard, quitting in the middle of each step", PlayTutorialResume},
     {"career", "three rides with and without cards, their rewards, two blind bags and a restart", PlayCareer},
     {"ride", "a bot steers and fights, retrying after each death", PlayRide},
+    {"tour", "every screen, pressing its buttons", PlayTour},
     {"monkey", "random taps, swipes, keys, pauses and back presses", PlayMonkey},
 };

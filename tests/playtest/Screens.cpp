@@ -24,13 +24,19 @@ std::optional<Vector2> Reach(const std::string& path) {
 }  // namespace
 
 bool IsShowing(const std::string& screen) {
-    return std::ranges::any_of(ActiveScreens(), [&](auto active) { return active && active->_pScreenName() == screen; });
+    return std::ranges::any_of(ActiveScreens(),
+                               [&](auto active) { return active && active->_pScreenName() == screen; });
 }
 
 void AwaitScreen(Driver& driver, const std::string& screen) {
     driver.WaitUntil(screen, [&] { return IsShowing(screen); });
     driver.Results().screens.insert(screen);
     driver.Wait(0.6);
+}
+
+void LookAt(Driver& driver, const std::string& screen) {
+    AwaitScreen(driver, screen);
+    driver.Shot(screen);
 }
 
 Ref<SceneObject> FindWidget(const std::string& path) {

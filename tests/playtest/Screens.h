@@ -10,6 +10,8 @@ class Driver;
 bool IsShowing(const std::string& screen);
 /// Waits until the screen of that class is up, and then until its opening animations have played.
 void AwaitScreen(Driver& driver, const std::string& screen);
+/// The same, and takes its picture.
+void LookAt(Driver& driver, const std::string& screen);
 
 /// The first visible object of that name, or "Name/Child", on a screen that is up; later screens come first.
 engine::Ref<engine::SceneObject> FindWidget(const std::string& path);

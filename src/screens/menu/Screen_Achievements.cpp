@@ -34,7 +34,8 @@ void Screen_Achievements::Describe(Type<Screen_Achievements>& type) {
         .Field("_achievementButtonPrefab", &Screen_Achievements::_achievementButtonPrefab)
         .Field("_globalStudsLabel", &Screen_Achievements::_globalStudsLabel)
         .Field("_scrollRect", &Screen_Achievements::_scrollRect)
-        .Field("_scrollviewerContent", &Screen_Achievements::_scrollviewerContent);
+        .Field("_scrollviewerContent", &Screen_Achievements::_scrollviewerContent)
+        .Field("_nextClaimableButton", &Screen_Achievements::_nextClaimableButton);
     type.Method("OnBack", &Screen_Achievements::OnBack)
         .Method("OnNextClaimable", &Screen_Achievements::OnNextClaimable);
 }
@@ -44,12 +45,18 @@ void Screen_Achievements::OnWake() {
     AAchievement::_onRewardCollected().Add(this, &Screen_Achievements::OnRewardCollected);
 }
 
-void Screen_Achievements::OnRewardCollected(Ref<AAchievement>) { _globalStudsLabel->SetText(ToText(Wallet(), "n0")); }
+void Screen_Achievements::OnRewardCollected(Ref<AAchievement>) { ShowStanding(); }
+
+void Screen_Achievements::ShowStanding() {
+    _globalStudsLabel->SetText(ToText(Wallet(), "n0"));
+    Show(_nextClaimableButton, AchievementsFacade::_pInstance()->_pRewardsToCollectCounter() > 0);
+}
 
 void Screen_Achievements::OnShowScreen() {
     ScreenBase::OnShowScreen();
-    _globalStudsLabel->SetText(ToText(Wallet(), "n0"));
+    ShowStanding();
     CreateButtons();
+    NotifyLayoutChanged(true);
     Extensions_QXVPTM::StartCoroutine(this, AnimateRewards(), _rewardRoutine);
 }
 

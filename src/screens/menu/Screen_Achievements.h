@@ -24,6 +24,7 @@ protected:
 
 private:
     void OnRewardCollected(engine::Ref<AAchievement> achievement);
+    void ShowStanding();
     void CreateButtons();
     engine::Routine AnimateRewards();
     void UpdateAutoScroll();
@@ -31,6 +32,7 @@ private:
     engine::Ref<engine::SceneObject> _achievementButtonPrefab;
     engine::Ref<engine::ScrollView> _scrollRect;
     engine::Ref<engine::SceneObject> _scrollviewerContent;
+    engine::Ref<engine::SceneObject> _nextClaimableButton;  // shown while a reward is waiting
 
     std::vector<engine::Ref<AchievementButton>> _achiButtons;
     engine::RoutineHandle _rewardRoutine;

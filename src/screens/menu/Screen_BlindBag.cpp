@@ -119,8 +119,9 @@ void Screen_BlindBag::ShowBagOrOffer() {
         CheckAdTimerEnabled();
     }
     Show(_blindBagAvailable, hasBag);
-    Show(_blindBagUnavailableAdv, !hasBag && isAdvancedOffer);
-    Show(_blindBagUnavailableMid, !hasBag && !isAdvancedOffer);
+    // In this order, the two offers may be one object.
+    Show(isAdvancedOffer ? _blindBagUnavailableMid : _blindBagUnavailableAdv, false);
+    Show(isAdvancedOffer ? _blindBagUnavailableAdv : _blindBagUnavailableMid, !hasBag);
     UpdateButtonStatus();
 }
 

@@ -68,6 +68,7 @@ void Screen_Missions::CreateButtons() {
         Show(_timerObject, _currentState == ScreenState::TIMER);
         Show(_advertObject, _currentState == ScreenState::DEFAULT);
     }
+    NotifyLayoutChanged(true);
 }
 
 void Screen_Missions::ClearButtons() { Extensions::DestroyChildren(_missionsGrid); }

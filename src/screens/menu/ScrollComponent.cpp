@@ -34,7 +34,8 @@ void SetCardSelectable(bool isSelectable) {
 void ScrollComponent::Describe(Type<ScrollComponent>& type) {
     type.Field("_learpingSpeed", &ScrollComponent::_learpingSpeed)
         .Field("_spacing", &ScrollComponent::_spacing)
-        .Field("_scrollingPart", &ScrollComponent::_scrollingPart);
+        .Field("_scrollingPart", &ScrollComponent::_scrollingPart)
+        .Method("Step", &ScrollComponent::Step);
 }
 
 ScrollComponent::OnTarget& ScrollComponent::_onTarget() { return Global<Statics>().onTarget; }
@@ -61,6 +62,10 @@ void ScrollComponent::Clear() {
 void ScrollComponent::ScrollTo(int index) {
     _hasTarget = true;
     _targetIndex = index;
+}
+
+void ScrollComponent::Step(int places) {
+    if (!_elements.empty()) ScrollTo(Clamp(_targetIndex + places, 0, static_cast<int>(_elements.size()) - 1));
 }
 
 float ScrollComponent::Pitch() const { return _elements.front()->_pWidth() + _spacing; }

@@ -25,6 +25,8 @@ public:
     void Init(const std::vector<engine::Ref<ModuleButton>>& buttonsInScene);
     void Clear();
     void ScrollTo(int index);
+    /// To the card that many places on.
+    void Step(int places);
     int _pCurrentIndex() const { return _targetIndex; }
     void _pAllowScrolling(bool value) { _allowScrolling = value; }
 

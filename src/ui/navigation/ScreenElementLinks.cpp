@@ -60,6 +60,7 @@ Ref<Graphic> ScreenElementLinks::_pFocusElement() { return WidgetOf(Focus()._pFo
 ScreenElementLinks::DOnFocusElementChanged& ScreenElementLinks::_pOnFocusElementChanged() {
     return Global<SharedFocus>().onChanged;
 }
+void ScreenElementLinks::SetFocus(Ref<Element> element) { Focus()._pFocusElement(element); }
 void ScreenElementLinks::ChangeFocus(Vector2 direction) { Focus().ChangeFocus(direction); }
 Rect ScreenElementLinks::GetWidgetRect(Widget widget) {
     return Extensions::GetScreenSpaceRect(widget->GetRectTransform(), true);

@@ -43,6 +43,7 @@ public:
     static void Describe(engine::Type<ScreenElementLinks>& type);
     static Widget _pFocusElement();
     static DOnFocusElementChanged& _pOnFocusElementChanged();
+    static void SetFocus(engine::Ref<Element> element);
     static void ChangeFocus(engine::Vector2 direction);
     static bool IsWidgetInteractive(Widget widget, const std::vector<engine::Ref<engine::SceneObject>>* ignored);
     static engine::Rect GetWidgetRect(Widget widget);

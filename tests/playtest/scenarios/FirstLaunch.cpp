@@ -12,15 +12,10 @@ namespace {
 
 float Distance() { return GameController::_pInstance()->Distance; }
 
-void Look(Driver& driver, const std::string& screen) {
-    AwaitScreen(driver, screen);
-    driver.Shot(screen);
-}
-
 void PauseAndContinue(Driver& driver) {
     TapWidget(driver, "Pause");
     const float distance = Distance();
-    Look(driver, "Screen_Pause");
+    LookAt(driver, "Screen_Pause");
     Expect(Distance() - distance < 2, "the ride stands still while paused");
     TapWidget(driver, "Buttons/Steering");
     driver.Shot("pause-steering");
@@ -54,18 +49,18 @@ void PlayFirstLaunch(Driver& driver) {
     driver.Wait(8);
     driver.Shot("results");
     TapWidget(driver, "Next");
-    Look(driver, "Screen_Leaderboard");
+    LookAt(driver, "Screen_Leaderboard");
 
     TapWidget(driver, "Retry");
-    Look(driver, "Screen_LoadingToGame");
+    LookAt(driver, "Screen_LoadingToGame");
     AwaitScreen(driver, "Screen_HUD");
     RideToTheEnd(driver);
     driver.Tap(ScreenPoint(0.5f, 0.5f));
     TapWidget(driver, "Next");
     TapWidget(driver, "AfterRide/Menu");
-    Look(driver, "Screen_Start");
+    LookAt(driver, "Screen_Start");
     TapWidget(driver, "Leaderboard");
-    Look(driver, "Screen_Leaderboard");
+    LookAt(driver, "Screen_Leaderboard");
     TapWidget(driver, "Done");
     TapWidget(driver, "Next");
     driver.Wait(2);
