@@ -16,9 +16,25 @@ ScreenFacade::ScreenList ActiveScreens() {
     return screens ? screens->GetCurrentlyActiveScreens() : ScreenFacade::ScreenList();
 }
 
+std::vector<Ref<SceneObject>> FindWidgets(const std::string& path) {
+    std::vector<Ref<SceneObject>> found;
+    const size_t slash = path.find('/');
+    const auto screens = ActiveScreens();
+    for (const auto screen : screens | std::views::reverse) {
+        for (auto object : screen->Owner()->Hierarchy(Inactive::Skip)) {
+            if (object->Name() != path.substr(0, slash)) continue;
+            if (slash != path.npos) object = object->FindChild(path.substr(slash + 1));
+            if (object && object->IsActiveInHierarchy()) found.push_back(object);
+        }
+    }
+    return found;
+}
+
 std::optional<Vector2> Reach(const std::string& path) {
-    const auto widget = FindWidget(path);
-    return widget ? Widgets::TapPoint(widget) : std::nullopt;
+    for (const auto widget : FindWidgets(path)) {
+        if (const auto point = Widgets::TapPoint(widget)) return point;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,16 +56,8 @@ void LookAt(Driver& driver, const std::string& screen) {
 }
 
 Ref<SceneObject> FindWidget(const std::string& path) {
-    const size_t slash = path.find('/');
-    const auto screens = ActiveScreens();
-    for (const auto screen : screens | std::views::reverse) {
-        for (auto object : screen->Owner()->Hierarchy(Inactive::Skip)) {
-            if (object->Name() != path.substr(0, slash)) continue;
-            if (slash != path.npos) object = object->FindChild(path.substr(slash + 1));
-            if (object && object->IsActiveInHierarchy()) return object;
-        }
-    }
-    return nullptr;
+    const auto found = FindWidgets(path);
+    return found.empty() ? nullptr : found.front();
 }
 
 bool CanReach(const std::string& path) { return Reach(path).has_value(); }

@@ -107,7 +107,7 @@ void Screen_Upgrade::ShowRing(int slot, bool isShown) {
     } else {
         ring->HideSheen();
     }
-    ring->_ringTrans->SetActive(isShown);
+    ring->Owner()->SetActive(isShown);
 }
 
 void Screen_Upgrade::UpdateSlots() {

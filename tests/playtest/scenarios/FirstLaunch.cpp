@@ -1,16 +1,25 @@
-#include "engine/scene/Time.h"
+#include "engine/platform/Input.h"
 #include "playtest/Driver.h"
 #include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
+#include "playtest/Tally.h"
+#include "presentation/sound/SoundFacade.h"
+#include "progression/achievements/AchievementsFacade.h"
+#include "progression/cards/ModuleManager.h"
 #include "ride/ControllerGameFeatures.h"
 #include "ride/GameController.h"
+#include "ride/selection/ParkedVehiclesController.h"
+#include "ride/studs/StudsManager.h"
 
 using namespace engine;
 
 namespace {
 
 float Distance() { return GameController::_pInstance()->Distance; }
+int Wallet() { return StudsManager::_pInstance()->_pStuds(); }
+Ref<Module> EquippedCard() { return ModuleManager::_pInstance()->_equippedModules.back(); }
+Ref<ParkedVehiclesController> Garage() { return GameController::_pInstance()->_parkedVehiclesController; }
 
 void PauseAndContinue(Driver& driver) {
     TapWidget(driver, "Pause");
@@ -29,9 +38,60 @@ void PauseAndContinue(Driver& driver) {
 void RideToTheEnd(Driver& driver) {
     driver.WaitUntil(
         "the end of the ride", [] { return IsShowing("Screen_Results"); }, 600);
-    driver.Results().rides++;
-    driver.Results().distance += Distance();
     AwaitScreen(driver, "Screen_Results");
+}
+
+void RetryUntilRich(Driver& driver) {
+    constexpr int StudsForABikeAndACard = 2000;
+    do {
+        TapWidget(driver, "Retry");
+        AwaitScreen(driver, "Screen_HUD");
+        RideToTheEnd(driver);
+        driver.Tap(ScreenPoint(0.5f, 0.5f));
+        TapWidget(driver, "Next");
+    } while (Wallet() < StudsForABikeAndACard);
+}
+
+void WinEquipAndLevelACard(Driver& driver) {
+    TapWidget(driver, "Bags");
+    LookAt(driver, "Screen_BlindBag");
+    SwipeAlongBag(driver);
+    TapWidget(driver, "Slot4");
+    AwaitScreen(driver, "Screen_Upgrade");
+    TapWidget(driver, "Equip");
+    TapWidget(driver, "LevelUp");
+    LookAt(driver, "Screen_Upgrade");
+    Expect(EquippedCard() && EquippedCard()->_pCurrentLVL() == 1, "the card is equipped and levelled");
+    TapWidget(driver, "Header/Back");
+    TapWidget(driver, "Header/Back");
+}
+
+void BuyTheNextBike(Driver& driver) {
+    AwaitScreen(driver, "Screen_Start");
+    driver.Swipe(ScreenPoint(0.65f, 0.5f), ScreenPoint(0.35f, 0.5f), 0.1);
+    driver.Wait(2);
+    driver.Shot("locked-bike");
+    TapWidget(driver, "Ride");
+    Expect(Garage()->IsVehicleUnlocked(1), "the second bike is bought");
+}
+
+void CollectAnAchievement(Driver& driver) {
+    const int studs = Wallet();
+    TapWidget(driver, "Achievements");
+    TapWidget(driver, "NextReward");
+    driver.Wait(5);
+    LookAt(driver, "Screen_Achievements");
+    TapWidget(driver, "Collect");
+    Expect(Wallet() > studs, "the achievement pays");
+    TapWidget(driver, "Header/Back");
+}
+
+void ChangeTheSettings(Driver& driver) {
+    TapWidget(driver, "Settings");
+    TapWidget(driver, "Music");
+    TapWidget(driver, "Choice/Tilt");
+    LookAt(driver, "ScreenNeonSettings");
+    TapWidget(driver, "Header/Back");
 }
 
 }  // namespace
@@ -39,6 +99,7 @@ void RideToTheEnd(Driver& driver) {
 void PlayFirstLaunch(Driver& driver) {
     Pupil pupil(driver, Pupil::Device::Phone);
     pupil.Launch();
+    TallyRides(driver);
     pupil.Enrol();
     AwaitScreen(driver, "Screen_HUD");
     pupil.LearnUntil(eStateFtue::DONE);
@@ -50,26 +111,26 @@ void PlayFirstLaunch(Driver& driver) {
     driver.Shot("results");
     TapWidget(driver, "Next");
     LookAt(driver, "Screen_Leaderboard");
+    RetryUntilRich(driver);
 
-    TapWidget(driver, "Retry");
-    LookAt(driver, "Screen_LoadingToGame");
-    AwaitScreen(driver, "Screen_HUD");
-    RideToTheEnd(driver);
-    driver.Tap(ScreenPoint(0.5f, 0.5f));
-    TapWidget(driver, "Next");
     TapWidget(driver, "AfterRide/Menu");
     LookAt(driver, "Screen_Start");
-    TapWidget(driver, "Leaderboard");
-    LookAt(driver, "Screen_Leaderboard");
-    TapWidget(driver, "Done");
-    TapWidget(driver, "Next");
-    driver.Wait(2);
-    driver.Shot("locked");
-    TapWidget(driver, "Previous");
-    driver.Wait(2);
-    TapWidget(driver, "Ride");
-    driver.Wait(1.2);
-    driver.Shot("intro");
+    WinEquipAndLevelACard(driver);
+    BuyTheNextBike(driver);
+    CollectAnAchievement(driver);
+    ChangeTheSettings(driver);
+
+    const int studs = Wallet();
+    const int rewards = AchievementsFacade::_pInstance()->_pRewardsToCollectCounter();
+    const float best = GameController::_pInstance()->_pHighScore();
+    pupil.Launch();
+    LookAt(driver, "Screen_Start");
+    Expect(Wallet() == studs && GameController::_pInstance()->_pHighScore() == best,
+           "studs and best distance are kept");
+    Expect(EquippedCard() && EquippedCard()->_pCurrentLVL() == 1, "the card is kept");
+    Expect(Garage()->IsVehicleUnlocked(1), "the bike is kept");
+    Expect(AchievementsFacade::_pInstance()->_pRewardsToCollectCounter() == rewards, "the achievement stays collected");
+    Expect(SoundFacade::_pInstance()->_pMusicMuted() && Input::IsGyroscopeEnabled(), "the settings are kept");
 }
 
 void PlayTutorialResume(Driver& driver) {

@@ -1,10 +1,10 @@
 #include "core/defines/GlobalDefines.h"
 #include "engine/storage/KeyValueStore.h"
+#include "flow/FlowFacade.h"
 #include "playtest/Driver.h"
 #include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
-#include "ride/GameController.h"
 #include "ui/screens/ScreenFacade.h"
 
 using namespace engine;
@@ -72,12 +72,14 @@ void VisitARide(Driver& driver) {
 void VisitTheRest(Driver& driver) {
     GameDefines::GlobalDefines::_pPromptPanel(GameDefines::ePromptPlayer::STARS);
     for (const auto screen : Manager()->RegisteredScreens()) {
-        if (!screen || driver.Results().screens.contains(screen->_pScreenName()) || screen->_pIsShowing()) continue;
+        if (!screen || driver.Results().screens.contains(screen->_pScreenName()) || screen->Owner()->IsActive())
+            continue;
         const std::string name = screen->_pScreenName();
         Manager()->ManualShowScreen(screen);
         driver.Wait(0.4);
         driver.Shot(name);
         if (screen && screen->_pIsShowing()) Manager()->ManualExitScreen(screen);
+        Facades<FlowFacade>::Instance()->CurrentLocation("StartScreen");  // some lead on by themselves
     }
 }
 

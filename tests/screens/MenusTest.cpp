@@ -1,0 +1,141 @@
+#include "core/defines/GlobalDefines.h"
+#include "engine/gui/Button.h"
+#include "presentation/sound/SoundFacade.h"
+#include "progression/bags/BlindBagController.h"
+#include "progression/cards/ModuleManager.h"
+#include "progression/experience/ExperienceManager.h"
+#include "progression/missions/MissionManager.h"
+#include "screens/ScreensFixture.h"
+#include "screens/menu/ScrollComponent.h"
+#include "screens/settings/PromptScreens.h"
+
+using namespace engine;
+
+class MenusTest : public ScreensFixture {
+protected:
+    static int Bags() { return ExperienceManager::_pInstance()->_pBlindBagsCount(); }
+    static Ref<ModuleManager> Cards() { return ModuleManager::_pInstance(); }
+    static bool IsEnabled(std::string_view path) { return Widget(path)->GetComponent<Button>()->IsInteractable(); }
+};
+
+TEST_F(MenusTest, ABagPaysOneCardAndNoBagPaysNothing) {
+    OpenGarage(3000);
+    Tap("Bags");
+    BlindBagController::_onOpen()();
+    EXPECT_THAT(Cards()->GetUnlockedModules(), testing::IsEmpty());
+
+    Tap("Buy");
+    ExperienceManager::_pInstance()->AwardABlindBag();
+    Tap("Open");
+    BlindBagController::_onOpen()();
+    EXPECT_EQ(Bags(), 1);
+    EXPECT_EQ(Cards()->GetUnlockedModules().size(), 1u);
+
+    // The first tap only lands the card. Leaving by a slot then must not leave the buttons off.
+    Tap("Keep");
+    EXPECT_TRUE(IsVisible("Won"));
+    EXPECT_FALSE(IsEnabled("Header/Back"));
+    Tap("Slot4");
+    ASSERT_EQ(Location(), "Upgrade");
+    Press(Key::Escape);
+    EXPECT_TRUE(IsEnabled("Header/Back") && IsVisible("Open"));
+}
+
+TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {
+    OpenGarage();
+    ExperienceManager::_pInstance()->ForceNextLevel();
+    Tap("Missions");  // the garage opens slots when it is shown
+    Press(Key::Escape);
+    const Ref<Module> card = Cards()->_allModules.back();
+    card->Unlock();
+    StudsManager::_pInstance()->RewardStuds(card->_pCostToLVLUp() - 1, false);
+    Tap("Slot4");
+    Tap("Equip");
+    Tap("Slot1");
+    Tap("Equip");
+    EXPECT_THAT(Cards()->_equippedModules, testing::ElementsAre(card, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(IsVisible("Slot1/Invitation") && !IsVisible("Slot4/Invitation"));
+
+    Tap("Card");
+    EXPECT_EQ(card->_pCurrentLVL(), 0);
+    StudsManager::_pInstance()->RewardStuds(1, false);
+    Tap("Card");
+    EXPECT_EQ(card->_pCurrentLVL(), 1);
+    EXPECT_EQ(Wallet(), 0);
+}
+
+TEST_F(MenusTest, TheCarouselSettlesOnACardAfterAFlingAndSpringsBackAtItsEnd) {
+    OpenGarage();
+    Tap("Slot4");
+    const auto carousel = Widget("Carousel")->GetComponent<ScrollComponent>();
+    const auto fling = [&](float pixelsPerFrame) {
+        Vector2 finger{640, 300};
+        Input::Inject(FingerEvent{FingerEvent::Action::Down, finger});
+        for (int i = 0; i < 10; i++) {
+            Step();
+            Input::Inject(FingerEvent{FingerEvent::Action::Move, finger += Vector2(pixelsPerFrame, 0)});
+        }
+        Step();
+        Input::Inject(FingerEvent{FingerEvent::Action::Up, finger});
+        StepSeconds(5);
+        return Widget("Strip")->LocalPosition().x;
+    };
+    const float position = fling(-40);
+    EXPECT_GT(carousel->_pCurrentIndex(), 1);
+    EXPECT_NEAR(position, -464 * carousel->_pCurrentIndex(), 2);
+    fling(60);
+    EXPECT_NEAR(fling(60), 0, 2);
+}
+
+TEST_F(MenusTest, EachLockedSlotNamesItsOwnLevel) {
+    OpenGarage();
+    for (const auto& [slot, level] : {std::pair("Slot2", "level 10<"), std::pair("Slot3", "level 20<")}) {
+        Tap(slot);
+        EXPECT_THAT(TextOf("Message/Text"), testing::HasSubstr(level));
+        Press(Key::Escape);
+    }
+    EXPECT_EQ(Location(), "StartScreen");
+}
+
+TEST_F(MenusTest, TheSwapTimerNeverShowsSixtySeconds) {
+    OpenGarage();
+    Tap("Missions");
+    StepSeconds(1);
+    Tap("Swap");
+    MissionManager::_pInstance()->_adTimer = 119.8f;
+    Step(2);
+    EXPECT_EQ(TextOf("Clock/Amount"), "01:59");
+}
+
+TEST_F(MenusTest, MutedMusicStaysMutedAfterAPause) {
+    OpenGarage();
+    Tap("Settings");
+    Tap("Music");
+    Press(Key::Escape);
+    Tap("Ride");
+    ASSERT_TRUE(Reaches("Game"));
+    Tap("Pause");
+    Tap("Continue");
+    EXPECT_TRUE(SoundFacade::_pInstance()->_pMusicMuted());
+}
+
+TEST_F(MenusTest, ThePromptsComeOnceEachInTheirOrder) {
+    using enum GameDefines::ePromptPlayer;
+    OpenGarage();
+    const auto prompts = Add<PromptPlayerController>();
+    for (const auto expected : {SLOTS, STARS, LEADERBOARD}) {
+        EXPECT_TRUE(prompts->GetCorrectPrompt());
+        EXPECT_EQ(GameDefines::GlobalDefines::_pPromptPanel(), expected);
+    }
+    EXPECT_FALSE(prompts->GetCorrectPrompt());
+}
+
+TEST_F(MenusTest, TheNotificationQuestionWaitsBeforeItLetsThePlayerConfirm) {
+    OpenGarage();
+    Facades<ScreenFacade>::Instance()->ManualShowScreen(ScreenOf<Screen_Notifications>());
+    ScreenOf<Screen_Notifications>()->OnCrossPressed();
+    StepSeconds(1.9f);
+    EXPECT_TRUE(IsVisible("Spinner") && !IsVisible("Confirm"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(IsVisible("Confirm") && !IsVisible("Spinner"));
+}
