@@ -237,6 +237,7 @@ void Screen_Start::UpdateBikeLockedState(int index) {
 }
 
 void Screen_Start::PlayClicked() {
+    if (_doFadeOut) return;  // a second finger, in the frame before input is switched off
     _onStartPressed();
     ResetAnimations(BagClip);
     const int index = _pCurrentVehicleSelectionIndex();
