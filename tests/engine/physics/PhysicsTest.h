@@ -51,9 +51,15 @@ MATCHER_P2(IsNear, expected, tolerance, "") {
 class PhysicsTest : public EngineTest {
 protected:
     /// The game's own gravity is a matter of tuning.
+    static constexpr Vector3 EarthGravity{0, -9.81f, 0};
+
     void SetUp() override {
         EngineTest::SetUp();
-        Physics::SetGravity({0, -9.81f, 0});
+        Physics::SetGravity(EarthGravity);
+    }
+    void Restart() {
+        EngineTest::Restart();
+        Physics::SetGravity(EarthGravity);
     }
 
     /// Frames of exactly one step, after which the objects are left at their true poses.
