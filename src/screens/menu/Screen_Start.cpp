@@ -237,7 +237,6 @@ void Screen_Start::UpdateBikeLockedState(int index) {
 }
 
 void Screen_Start::PlayClicked() {
-    if (_doFadeOut) return;  // a second finger, in the frame before input is switched off
     _onStartPressed();
     ResetAnimations(BagClip);
     const int index = _pCurrentVehicleSelectionIndex();
@@ -253,6 +252,7 @@ void Screen_Start::PlayClicked() {
 void Screen_Start::StartRide(const BikeData& bike, int index) {
     GameController::_pInstance()->_currentBike = bike._pType;
     CreateButtonsDefault();
+    RequestDisableInput(true, this);  // at once, or a second finger could open a menu over the intro
     _doFadeOut = true;
     _fadeTimer = _fadeOutTime;
     if (const auto valet = OrrinValet::_pInstance()) valet->MountBike();
