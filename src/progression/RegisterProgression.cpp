@@ -10,6 +10,7 @@
 #include "progression/bags/BlindBagXPFTUEController.h"
 #include "progression/cards/Modifiers.h"
 #include "progression/cards/ModulesManagerHelper.h"
+#include "progression/experience/ExperienceDebugger.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/experience/XpBar.h"
 #include "progression/missions/MissionBag.h"
@@ -35,7 +36,7 @@ void RegisterProgression(engine::Registry& registry) {
         .Add<MissionManager, MissionBag, MissionDistance, MissionCollectStuds, MissionDefeatEnemies,
              MissionThrowShurikens, MissionReceiveDamage, MissionEnergyUsed>()
         .Add<AchievementsFacade, AchievementsChain>()
-        .Add<ExperienceManager, XpBar, BlindBagController, BlindBagHider, BlindBagXPFTUEController>()
+        .Add<ExperienceManager, ExperienceDebugger, XpBar, BlindBagController, BlindBagHider, BlindBagXPFTUEController>()
         .Add<MissionButton, MissionCompletedPill, MissionDebriefButtton, AchievementButton>()
         .Add<ModuleSprites, ModuleButton, ModuleRenderer, ShinyCardController>()
         .Add<EquipSlotButton, EquipSlotButtonMainMenu, SlotUnlockAnimator, UpgradeSlotAnimator>()

@@ -3,6 +3,7 @@
 #include "engine/reflection/Registry.h"
 #include "ride/ControllerGameFeatures.h"
 #include "ride/GameController.h"
+#include "ride/arena/GameControllerCombatArena.h"
 #include "ride/cameras/CinematicVehicleCam.h"
 #include "ride/cameras/ControllerCamera.h"
 #include "ride/cameras/VehicleCamera.h"
@@ -26,7 +27,7 @@
 #include "ride/tutorial/ControllerFtue.h"
 
 void RegisterRide(engine::Registry& registry) {
-    registry.Add<GameController, ControllerGameFeatures, ControllerArea, DeathLocation>()
+    registry.Add<GameController, GameControllerCombatArena, ControllerGameFeatures, ControllerArea, DeathLocation>()
         .Add<CinematicVehicleCam, ControllerCamera, VehicleCamera, VehicleSelectionCamera>()
         .Add<ControllerSpecialMove, ControllerSwipe, ControllerTime, TargetMarker>()
         .Add<BgBuildings, EnvironmentController, EnvironmentSection, RoadPoint, PlayerTrigger, GoalLinePFX>()

@@ -89,4 +89,15 @@ void DrawCircle(Vector3 position, float radius, Vector3 right, Vector3 up, int n
     for (int i = 0; i < numSegs; ++i) Gizmos::DrawLine(point(i), point(i + 1));
 }
 
+void DrawWireCube(Vector3 centre, Vector3 size, Quaternion rotation) {
+    DrawWireCube(Matrix4::TRS(centre, rotation, size));
+}
+
+void DrawWireCube(const Matrix4& matrix) {
+    const Matrix4 saved = Gizmos::GetMatrix();
+    Gizmos::SetMatrix(matrix);
+    Gizmos::DrawWireCube(Vector3::Zero(), Vector3::One());
+    Gizmos::SetMatrix(saved);
+}
+
 }  // namespace GizmosPlus

@@ -27,5 +27,8 @@ void drawSpawnPoint(engine::Ref<engine::SceneObject> transform, float scale = 1)
 void drawAlignedRect(Vector3 centre, Vector3 forward, float width, float depth);
 void DrawSquare(Vector3 centre, float size, Vector3 forward, Vector3 right);
 void DrawCircle(Vector3 position, float radius, Vector3 right, Vector3 up, int numSegs = 30);
+void DrawWireCube(Vector3 centre, Vector3 size, engine::Quaternion rotation);
+/// The unit cube under that matrix, in place of the current one.
+void DrawWireCube(const engine::Matrix4& matrix);
 
 }  // namespace GizmosPlus

@@ -45,6 +45,8 @@ public:
     ~TavrinDebugMenuManager() override;
 
     bool _pIsShowing() const { return !_navigationStack.empty(); }
+    /// None while the menu is closed.
+    Page TopPage() const { return _pIsShowing() ? _navigationStack.back() : nullptr; }
     /// Fills the hubs and opens the main one.
     void OnShow();
     void NavigateTo(Page newDebugMenu);

@@ -3,13 +3,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/base/Ref.h"
+#include "engine/base/LiveObjects.h"
 
 namespace engine {
 namespace {
 
 struct Slots {
     std::vector<int32_t> ids{0};
+    std::vector<Object*> objects{nullptr};
     std::vector<uint32_t> free;
     int32_t lastId = 0;
 };
@@ -37,11 +38,13 @@ Object::Object() {
     if (slots.free.empty()) {
         slots.free.push_back(static_cast<uint32_t>(slots.ids.size()));
         slots.ids.push_back(0);
+        slots.objects.push_back(nullptr);
         detail::liveIds = slots.ids.data();
     }
     _handle = {slots.free.back(), ++slots.lastId};
     slots.free.pop_back();
     slots.ids[_handle.slot] = _handle.id;
+    slots.objects[_handle.slot] = this;
 }
 
 Object::~Object() { ExpireRefs(); }
@@ -53,6 +56,16 @@ void Object::ExpireRefs() {
 }
 
 std::string Object::ToString() const { return ClassName(); }
+
+std::vector<Ref<Object>> LiveObjects() {
+    const Slots& slots = TheSlots();
+    std::vector<Ref<Object>> live;
+    for (size_t slot = 0; slot < slots.ids.size(); ++slot) {
+        if (slots.ids[slot] != 0) live.push_back(slots.objects[slot]);
+    }
+    std::ranges::sort(live, {}, &Ref<Object>::Id);
+    return live;
+}
 
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <sys/utsname.h>
+
 #include <fstream>
 #include <random>
 
@@ -40,6 +42,11 @@ struct ThisDevice : DeviceInfo {
         if (!Global<Window>().IsOnDesktop()) return;
         platform = SDL_GetPlatform();
         uniqueIdentifier = InstallationIdentifier();
+        std::getline(std::ifstream("/sys/class/dmi/id/product_name"), model);
+        if (utsname system; uname(&system) == 0) {
+            name = system.nodename;
+            processorType = system.machine;
+        }
         processorCount = SDL_GetCPUCount();
         systemMemory = SDL_GetSystemRAM();
         graphicsMemory = systemMemory / 4;

@@ -23,6 +23,10 @@ struct DeviceInfo {
     std::string operatingSystem = "Linux / API-26 ";
     /// Random, made once for each data folder; it says nothing about the hardware.
     std::string uniqueIdentifier = "0123456789abcdef0123456789abcdef";
+    std::string model = "Generic";
+    std::string name = "localhost";
+    std::string type = "Desktop";
+    std::string processorType = "Generic";
     int processorCount = 8;
     int systemMemory = 4096;    // megabytes
     int graphicsMemory = 1024;  // megabytes; an estimate, as OpenGL ES does not tell

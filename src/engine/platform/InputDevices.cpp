@@ -148,6 +148,8 @@ void InputDevices::SetRumble(float strength) {
     for (SDL_GameController* pad : _pads) SDL_GameControllerRumble(pad, speed, speed, RumbleMilliseconds);
 }
 
+bool InputDevices::HasRumble() const { return std::ranges::any_of(_pads, SDL_GameControllerHasRumble); }
+
 void InputDevices::Translate(const SDL_Event& event) {
     using Input::Inject;
     switch (event.type) {

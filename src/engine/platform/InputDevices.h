@@ -19,6 +19,7 @@ public:
     bool HasTiltSensor() const { return _tiltSensor != nullptr; }
     /// 0 to 1. It dies down unless it is renewed every frame.
     void SetRumble(float strength);
+    bool HasRumble() const;
 
 private:
     void Translate(const SDL_Event& event);

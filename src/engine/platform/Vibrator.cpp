@@ -43,6 +43,8 @@ void Platform::UpdateVibrator() {
 
 namespace Vibrator {
 
+bool HasMotor() { return Global<InputDevices>().HasRumble(); }
+
 void Play(Vibration vibration) {
     const bool isPaired = vibration.amplitudes.empty() || vibration.amplitudes.size() == vibration.timings.size();
     if (!isPaired || vibration.repeat >= std::ssize(vibration.timings)) {

@@ -20,6 +20,8 @@ struct Vibration {
 
 namespace Vibrator {
 
+bool HasMotor();
+
 /// Each of these replaces what is playing. Lists of different lengths, or a repeat outside them, throw.
 void Play(Vibration vibration);
 void OneShot(int64_t milliseconds, int amplitude = 255);
