@@ -20,5 +20,6 @@ void RegisterDebug(engine::Registry& registry) {
     registry.Add<TavrinDebugMenuManager, DebugTools::DebugLogPopup, DebugLogSerializer>()
         .Add<ControllerDebugInfo, DebugFloatingText, DebugFloatingTextPool>()
         .Add<DebugFPSDisplay, DebugProfilerBase, MainProfiler>()
-        .Add<ExampleDpadNavLayer, FlowDebug, ScreenElementLinksTestScreen, TestCurveCameraShader, TestSF, TimeController>();
+        .Add<ExampleDpadNavLayer, FlowDebug, ScreenElementLinksTestScreen, TestCurveCameraShader, TestSF,
+             TimeController>();
 }

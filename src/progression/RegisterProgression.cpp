@@ -36,7 +36,8 @@ void RegisterProgression(engine::Registry& registry) {
         .Add<MissionManager, MissionBag, MissionDistance, MissionCollectStuds, MissionDefeatEnemies,
              MissionThrowShurikens, MissionReceiveDamage, MissionEnergyUsed>()
         .Add<AchievementsFacade, AchievementsChain>()
-        .Add<ExperienceManager, ExperienceDebugger, XpBar, BlindBagController, BlindBagHider, BlindBagXPFTUEController>()
+        .Add<ExperienceManager, ExperienceDebugger, XpBar, BlindBagController, BlindBagHider,
+             BlindBagXPFTUEController>()
         .Add<MissionButton, MissionCompletedPill, MissionDebriefButtton, AchievementButton>()
         .Add<ModuleSprites, ModuleButton, ModuleRenderer, ShinyCardController>()
         .Add<EquipSlotButton, EquipSlotButtonMainMenu, SlotUnlockAnimator, UpgradeSlotAnimator>()

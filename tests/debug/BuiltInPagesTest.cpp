@@ -23,10 +23,12 @@ TEST_F(BuiltInPagesTest, TheCoreHubListsThemAndTheirButtonsAct) {
     AddMenu();
     EXPECT_THAT(Press({}).ShownText(), EndsWith(" (FIRST LAUNCH)\n"));
     EXPECT_THAT(ButtonTexts(Press({"CORE TECH", "PROFILER [ ]"})),
-                ElementsAre("...", "PROFILER [X]", "SYSTEM INFO", "BUILD INFO", "SCENE HIERARCHY", "SCENE LOADER", "ASSET REPORT"));
+                ElementsAre("...", "PROFILER [X]", "SYSTEM INFO", "BUILD INFO", "SCENE HIERARCHY", "SCENE LOADER",
+                            "ASSET REPORT"));
     EXPECT_TRUE(TavrinEngine::MainProfiler::_pInstance()->_pIsEnabled());
 
-    EXPECT_THAT(Split(Press({"BUILD INFO"}).ShownText(), "\n\r"), AllOf(SizeIs(16), testing::Contains("AppName: Roadblade")));
+    EXPECT_THAT(Split(Press({"BUILD INFO"}).ShownText(), "\n\r"),
+                AllOf(SizeIs(16), testing::Contains("AppName: Roadblade")));
     EXPECT_EQ(Press({"...", "SYSTEM INFO", "QUALITY", "Low", "Refresh Info"}).ShownText(), "Level:\tLow");
     EXPECT_THAT(Press({"...", "DEVICE ANALYSER"}).ShownText(), EndsWith("\n\rGraphics RAM Score: 1000"));
     Press({"...", "...", "SCENE LOADER", "Empty"});
@@ -55,7 +57,8 @@ TEST_F(BuiltInPagesTest, TheInspectorReadsRealObjectsAndOutlivesThem) {
     EXPECT_EQ(inspector._debugMenuName, "/apple/Pip/TimeController.difference (float)");
     EXPECT_EQ(inspector.ShownText(), "0.25");
     EXPECT_EQ(Press({"...", "# MeshRenderer", "materials", "Element 1", "blend"}).ShownText(), "Additive");
-    EXPECT_THAT(ButtonTexts(Press({"<--", "<--"})), ElementsAre("...", "Refresh Info", "<--", "Element 0", "Element 1"));
+    EXPECT_THAT(ButtonTexts(Press({"<--", "<--"})),
+                ElementsAre("...", "Refresh Info", "<--", "Element 0", "Element 1"));
 
     DestroyNow(apple);
     EXPECT_EQ(Press({"Element 0"}).ShownText(), "null");
@@ -68,7 +71,8 @@ TEST_F(BuiltInPagesTest, TheAssetReportListsWhatIsLoadedAndWhatHasChanged) {
     auto first = std::make_unique<Texture>(16, 8), second = std::make_unique<Texture>(16, 8);
     Resources::Load<Material>("materials/Lit");
     const std::string report = Press({"CORE TECH", "ASSET REPORT", "Show asset report"}).ShownText();
-    EXPECT_THAT(report, ContainsRegex("  2 x .* Texture          16\\*8    format: RGBA32         name: \\[no name\\]\n"));
+    EXPECT_THAT(report,
+                ContainsRegex("  2 x .* Texture          16\\*8    format: RGBA32         name: \\[no name\\]\n"));
     EXPECT_THAT(report, ContainsRegex("passCount: 1  name: Lit +shader: Lit"));
 
     EXPECT_EQ(Press({"Diff with snapshot 2"}).ShownText(), "");
@@ -86,7 +90,8 @@ TEST_F(BuiltInPagesTest, TheAssetReportListsWhatIsLoadedAndWhatHasChanged) {
 TEST_F(BuiltInPagesTest, SavingTheAssetReportSaysWhetherItWorked) {
     AddMenu();
     const auto file = DataFolder() / FormatText("asset_report_{0:dd-MM-yy_HH.mm.ss}.txt", Clock::Now());
-    EXPECT_EQ(Press({"CORE TECH", "ASSET REPORT", "Save asset report to file"}).ShownText(), "File saved to \"" + file.string() + "\"");
+    EXPECT_EQ(Press({"CORE TECH", "ASSET REPORT", "Save asset report to file"}).ShownText(),
+              "File saved to \"" + file.string() + "\"");
     EXPECT_GT(file_size(file), 0u);
 
     std::filesystem::remove(file);

@@ -38,8 +38,18 @@ TEST_F(DebugDrawTest, ShapesHaveTheirLinesAndBadLengthsDrawNothing) {
     const auto lift = [](Vector3 point) { return point + Vector3::Up(); };
     const std::tuple<std::function<void()>, size_t, Vector3, Vector3> cases[] = {
         {[] { DrawPlane({}, Vector3::Up(), 10, Ink); }, 22, {-5, 0, -5}, {-5, 0, 5}},
-        {[] { DrawPlane4({}, {0, 1, 0, -2}, 10, Ink, {}, 3); }, 8, {-3, 2, -3}, {-3, 2, 7}},
-        {[&] { DrawBox({}, {1, 2, 3}, Ink, scaled); }, 12, {8, -4, -6}, {8, -4, 6}},
+        {[] {
+             DrawPlane4({}, {0, 1, 0, -2}, 10, Ink, {}, 3);
+         },
+         8,
+         {-3, 2, -3},
+         {-3, 2, 7}},
+        {[&] {
+             DrawBox({}, {1, 2, 3}, Ink, scaled);
+         },
+         12,
+         {8, -4, -6},
+         {8, -4, 6}},
         {[] { DrawStar({}, 1, 3, Ink); }, 24, {-1, -1, -1}, {-3, 0, 0}},
         {[&] { DrawCircle({}, 1, 10, Ink, lift); }, 4, {1, 1, 0}, {0, 2, 0}},
         {[] { DrawCylinder({}, 1, 2, 10, Ink); }, 12, {0, -1, 1}, {1, -1, 0}},

@@ -41,6 +41,7 @@ protected:
 
     /// DEBUG_SHOTS names a folder that gets the pictures.
     static void Keep(const std::string& name) {
-        if (const char* folder = std::getenv("DEBUG_SHOTS")) engine::Graphics::SaveScreenshot(folder + ("/" + name + ".png"));
+        if (const char* folder = std::getenv("DEBUG_SHOTS"))
+            engine::Graphics::SaveScreenshot(folder + ("/" + name + ".png"));
     }
 };

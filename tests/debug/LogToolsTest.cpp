@@ -46,12 +46,15 @@ protected:
         for (; Controller::_pIsHashing(); std::this_thread::yield()) Controller::UpdateGetHashCodeJob();
     }
 
-    static engine::Ref<SceneObject> Part(const char* name) { return DebugLogPopup::_pInstance()->Owner()->FindDescendant(name); }
+    static engine::Ref<SceneObject> Part(const char* name) {
+        return DebugLogPopup::_pInstance()->Owner()->FindDescendant(name);
+    }
 
     static std::string Shown() {
         FinishHashing();
         if (!DebugLogPopup::_pInstance()->_pIsShowing()) return "";
-        return Part("Condition")->GetComponent<Text>()->GetText() + " x" + Part("Count")->GetComponent<Text>()->GetText();
+        return Part("Condition")->GetComponent<Text>()->GetText() + " x" +
+               Part("Count")->GetComponent<Text>()->GetText();
     }
 
     void Tap(const char* button) {
@@ -105,7 +108,8 @@ TEST_F(LogFileTest, ARunOfTheGameWritesIt) {
     Scenes::Load("Empty");
     Log::Write(LogType::Exception, "Boom", nullptr, {"File.cpp", 7, "Work"});
     TakeErrors("Boom");
-    EXPECT_THAT(ReadLogFile(DataFolder()), EndsWith("Boom\r\nWork (at File.cpp:7)\r\n\r\nException detected! Flushing log file!\r\n\r\n"));
+    EXPECT_THAT(ReadLogFile(DataFolder()),
+                EndsWith("Boom\r\nWork (at File.cpp:7)\r\n\r\nException detected! Flushing log file!\r\n\r\n"));
     StopEngine();
     EXPECT_THAT(ReadLogFile(DataFolder()), EndsWith("\r\n\r\nExternal Message Handler destroyed [OnAppQuit]\r\n\r\n"));
     StartEngine();

@@ -23,8 +23,9 @@ TEST_F(ProfilingTest, SectionsNestSplitAndAddUp) {
         profiler.EndSection();
     }
     profiler.FinalizeFrame();
-    EXPECT_EQ(profiler.Dump(),
-              "root:5.00ms\n  physics:2.00ms\n    step1:0.00ms\n    step2:2.00ms\n  ai:3.00ms\n    rays:4\n    brains:1\n");
+    EXPECT_EQ(
+        profiler.Dump(),
+        "root:5.00ms\n  physics:2.00ms\n    step1:0.00ms\n    step2:2.00ms\n  ai:3.00ms\n    rays:4\n    brains:1\n");
     profiler.IsShowAccumulated(false);
     EXPECT_THAT(profiler.Dump(), testing::HasSubstr("  ai:1.00ms"));
 }

@@ -25,7 +25,8 @@ using RecordersTest = GameTest;
 TEST_F(TestScriptsTest, CurvesAndStraightsAlternateAndNothingPreloadedMeansStraight) {
     const auto drive = [&](const std::string& preload) {
         const auto camera = Spawn(R"({"position": [0, 0, 1], "components": {"TestCurveCameraShader":
-            {"_tranCamera": ".", "_pIsEnabled": true, "_preloadCurves": [)" + preload + "]}}}");
+            {"_tranCamera": ".", "_pIsEnabled": true, "_preloadCurves": [)" +
+                                  preload + "]}}}");
         Step();
         return camera->GetComponent<TestCurveCameraShader>();
     };
@@ -46,7 +47,8 @@ TEST_F(TestScriptsTest, CurvesAndStraightsAlternateAndNothingPreloadedMeansStrai
 TEST_F(TestScriptsTest, TheSoundPanelHandlesEveryFlagOfAFrameInOrder) {
     Resources::Load<AudioClip>("sounds/screech")->SetName("force_field");
     Add<InitialisationFacade>();
-    const auto panel = Spawn(R"({"template": "debug/SoundPanel", "components": {"TestSF": {"enabled": false}}})")->GetComponent<TestSF>();
+    const auto panel = Spawn(R"({"template": "debug/SoundPanel", "components": {"TestSF": {"enabled": false}}})")
+                           ->GetComponent<TestSF>();
     Step(5);
     const auto sound = SoundFacade::_pInstance();
     panel->SetEnabled(true);
@@ -54,7 +56,8 @@ TEST_F(TestScriptsTest, TheSoundPanelHandlesEveryFlagOfAFrameInOrder) {
     Step(2);
     EXPECT_EQ(sound->_pCurrentMusicGroupName(), "Title");
     EXPECT_EQ(sound->GetSFXChannelVolumeDB("Game"), -6);
-    for (const char* clip : {"ammo", "health", "force_field"}) EXPECT_TRUE(sound->GetPlayingAudioSourceByClipName(clip)) << clip;
+    for (const char* clip : {"ammo", "health", "force_field"})
+        EXPECT_TRUE(sound->GetPlayingAudioSourceByClipName(clip)) << clip;
 
     panel->testLoop = panel->testGameMute = true;
     Step(2);

@@ -32,7 +32,8 @@ std::string GetCountColumn(int64_t count, const std::string& suffix, bool asDiff
 
 std::string GetMemoryColumn(int64_t bytes, bool asDiff) {
     const auto withUnit = [](int64_t size) { return Utils::MemSizeToString(size, "0.0", 2); };
-    return GetNumberString(bytes, withUnit, [](const std::string& text) { return PadLeft(text, 9); }, asDiff);
+    return GetNumberString(
+        bytes, withUnit, [](const std::string& text) { return PadLeft(text, 9); }, asDiff);
 }
 
 std::string GetTextureFormat(Ref<const Texture> texture) { return texture ? ToText(texture->Format()) : ""; }
@@ -44,7 +45,9 @@ int AssetInfo::CompareTo(const AssetInfo& other) const {
     return (others > own) - (others < own);
 }
 
-std::string AssetInfo::ToString(bool asDiff) const { return GetCountString(asDiff) + " " + GetMemSizeString() + " " + Details(); }
+std::string AssetInfo::ToString(bool asDiff) const {
+    return GetCountString(asDiff) + " " + GetMemSizeString() + " " + Details();
+}
 
 AssetInfo_Texture::AssetInfo_Texture(const Texture& texture)
     : AssetInfo(texture),
@@ -57,7 +60,8 @@ bool AssetInfo_Texture::Matches(const AssetInfo_Texture& other) const {
 }
 
 std::string AssetInfo_Texture::Details() const {
-    return fmt::format("{:<14} {:>4}*{:<4} format: {:<14} {}", _type, _dimensions.first, _dimensions.second, _format, NameString());
+    return fmt::format("{:<14} {:>4}*{:<4} format: {:<14} {}", _type, _dimensions.first, _dimensions.second, _format,
+                       NameString());
 }
 
 AssetInfo_Shader::AssetInfo_Shader(const Shader& shader) : AssetInfo(shader) {}
@@ -70,7 +74,8 @@ bool AssetInfo_AudioClip::Matches(const AssetInfo_AudioClip& other) const {
 }
 
 std::string AssetInfo_AudioClip::Details() const {
-    return fmt::format("length: {:<6} channels: {} loadType: {:<18} {}", ToText(_length, "0.##"), _channels, _loadType, NameString());
+    return fmt::format("length: {:<6} channels: {} loadType: {:<18} {}", ToText(_length, "0.##"), _channels, _loadType,
+                       NameString());
 }
 
 AssetInfo_Mesh::AssetInfo_Mesh(const Mesh& mesh)

@@ -13,7 +13,7 @@ class Material;
 class Mesh;
 class Shader;
 class Texture;
-}
+}  // namespace engine
 
 namespace AssetLogger {
 

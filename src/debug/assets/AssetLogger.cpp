@@ -23,7 +23,8 @@ struct SnapshotSlots {
 
 template <class... Kinds>
 int CountOf(const Objects& objects) {
-    return static_cast<int>(std::ranges::count_if(objects, [](Ref<Object> object) { return (bool(object.As<Kinds>()) || ...); }));
+    return static_cast<int>(
+        std::ranges::count_if(objects, [](Ref<Object> object) { return (bool(object.As<Kinds>()) || ...); }));
 }
 
 template <class Infos, class Info>

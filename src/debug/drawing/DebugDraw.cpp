@@ -55,7 +55,8 @@ struct BoxFrame {
     BoxFrame(Vector3 localCentre, Ref<SceneObject> transform) : centre(localCentre) {
         if (!transform) return;
         centre = transform->TransformPoint(localCentre);
-        for (int axis = 0; axis < 3; axis++) axes[axis] = transform->Rotation() * axes[axis] * transform->WorldScale()[axis];
+        for (int axis = 0; axis < 3; axis++)
+            axes[axis] = transform->Rotation() * axes[axis] * transform->WorldScale()[axis];
     }
 
     /// The bit of a corner's index that is set on the positive side of that axis.
@@ -65,7 +66,8 @@ struct BoxFrame {
         const std::span corners = std::span(State()._vertexBuffer).first(8);
         for (int i = 0; i < 8; i++) {
             corners[i] = centre;
-            for (int axis = 0; axis < 3; axis++) corners[i] += axes[axis] * (i & Bit(axis) ? extents[axis] : -extents[axis]);
+            for (int axis = 0; axis < 3; axis++)
+                corners[i] += axes[axis] * (i & Bit(axis) ? extents[axis] : -extents[axis]);
         }
         return corners;
     }
@@ -113,7 +115,8 @@ void FillSector(std::span<const Vector3> inner, std::span<const Vector3> outer, 
         int facing = CeilToInt(ratio * o);
         if (facing >= std::ssize(inner)) facing = FloorToInt(ratio * o);
         if (facing >= std::ssize(inner)) {
-            return Log::Warning(fmt::format("[DebugDraw.DrawCircleSectorImmediate] Inner vertex overflow for outer vertex {}", o));
+            return Log::Warning(
+                fmt::format("[DebugDraw.DrawCircleSectorImmediate] Inner vertex overflow for outer vertex {}", o));
         }
         if (facing != previous) Fill(outer[o], inner[previous], inner[facing], colour);
         Fill(outer[o], inner[facing], outer[o + 1], colour);
@@ -134,7 +137,8 @@ std::array<DDrawLineFunc, 3>& _drawLineFuncs() { return State()._drawLineFuncs; 
 
 EDrawLineFunc _drawLineFunc() {
     const Drawing& state = State();
-    return state._overrideDrawLineFunc != EDrawLineFunc::Null ? state._overrideDrawLineFunc : state._defaultDrawLineFunc;
+    return state._overrideDrawLineFunc != EDrawLineFunc::Null ? state._overrideDrawLineFunc
+                                                              : state._defaultDrawLineFunc;
 }
 
 void _setOverrideDrawLineFunc(EDrawLineFunc func) {
@@ -154,7 +158,8 @@ void DrawTransform(Vector3 position, Quaternion rotation, Vector3 scale) {
     pen.Line(position, position + Cross(right, up) * scale.z, Color::Blue());
 }
 
-void DrawPlane(Vector3 position, Vector3 normal, float size, Color colour, std::optional<Vector3> forwardHint, float spacing) {
+void DrawPlane(Vector3 position, Vector3 normal, float size, Color colour, std::optional<Vector3> forwardHint,
+               float spacing) {
     const Pen pen;
     const Vector3 u = Cross(normal, forwardHint.value_or(Vector3::Forward())).Normalized();
     const Vector3 v = Cross(u, normal).Normalized();
@@ -174,7 +179,8 @@ void DrawPlane(Vector3 position, Vector3 normal, float distance, float size, Col
     DrawPlane(position - normal * (Dot(position, normal) - distance), normal, size, colour, forwardHint, spacing);
 }
 
-void DrawPlane4(Vector3 position, Vector4 plane, float size, Color colour, std::optional<Vector3> forwardHint, float spacing) {
+void DrawPlane4(Vector3 position, Vector4 plane, float size, Color colour, std::optional<Vector3> forwardHint,
+                float spacing) {
     DrawPlane(position, plane.XYZ(), -plane.w, size, colour, forwardHint, spacing);
 }
 
@@ -202,7 +208,8 @@ void DrawStar(Vector3 position, float innerRadius, float outerRadius, Color colo
     }
 }
 
-void DrawCylinder(Vector3 centre, float radius, float height, float arcLength, Color colour, const PointTransform& transform) {
+void DrawCylinder(Vector3 centre, float radius, float height, float arcLength, Color colour,
+                  const PointTransform& transform) {
     const Pen pen(transform);
     const Vector3 bottom = centre - Vector3::Up() * (height / 2), top = bottom + Vector3::Up() * height;
     ForEachSegment(Vector3::Forward(), Vector3::Right(), radius, arcLength, [&](Vector3 a, Vector3 b) {
@@ -238,7 +245,8 @@ bool CheckMaterial() {
     return state._shader && state._material;
 }
 
-void DrawTriImmediate(Vector3 a, Vector3 b, Vector3 c, Color faceColour, Color edgeColour, const PointTransform& transform) {
+void DrawTriImmediate(Vector3 a, Vector3 b, Vector3 c, Color faceColour, Color edgeColour,
+                      const PointTransform& transform) {
     Vector3 corners[] = {a, b, c};
     DrawPolygon(corners, faceColour, edgeColour, transform);
 }

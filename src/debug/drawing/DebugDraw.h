@@ -13,8 +13,8 @@ namespace engine {
 class SceneObject;
 }
 
-/// Wire shapes show only while the engine's gizmos are visible. A spacing or a length of arc or edge that is not above 0
-/// draws nothing.
+/// Wire shapes show only while the engine's gizmos are visible. A spacing or a length of arc or edge that is not above
+/// 0 draws nothing.
 namespace DebugDraw {
 
 using engine::Color;
@@ -52,7 +52,8 @@ void DrawPlane4(Vector3 position, engine::Vector4 plane, float size, Color colou
 void DrawBox(Vector3 centre, Vector3 extents, Color colour, engine::Ref<engine::SceneObject> transform = nullptr);
 void DrawStar(Vector3 position, float innerRadius, float outerRadius, Color colour,
               engine::Ref<engine::SceneObject> transform = nullptr);
-void DrawCylinder(Vector3 centre, float radius, float height, float arcLength, Color colour, const PointTransform& transform = {});
+void DrawCylinder(Vector3 centre, float radius, float height, float arcLength, Color colour,
+                  const PointTransform& transform = {});
 void DrawRectangleXZ(Vector3 centre, float width, float height, Color colour, const PointTransform& transform = {});
 /// In the x-y plane.
 void DrawCircle(Vector3 centre, float radius, float arcLength, Color colour, const PointTransform& transform = {});
@@ -61,7 +62,8 @@ void DrawCircleXZ(Vector3 centre, float radius, float arcLength, Color colour, c
 /// Makes the material of the filled shapes. They draw nothing while this is false.
 bool CheckMaterial();
 // A clear colour leaves out the face or the edge.
-void DrawTriImmediate(Vector3 a, Vector3 b, Vector3 c, Color faceColour, Color edgeColour, const PointTransform& transform = {});
+void DrawTriImmediate(Vector3 a, Vector3 b, Vector3 c, Color faceColour, Color edgeColour,
+                      const PointTransform& transform = {});
 void DrawQuadImmediate(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color faceColour, Color edgeColour,
                        const PointTransform& transform = {});
 /// A part of a ring in the rotation's x-y plane, of at most 64 points. The angles are radians.

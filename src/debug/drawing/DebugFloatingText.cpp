@@ -10,7 +10,8 @@ void DebugFloatingText::Describe(Type<DebugFloatingText>& type) {
     type.Field("_uiText", &DebugFloatingText::_uiText).Field("_cameraTrans", &DebugFloatingText::_cameraTrans);
 }
 
-void DebugFloatingText::Draw(Vector3 position, Vector3 camSpaceOffset, std::string text, Color colour, Ref<SceneObject> camera) {
+void DebugFloatingText::Draw(Vector3 position, Vector3 camSpaceOffset, std::string text, Color colour,
+                             Ref<SceneObject> camera) {
     const Ref<DebugFloatingText> label = DebugFloatingTextPool::_pInstance()->InstantiateTyped();
     if (!label) return;
     label->Owner()->SetPosition(camera ? position + camera->TransformVector(camSpaceOffset) : position);

@@ -7,7 +7,7 @@
 namespace engine {
 class InputField;
 class Text;
-}
+}  // namespace engine
 
 namespace TavrinEngine::DebugTools {
 

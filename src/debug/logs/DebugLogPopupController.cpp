@@ -51,7 +51,8 @@ struct Messages {
         if (IsSilenced(job)) return _logMessageJobPool.Free(job);
         if (!_currLogMessageJobForPopup) return Show(job);
 
-        const Job last = _logMessageJobQueueForPopup.empty() ? _currLogMessageJobForPopup : _logMessageJobQueueForPopup.back();
+        const Job last =
+            _logMessageJobQueueForPopup.empty() ? _currLogMessageJobForPopup : _logMessageJobQueueForPopup.back();
         if (last->_logHash != job->_logHash) return _logMessageJobQueueForPopup.push_back(job);
         last->_count += job->_count;
         if (last == _currLogMessageJobForPopup && _popup) _popup->UpdateLogCount(last->_count);
@@ -63,14 +64,16 @@ struct Messages {
         if (_currLogMessageJobForPopup) throw std::logic_error("Last popup job not ended");
         if (_popup->_pIsShowing()) throw std::logic_error("Last popup is still showing");
         _currLogMessageJobForPopup = job;
-        _popup->Show(job->_condition, job->_stackTrace, job->_logType, job->_count,
-                     [this](Controller::EPopupResult result) { OnPopupResult(result); }, [this] { OnPopupClosed(); });
+        _popup->Show(
+            job->_condition, job->_stackTrace, job->_logType, job->_count,
+            [this](Controller::EPopupResult result) { OnPopupResult(result); }, [this] { OnPopupClosed(); });
     }
 
     void OnPopupResult(Controller::EPopupResult result) {
         if (!_currLogMessageJobForPopup) return;
         if (result == Controller::EPopupResult::DONT_SHOWING_ANY) _silenceAllLogs = true;
-        if (result == Controller::EPopupResult::DONT_SHOWING_THIS) _silencedLogs.insert(_currLogMessageJobForPopup->_logHash);
+        if (result == Controller::EPopupResult::DONT_SHOWING_THIS)
+            _silencedLogs.insert(_currLogMessageJobForPopup->_logHash);
     }
 
     void OnPopupClosed() {
@@ -103,7 +106,9 @@ Controller::GetHashCodeJob::GetHashCodeJob(std::string_view stackTrace) {
 }
 
 int Controller::GetHashCodeJob::Execute() const {
-    const auto shiftInSign = [](uint32_t bits, int count) { return static_cast<uint32_t>(static_cast<int32_t>(bits) >> count); };
+    const auto shiftInSign = [](uint32_t bits, int count) {
+        return static_cast<uint32_t>(static_cast<int32_t>(bits) >> count);
+    };
     uint32_t hash = 2166136261;  // FNV-1a, then a final mixing
     for (const uint8_t byte : _bytesIn) hash = (hash ^ byte) * 16777619;
     hash += hash << 13;
@@ -124,7 +129,8 @@ void Controller::InitPopup() {
 
 void Controller::CreateDebugMenu() {
     const auto page = std::make_shared<TavrinDebugMenu>("DEBUG LOG POPUP");
-    page->AddButton([] { return State()._isEnabled ? "ENABLED" : "DISABLED"; }, [] { State()._isEnabled = !State()._isEnabled; });
+    page->AddButton([] { return State()._isEnabled ? "ENABLED" : "DISABLED"; },
+                    [] { State()._isEnabled = !State()._isEnabled; });
     page->AddButton("TEST", [] { Log::Error("TEST"); });
     TavrinDebugMenuManager::RegisterCoreDebugMenu(page);
 }
@@ -135,7 +141,8 @@ void Controller::OnLogMessageReceived(const std::string& condition, const std::s
     if (State()._isEnabled && isProblem) OnSupportedLogMessageReceived(condition, stackTrace, logType);
 }
 
-void Controller::OnSupportedLogMessageReceived(const std::string& condition, const std::string& stackTrace, LogType logType) {
+void Controller::OnSupportedLogMessageReceived(const std::string& condition, const std::string& stackTrace,
+                                               LogType logType) {
     Messages& state = State();
     const Job job = state._silenceAllLogs ? nullptr : state._logMessageJobPool.Allocate();
     if (!job) return;

@@ -43,8 +43,10 @@ public:
 
     static void InitPopup();
     static void CreateDebugMenu();
-    static void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace, engine::LogType logType);
-    static void OnSupportedLogMessageReceived(const std::string& condition, const std::string& stackTrace, engine::LogType logType);
+    static void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace,
+                                     engine::LogType logType);
+    static void OnSupportedLogMessageReceived(const std::string& condition, const std::string& stackTrace,
+                                              engine::LogType logType);
     /// Finishes at most one hash, and starts at most one.
     static void UpdateGetHashCodeJob();
 };

@@ -30,7 +30,9 @@ public:
 
     void Clear();
     void Log(std::string_view message, engine::Ref<engine::Object> = nullptr) { Append(LOG_TYPE_MESSAGE, message); }
-    void LogWarning(std::string_view message, engine::Ref<engine::Object> = nullptr) { Append(LOG_TYPE_WARNING, message); }
+    void LogWarning(std::string_view message, engine::Ref<engine::Object> = nullptr) {
+        Append(LOG_TYPE_WARNING, message);
+    }
     void LogError(std::string_view message, engine::Ref<engine::Object> = nullptr) { Append(LOG_TYPE_ERROR, message); }
 
     /// Oldest first. An empty action skips its kind.
@@ -49,7 +51,9 @@ private:
     void Put(int position, char16_t character) { _buffer[position & _idxModMask] = character; }
     bool IsEntry(int position) const;
     int TextLength(int entry) const { return At(entry + 1) << 16 | At(entry + 2); }
-    int SkipEntry(int position) const { return position + (IsEntry(position) ? HEADER_LENGTH + TextLength(position) : 1); }
+    int SkipEntry(int position) const {
+        return position + (IsEntry(position) ? HEADER_LENGTH + TextLength(position) : 1);
+    }
 
     std::vector<char16_t> _buffer;
     int _idxModMask;

@@ -2,8 +2,8 @@
 #include "debug/menu/AssetReportPage.h"
 #include "debug/menu/InfoPages.h"
 #include "debug/menu/TavrinDebugMenu_SceneHierarchy.h"
-#include "debug/profiling/DebugProfilerBase.h"
 #include "debug/pages/TavrinDebugMenuManager.h"
+#include "debug/profiling/DebugProfilerBase.h"
 #include "engine/scene/Scenes.h"
 #include "ui/input/UGUIInputBlocker.h"
 

@@ -104,7 +104,8 @@ std::shared_ptr<TavrinDebugMenu> QualityPage() {
     const auto page = std::make_shared<TavrinDebugMenu>("QUALITY");
     page->AddInfoTextFunction([] { return "Level:\t" + Quality::Current().name; }, true);
     int level = 0;
-    for (const std::string& name : Quality::Names()) page->AddButton(name, [index = level++] { Quality::SetLevel(index); });
+    for (const std::string& name : Quality::Names())
+        page->AddButton(name, [index = level++] { Quality::SetLevel(index); });
     return page;
 }
 

@@ -21,7 +21,8 @@ void DrawColumn(const Rect& column, Vector2& scrollPosition, const Rect& content
 
 }  // namespace
 
-void TavrinDebugMenu_TwoInfoColumns::AddInfoTextFunction(TextFunction left, TextFunction right, bool addTextRefreshButton) {
+void TavrinDebugMenu_TwoInfoColumns::AddInfoTextFunction(TextFunction left, TextFunction right,
+                                                         bool addTextRefreshButton) {
     _secondColoumTextFunction = std::move(right);
     TavrinDebugMenu::AddInfoTextFunction(std::move(left), addTextRefreshButton);
 }
@@ -48,5 +49,6 @@ void TavrinDebugMenu_TwoInfoColumns::RefreshText() {
 void TavrinDebugMenu_TwoInfoColumns::DrawInfoText() {
     if (!_hasTextDefined) return;
     DrawColumn(_leftSide, _leftScrollPosition, _leftTextContentRect, _debugText);
-    if (_hasDefinedSecondColoumn) DrawColumn(_rightSide, _rightScrollPosition, _rightTextContentRect, _secondColumnDebugInfo);
+    if (_hasDefinedSecondColoumn)
+        DrawColumn(_rightSide, _rightScrollPosition, _rightTextContentRect, _secondColumnDebugInfo);
 }

@@ -8,7 +8,7 @@
 namespace engine {
 class Text;
 class WorldText;
-}
+}  // namespace engine
 
 class DebugFPSDisplay : public engine::Component {
 public:

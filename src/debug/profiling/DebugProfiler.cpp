@@ -97,13 +97,15 @@ void DebugProfiler::Close(bool isDumpToConsole) {
     _currSection = section._parent;
 }
 
-void DebugProfiler::DumpSection(const Section& section, int depth, const std::function<void(const std::string&)>& write) const {
+void DebugProfiler::DumpSection(const Section& section, int depth,
+                                const std::function<void(const std::string&)>& write) const {
     const std::string indent(2 * depth, ' ');
     const float seconds = _isShowAccumulated ? section._durationAcc : section._duration;
     write(indent + section._label + ":" + ToText(seconds * 1000, "F2") + "ms");
     for (const auto& [name, value] : section._intData) write(indent + "  " + name + ":" + ToText(value));
     for (const auto& [name, value] : section._floatData) write(indent + "  " + name + ":" + ToText(value));
-    for (const Section* child = section._firstChild; child; child = child->_nextSibling) DumpSection(*child, depth + 1, write);
+    for (const Section* child = section._firstChild; child; child = child->_nextSibling)
+        DumpSection(*child, depth + 1, write);
 }
 
 std::string DebugProfiler::Dump() const {

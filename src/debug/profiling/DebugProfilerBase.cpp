@@ -17,7 +17,8 @@ struct MainProfilerSlot {
 }  // namespace
 
 void DebugProfilerBase::Describe(Type<DebugProfilerBase>& type) {
-    type.Field("_maxSections", &DebugProfilerBase::_maxSections).Field("_outputRectNorm", &DebugProfilerBase::_outputRectNorm);
+    type.Field("_maxSections", &DebugProfilerBase::_maxSections)
+        .Field("_outputRectNorm", &DebugProfilerBase::_outputRectNorm);
 }
 
 void DebugProfilerBase::_pIsShowAccumulated(bool isShown) {

@@ -21,7 +21,9 @@ Ref<Button> ButtonOf(Ref<Graphic> widget) { return widget ? widget->GetComponent
 }  // namespace
 
 void TestScreen::Describe(Type<TestScreen>& type) {
-    type.Base<ScreenBase>().Field("_enableHighlight", &TestScreen::_enableHighlight).Field("_enableInput", &TestScreen::_enableInput);
+    type.Base<ScreenBase>()
+        .Field("_enableHighlight", &TestScreen::_enableHighlight)
+        .Field("_enableInput", &TestScreen::_enableInput);
 }
 
 void TestScreen::OnWake() {
@@ -42,5 +44,6 @@ void TestScreen::OnFrame() {
         if (Input::GetKeyDown(key)) return ScreenElementLinks::ChangeFocus(direction);
     }
     if (!Input::GetKeyDown(Key::Space)) return;
-    if (const auto button = ButtonOf(ScreenElementLinks::_pFocusElement())) SimulateButtonPress::SimulateButtonPressAttempt(button);
+    if (const auto button = ButtonOf(ScreenElementLinks::_pFocusElement()))
+        SimulateButtonPress::SimulateButtonPressAttempt(button);
 }

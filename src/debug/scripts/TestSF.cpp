@@ -16,22 +16,24 @@ bool Take(bool& request) { return std::exchange(request, false); }
 
 void TestSF::Describe(Type<TestSF>& type) {
     type.Field("gameChannelVolumeDB", &TestSF::gameChannelVolumeDB)
-.Field("crossfade1", &TestSF::crossfade1)
-.Field("crossfade2", &TestSF::crossfade2)
-.Field("fadeOut", &TestSF::fadeOut)
-.Field("muteMusic", &TestSF::muteMusic)
-.Field("testSound", &TestSF::testSound)
-.Field("testSound2", &TestSF::testSound2)
-.Field("testLoop", &TestSF::testLoop)
-.Field("testSoundRetrigger", &TestSF::testSoundRetrigger)
-.Field("testSoundRetriggerPitch", &TestSF::testSoundRetriggerPitch)
-.Field("testGameMute", &TestSF::testGameMute);
+        .Field("crossfade1", &TestSF::crossfade1)
+        .Field("crossfade2", &TestSF::crossfade2)
+        .Field("fadeOut", &TestSF::fadeOut)
+        .Field("muteMusic", &TestSF::muteMusic)
+        .Field("testSound", &TestSF::testSound)
+        .Field("testSound2", &TestSF::testSound2)
+        .Field("testLoop", &TestSF::testLoop)
+        .Field("testSoundRetrigger", &TestSF::testSoundRetrigger)
+        .Field("testSoundRetriggerPitch", &TestSF::testSoundRetriggerPitch)
+        .Field("testGameMute", &TestSF::testGameMute);
 }
 
 void TestSF::OnFrame() {
     const Ref<SoundFacade> sound = SoundFacade::_pInstance();
     if (!sound) return;
-    const auto play = [&](const char* group, const char* behaviour) { sound->PlayOneShotSFX(group, 0.0f, {}, {}, behaviour); };
+    const auto play = [&](const char* group, const char* behaviour) {
+        sound->PlayOneShotSFX(group, 0.0f, {}, {}, behaviour);
+    };
 
     sound->SetSFXChannelVolumeDB(CHANNEL, gameChannelVolumeDB);
     if (Take(crossfade1)) sound->PlayMusic("Battle", FADE_TIME, false);

@@ -67,5 +67,4 @@ std::vector<Ref<Object>> LiveObjects() {
     return live;
 }
 
-
 }  // namespace engine
