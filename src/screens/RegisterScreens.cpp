@@ -2,7 +2,6 @@
 
 #include "engine/reflection/Registry.h"
 #include "screens/BackButtonPress.h"
-#include "screens/FocusKeeper.h"
 #include "screens/hud/ControlsPrompt.h"
 #include "screens/hud/Screen_Ftue.h"
 #include "screens/hud/Screen_GameIntro.h"
@@ -26,7 +25,7 @@
 #include "screens/settings/SteeringChoice.h"
 
 void RegisterScreens(engine::Registry& registry) {
-    registry.Add<BackButtonPress, FocusKeeper, SettingSwitch>();
+    registry.Add<BackButtonPress, SettingSwitch>();
     registry.Add<Screen_HUD, Screen_Ftue, ControlsPrompt, Screen_Pause, Screen_GameIntro, Overlay_Countdown>();
     registry.Add<Screen_Splash, Screen_Loading, Screen_InGameLoading, Screen_LoadingFlowCheck, Screen_LoadingToGame,
                  Screen_AgeGate, AgeGateController, AgeButton>();

@@ -12,6 +12,8 @@
 #include "ui/localisation/TavrinNGUILocalize.h"
 #include "ui/navigation/DpadNavLayer.h"
 #include "ui/navigation/FocusFrame.h"
+#include "ui/navigation/FocusKeeper.h"
+#include "ui/navigation/PressOnFocus.h"
 #include "ui/navigation/ScreenElementLinks.h"
 #include "ui/screens/CustomUICamera.h"
 #include "ui/screens/ExitScreenWithFlowChange.h"
@@ -41,7 +43,7 @@ void RegisterUi(engine::Registry& registry) {
     registry.Add<ScreenElementBase, ScreenButton, ScreenGenericInputElement>();
     registry.Add<BackButtonHandler, OverridableInput, OverridableInputModule, FullScreenCollider, AnalogButton>();
     registry.Add<TavrinNGUILocalize, LocalisationFacadeSettings>();
-    registry.Add<ScreenElementLinks, ScreenDpadNavManager, DpadNavLayer, FocusFrame>();
+    registry.Add<ScreenElementLinks, ScreenDpadNavManager, DpadNavLayer, FocusFrame, FocusKeeper, PressOnFocus>();
     registry.Add<VerticalScrollingPooledList, HorizontalScrollingPooledList, ScrollRectSnap, GridPopulator>();
     registry.Add<ScalePopper, UIElementMover, UIArrowMover, UIElementAlphaFader, UIElementScaler, RingAnimator,
                  SignAnimControl, BikeIconAnimator, AnimSwapSprite, UIBarController, UIBulletController, PipDisplay,

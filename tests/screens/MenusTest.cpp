@@ -1,6 +1,8 @@
 #include "core/defines/GlobalDefines.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Graphic.h"
 #include "presentation/sound/SoundFacade.h"
+#include "progression/achievements/AchievementsFacade.h"
 #include "progression/bags/BlindBagController.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
@@ -8,6 +10,7 @@
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
+#include "ui/navigation/ScreenElementLinks.h"
 
 using namespace engine;
 
@@ -16,6 +19,14 @@ protected:
     static int Bags() { return ExperienceManager::_pInstance()->_pBlindBagsCount(); }
     static Ref<ModuleManager> Cards() { return ModuleManager::_pInstance(); }
     static bool IsEnabled(std::string_view path) { return Widget(path)->GetComponent<Button>()->IsInteractable(); }
+    static Ref<SceneObject> Focused() { return ScreenElementLinks::_pFocusElement()->Owner(); }
+
+    void Type(std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            Press(key);
+            StepSeconds(0.7f);
+        }
+    }
 };
 
 TEST_F(MenusTest, ABagPaysOneCardAndNoBagPaysNothing) {
@@ -85,6 +96,61 @@ TEST_F(MenusTest, TheCarouselSettlesOnACardAfterAFlingAndSpringsBackAtItsEnd) {
     EXPECT_NEAR(position, -464 * carousel->_pCurrentIndex(), 2);
     fling(60);
     EXPECT_NEAR(fling(60), 0, 2);
+}
+
+TEST_F(MenusTest, ADraggedCardStaysUnderTheFinger) {
+    OpenGarage();
+    Tap("Slot4");
+    const auto strip = RectTransform::Of(Widget("Strip"));
+    const float start = strip->ScreenRect().x;
+    Input::Inject(FingerEvent{FingerEvent::Action::Down, {640, 300}});
+    Step();
+    Input::Inject(FingerEvent{FingerEvent::Action::Move, {440, 300}});
+    Step(2);
+    EXPECT_NEAR(strip->ScreenRect().x - start, -200, 2);
+}
+
+TEST_F(MenusTest, ThePadAloneBuysOpensEquipsAndLevelsUpACard) {
+    using enum Key;
+    OpenGarage(2500);
+    Tap("Bags");
+    Type({PadA, PadA, PadA});  // buy, open, land the card
+    ASSERT_EQ(Cards()->GetUnlockedModules().size(), 1u);
+    const Ref<Module> card = Cards()->GetUnlockedModules().front();
+    Type({PadUp, PadRight, PadRight, PadRight, PadA});
+    ASSERT_EQ(Location(), "Upgrade");
+
+    const auto carousel = Widget("Carousel")->GetComponent<ScrollComponent>();
+    Type({PadRight, PadRight});
+    EXPECT_EQ(carousel->_pCurrentIndex(), 2);
+    Type({PadLeft, PadLeft, PadDown, PadA, PadA});
+    EXPECT_EQ(card->_pCurrentSlot(), 3);
+    EXPECT_EQ(card->_pCurrentLVL(), 1);
+    Type({PadB, PadB});
+    EXPECT_EQ(Location(), "StartScreen");
+}
+
+TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
+    using enum Key;
+    OpenGarage();
+    const auto achievements = AchievementsFacade::_pInstance();
+    achievements->SortList();
+    const auto last = achievements->_chains.back()->_achievements.back();
+    last->_isComplete = true;
+    Tap("Achievements");
+    Type({RightArrow});
+    for (int i = 0; i < Widget("Content")->ChildCount(); i++) Type({DownArrow});
+    Type({Return});
+    EXPECT_EQ(Wallet(), last->_reward);
+    EXPECT_FALSE(IsVisible("NextReward"));
+    Type({Escape});
+
+    Tap("Missions");
+    StepSeconds(1);
+    const auto before = MissionManager::_pInstance()->_activeMissions;
+    Type({RightArrow, DownArrow, DownArrow, Return});
+    EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(before.back())));
+    EXPECT_TRUE(Focused()->IsActiveInHierarchy());
 }
 
 TEST_F(MenusTest, EachLockedSlotNamesItsOwnLevel) {

@@ -56,7 +56,6 @@ void Screen_Achievements::OnShowScreen() {
     ScreenBase::OnShowScreen();
     ShowStanding();
     CreateButtons();
-    NotifyLayoutChanged(true);
     Extensions_QXVPTM::StartCoroutine(this, AnimateRewards(), _rewardRoutine);
 }
 

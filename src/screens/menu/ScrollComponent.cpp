@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-// Pixels per second, above which a press is no longer taken for a press on the card.
+// Canvas units per second, above which a press is no longer taken for a press on the card.
 constexpr float FastDrag = 120;
 constexpr float FastGlide = 300;
 constexpr float ArrivalDistance = 5;
@@ -98,7 +98,12 @@ void ScrollComponent::UpdateDrag() {
         return;
     }
     _hasTarget = false;
-    if (_isDragging && delta > 0) _velocity = (Input::MousePosition().x - _previousMousePos.x) / delta;
+    if (_isDragging && delta > 0) {
+        // The cards stay under the finger at any size of window.
+        const auto frame = RectTransform::Of(Owner());
+        const float unitsPerPixel = frame->Width() / frame->ScreenRect().width;
+        _velocity = (Input::MousePosition().x - _previousMousePos.x) * unitsPerPixel / delta;
+    }
     _previousMousePos = Input::MousePosition();
     _isDragging = _isMoving = true;
 }

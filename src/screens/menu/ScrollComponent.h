@@ -15,7 +15,7 @@ public:
     static constexpr float LIMIT_EASE_LAMBDA = 0.03f;
     static constexpr float LIMIT_EASE_LAMBDA_INV = 1 / LIMIT_EASE_LAMBDA;
     static constexpr float SNAP_SPEED = 5;
-    static constexpr float VELOCITY_SNAP = 600;  // pixels per second
+    static constexpr float VELOCITY_SNAP = 600;  // canvas units per second
 
     static void Describe(engine::Type<ScrollComponent>& type);
 
@@ -44,7 +44,7 @@ private:
     engine::Ref<engine::RectTransform> _scrollingPart;
 
     float _contentWidth = 0;
-    float _velocity = 0;  // pixels per second
+    float _velocity = 0;  // canvas units per second
     std::vector<engine::Ref<ModuleButton>> _elements;
     int _targetIndex = 0;
     bool _hasTarget = false;

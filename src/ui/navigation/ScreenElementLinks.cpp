@@ -60,7 +60,6 @@ Ref<Graphic> ScreenElementLinks::_pFocusElement() { return WidgetOf(Focus()._pFo
 ScreenElementLinks::DOnFocusElementChanged& ScreenElementLinks::_pOnFocusElementChanged() {
     return Global<SharedFocus>().onChanged;
 }
-void ScreenElementLinks::SetFocus(Ref<Element> element) { Focus()._pFocusElement(element); }
 void ScreenElementLinks::ChangeFocus(Vector2 direction) { Focus().ChangeFocus(direction); }
 Rect ScreenElementLinks::GetWidgetRect(Widget widget) {
     return Extensions::GetScreenSpaceRect(widget->GetRectTransform(), true);
@@ -114,6 +113,7 @@ void ScreenElementLinks::RefreshElements() {
     for (const ElementPtr& element : _elements) element->_pIsOrphan = true;
     for (const Widget widget : Owner()->GetComponentsInChildren<Graphic>(Inactive::Include)) {
         if (!IsWidgetInteractive(widget, &_ignoreWidgets)) continue;
+        if (_offered && std::ranges::count(*_offered, widget) == 0) continue;
         const auto found =
             std::ranges::find_if(_elements, [&](const ElementPtr& element) { return element->_widget == widget; });
         if (found != _elements.end()) {
@@ -130,6 +130,15 @@ void ScreenElementLinks::IgnoreWidget(Widget widget) {
     if (!std::count(_ignoreWidgets.begin(), _ignoreWidgets.end(), widget->Owner()))
         _ignoreWidgets.push_back(widget->Owner());
     Retire([&](const Element& element) { return element._widget == widget; });
+}
+
+bool ScreenElementLinks::TakeFocus(Widget widget) {
+    for (const ElementPtr& element : _elements) {
+        if (element->_widget != widget || !Focus().IsElementTargetable(element.get())) continue;
+        Focus()._pFocusElement(element.get());
+        return true;
+    }
+    return false;
 }
 
 void ScreenElementLinks::Retire(const std::function<bool(const Element&)>& condition) {

@@ -43,7 +43,6 @@ public:
     static void Describe(engine::Type<ScreenElementLinks>& type);
     static Widget _pFocusElement();
     static DOnFocusElementChanged& _pOnFocusElementChanged();
-    static void SetFocus(engine::Ref<Element> element);
     static void ChangeFocus(engine::Vector2 direction);
     static bool IsWidgetInteractive(Widget widget, const std::vector<engine::Ref<engine::SceneObject>>* ignored);
     static engine::Rect GetWidgetRect(Widget widget);
@@ -51,6 +50,10 @@ public:
     void RefreshElements();
     /// Takes effect at the next show or change of layout.
     void IgnoreWidget(Widget widget);
+    /// From the next change of content on, no other widget takes the focus.
+    void OfferOnly(std::vector<Widget> widgets) { _offered = std::move(widgets); }
+    /// False when the focus cannot go to that widget at present.
+    bool TakeFocus(Widget widget);
 
     int _pElementCount() const override { return _elementsReadOnly.Count(); }
     DpadUI::ElementRef GetElement(int index) const override { return _elementsReadOnly[index].get(); }
@@ -75,6 +78,7 @@ private:
     bool _isBlocking = false;
     bool _isScrollingHorizontal = false;
     bool _isScrollingVertical = false;
+    std::optional<std::vector<Widget>> _offered;
     std::vector<ElementPtr> _elements;
     TavrinEngine::ReadOnlyListWrapper<ElementPtr> _elementsReadOnly{&_elements};
     /// Removed elements, kept until the focus has been told, so that their widgets still hear of losing it.

@@ -1,0 +1,72 @@
+#include "ui/navigation/FocusKeeper.h"
+
+#include <algorithm>
+
+#include "engine/gui/Graphic.h"
+#include "engine/gui/ScrollView.h"
+#include "engine/gui/Selectable.h"
+#include "engine/reflection/Type.h"
+#include "ui/navigation/ScreenElementLinks.h"
+#include "ui/screens/ScreenBase.h"
+
+using namespace engine;
+
+namespace {
+
+void ScrollIntoView(Ref<Graphic> widget) {
+    const auto list = widget->Owner()->GetComponentInParent<ScrollView>();
+    if (!list) return;
+    const Rect view = list->Viewport()->ScreenRect();
+    const Rect row = widget->GetRectTransform()->ScreenRect();
+    const float range = list->Content()->ScreenRect().height - view.height;
+    const float margin = row.height / 2;  // so that the next row peeps in
+    const float rise = std::max(row.YMax() + margin - view.YMax(), 0.f) - std::max(view.y + margin - row.y, 0.f);
+    if (range > 0 && rise != 0) {
+        list->SetVerticalNormalizedPosition(Clamp01(list->VerticalNormalizedPosition() + rise / range));
+    }
+}
+
+}  // namespace
+
+void FocusKeeper::Describe(Type<FocusKeeper>& type) { type.Field("_preferred", &FocusKeeper::_preferred); }
+
+void FocusKeeper::OnEnable() {
+    _lastFocus = nullptr;
+    _hadFocus = false;
+}
+
+void FocusKeeper::OnLateFrame() {
+    const auto links = GetComponent<ScreenElementLinks>();
+    const auto screen = GetComponent<ScreenBase>();
+    if (!links || !screen->_pIsShowing() || screen->_pIsTweening()) return;
+
+    const bool hasChanged = std::exchange(_shown, ShownControls()) != _shown;
+    if (hasChanged) {
+        links->OfferOnly(_shown);
+        screen->NotifyLayoutChanged(true);
+    }
+    // Rows slide in and lists scroll.
+    for (int i = 0; i < links->_pElementCount(); i++) links->GetElement(i)->RefreshRect();
+    if (hasChanged || !_hadFocus) links->TakeFocus(Favourite());
+
+    const Widget focus = ScreenElementLinks::_pFocusElement();
+    _hadFocus = IsShown(focus);
+    if (_hadFocus && std::exchange(_lastFocus, focus) != focus) ScrollIntoView(focus);
+}
+
+std::vector<FocusKeeper::Widget> FocusKeeper::ShownControls() const {
+    std::vector<Widget> controls;
+    for (const auto control : Owner()->GetComponentsInChildren<Selectable>()) {
+        const Widget widget = control->GetComponent<Graphic>();
+        if (widget && !control->Owner()->Parent()->GetComponentInParent<Selectable>()) controls.push_back(widget);
+    }
+    return controls;
+}
+
+bool FocusKeeper::IsShown(Widget widget) const { return widget && std::ranges::count(_shown, widget) > 0; }
+
+FocusKeeper::Widget FocusKeeper::Favourite() const {
+    if (IsShown(_lastFocus)) return _lastFocus;
+    const auto found = std::ranges::find_if(_preferred, [this](Widget widget) { return IsShown(widget); });
+    return found != _preferred.end() ? *found : nullptr;
+}

@@ -1,0 +1,32 @@
+/// Beside a screen whose controls come and go: keeps the focus on those that can be seen, and scrolls lists to it.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Graphic;
+}  // namespace engine
+
+/// A control inside another is left out: the outer one, such as a list's row, stands for it.
+class FocusKeeper : public engine::Component {
+public:
+    static void Describe(engine::Type<FocusKeeper>& type);
+
+private:
+    using Widget = engine::Ref<engine::Graphic>;
+
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+    std::vector<Widget> ShownControls() const;
+    bool IsShown(Widget widget) const;
+    Widget Favourite() const;
+
+    std::vector<Widget> _preferred;  // the first that is shown takes the focus from a control that has gone
+
+    std::vector<Widget> _shown;
+    Widget _lastFocus;
+    bool _hadFocus = false;
+};
