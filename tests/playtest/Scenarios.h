@@ -6,6 +6,8 @@
 class Driver;
 
 void PlayCareer(Driver& driver);
+void PlayDrawingBenchmark(Driver& driver);
+void PlayEnduranceBenchmark(Driver& driver);
 void PlayFirstLaunch(Driver& driver);
 void PlayMonkey(Driver& driver);
 void PlayTour(Driver& driver);
@@ -25,4 +27,7 @@ constexpr Scenario Scenarios[] = {
     {"ride", "a bot steers and fights, retrying after each death", PlayRide},
     {"tour", "every screen, pressing its buttons", PlayTour},
     {"monkey", "random taps, swipes, keys, pauses and back presses", PlayMonkey},
+    {"drawing", "a ride that times the launch, retries and frames with a full squad; use --render",
+     PlayDrawingBenchmark},
+    {"endurance", "a long ride that watches memory and frame times", PlayEnduranceBenchmark},
 };

@@ -8,13 +8,6 @@ namespace {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
-double Percentile(std::vector<float> values, size_t percent) {
-    if (values.empty()) return 0;
-    const auto place = values.begin() + values.size() * percent / 100;
-    std::ranges::nth_element(values, place);
-    return *place;
-}
-
 double PeakMegabytes() {
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
@@ -22,6 +15,13 @@ double PeakMegabytes() {
 }
 
 }  // namespace
+
+double Percentile(std::vector<float> values, size_t percent) {
+    if (values.empty()) return 0;
+    const auto place = values.begin() + values.size() * percent / 100;
+    std::ranges::nth_element(values, place);
+    return *place;
+}
 
 std::string Summary::ToJson() const {
     return nlohmann::ordered_json{{"ok", ok},

@@ -24,3 +24,6 @@ struct Summary {
 
     std::string ToJson() const;
 };
+
+/// 0 without values.
+double Percentile(std::vector<float> values, size_t percent);

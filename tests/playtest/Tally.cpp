@@ -29,3 +29,8 @@ void TallyRides(Driver& driver) {
         if (ride) summary.distance += ride->Distance - std::exchange(counted, ride->Distance);
     });
 }
+
+bool IsRiding() {
+    const auto ride = GameController::_pInstance();
+    return ride && ride->Player && ride->CurrentState() == GameController::EState::Running;
+}

@@ -1,5 +1,7 @@
 #include "engine/assets/ResourceCache.h"
 
+#include <malloc.h>
+
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/DataReader.h"
@@ -7,7 +9,8 @@
 
 namespace engine {
 
-Ref<Object> ResourceCache::Load(std::string_view name, const std::type_info& type, const Resources::detail::Filter& filter) {
+Ref<Object> ResourceCache::Load(std::string_view name, const std::type_info& type,
+                                const Resources::detail::Filter& filter) {
     if (const Ref<Object> found = Find(name, filter)) return found;
 
     if (const size_t colon = name.find(':'); colon != name.npos) {
@@ -138,6 +141,9 @@ void ReleaseUnused() {
     for (const Ref<Object> object : Loaded()) {
         if (const Ref<Asset> asset = object.As<Asset>()) asset->Trim();
     }
+#ifdef __GLIBC__
+    malloc_trim(0);  // or the process keeps the pages
+#endif
 }
 
 }  // namespace Resources

@@ -47,19 +47,37 @@ std::unique_ptr<Texture> Texture::Decode(std::span<const uint8_t> file, Sampling
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) return nullptr;
     if (width > MaxSide || height > MaxSide) return nullptr;
-    const std::unique_ptr<uint8_t, void (*)(void*)> rows(
-        stbi_load_from_memory(file.data(), size, &width, &height, &channels, 4), stbi_image_free);
-    if (!rows) return nullptr;
     auto texture = std::make_unique<Texture>(width, height, TextureFormat::RGBA32, sampling);
+    texture->_file.assign(file.begin(), file.end());
+    return texture->DecodeFile() ? std::move(texture) : nullptr;
+}
+
+bool Texture::DecodeFile() const {
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<uint8_t, void (*)(void*)> rows(
+        stbi_load_from_memory(_file.data(), ToInt(_file.size()), &width, &height, &channels, 4), stbi_image_free);
+    if (!rows || width != _width || height != _height) return false;
     const size_t rowSize = static_cast<size_t>(width) * 4;
+    _pixels.resize(rowSize * height);
     for (int y = 0; y < height; ++y)
-        texture->WritePixels(0, height - 1 - y, width, 1, {rows.get() + y * rowSize, rowSize});
-    return texture;
+        std::memcpy(&_pixels[(height - 1 - y) * rowSize], rows.get() + y * rowSize, rowSize);
+    return true;
+}
+
+std::span<const uint8_t> Texture::Pixels() const {
+    if (_pixels.empty() && !_file.empty()) DecodeFile();
+    return _pixels;
+}
+
+void Texture::Trim() {
+    if (!_file.empty()) _pixels = std::vector<uint8_t>();
 }
 
 size_t Texture::MemorySize() const {
-    if (_kind == Kind::Target) return static_cast<size_t>(_width) * _height * (4 + _depthBits / 8);
-    return _sampling.mipmaps ? _pixels.size() * 4 / 3 : _pixels.size();
+    const size_t area = static_cast<size_t>(_width) * _height;
+    if (_kind == Kind::Target) return area * (4 + _depthBits / 8);
+    const size_t bytes = area * PixelSize() * (_kind == Kind::Cube ? 6 : 1);
+    return _sampling.mipmaps ? bytes * 4 / 3 : bytes;
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
@@ -70,7 +88,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) return Color::Clear();
+    if (x < 0 || y < 0 || x >= _width || y >= _height || Pixels().empty()) return Color::Clear();
     const uint8_t* pixel = &_pixels[(static_cast<size_t>(y) * _width + x) * PixelSize()];
     return _format == TextureFormat::Alpha8 ? Color32(255, 255, 255, pixel[0])
                                             : Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
@@ -80,7 +98,7 @@ void Texture::WritePixels(int x, int y, int width, int height, std::span<const u
     if (width <= 0 || height <= 0) return;
     const size_t rowSize = static_cast<size_t>(width) * PixelSize();
     if (x < 0 || y < 0 || width > _width - x || height > _height - y || pixels.size() < rowSize * height ||
-        _pixels.empty()) {
+        Pixels().empty()) {
         Log::Error(fmt::format("{}x{} pixels at ({}, {}) do not fit {}", width, height, x, y, ToString()), this);
         return;
     }
@@ -88,12 +106,13 @@ void Texture::WritePixels(int x, int y, int width, int height, std::span<const u
         std::memcpy(&_pixels[(static_cast<size_t>(y + row) * _width + x) * PixelSize()], &pixels[row * rowSize],
                     rowSize);
     }
+    _file.clear();
     _firstChangedRow = std::min(_firstChangedRow, y);
     _endChangedRow = std::max(_endChangedRow, y + height);
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
-    if (_pixels.empty()) return false;
+    if (Pixels().empty()) return false;
     std::ofstream stream(file, std::ios::binary);
     const auto write = [](void* context, void* bytes, int size) {
         static_cast<std::ofstream*>(context)->write(static_cast<const char*>(bytes), size);

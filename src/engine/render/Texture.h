@@ -43,13 +43,15 @@ public:
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
     size_t MemorySize() const override;
+    /// An image read from a file lets go of its pixels, and decodes them again if they are asked for.
+    void Trim() override;
 
     /// Places outside the image are ignored, and read as transparent.
     void SetPixel(int x, int y, Color color);
     Color GetPixel(int x, int y) const;
     /// Replaces a block with tightly packed rows in the texture's format; the first row is row y.
     void WritePixels(int x, int y, int width, int height, std::span<const uint8_t> pixels);
-    std::span<const uint8_t> Pixels() const { return _pixels; }
+    std::span<const uint8_t> Pixels() const;
     /// False when the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
 
@@ -58,7 +60,7 @@ protected:
 
     Texture(Kind kind, int width, int height, TextureFormat format, Sampling sampling);
 
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
     int _depthBits = 0;
 
 private:
@@ -66,6 +68,9 @@ private:
 
     int PixelSize() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
 
+    bool DecodeFile() const;
+
+    std::vector<uint8_t> _file;  // the image it was read from, for as long as it is unchanged
     Kind _kind;
     int _width;
     int _height;

@@ -29,11 +29,6 @@ void ChooseBike(int bay) {
     ParkedVehiclesController::SavePlayerUnlockedVehicles();
 }
 
-bool IsRiding() {
-    const auto ride = GameController::_pInstance();
-    return ride && ride->Player && ride->CurrentState() == GameController::EState::Running;
-}
-
 void PressOn(Driver& driver) {
     if (IsShowing("Screen_Splash")) driver.Tap(ScreenPoint(0.5f, 0.5f));
     for (const char* button : OnwardButtons) {

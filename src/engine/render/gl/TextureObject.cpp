@@ -83,9 +83,10 @@ void TextureObject::UploadChanges(Texture& texture) const {
     for (int face = 0; face < (cube ? 6 : 1); ++face) {
         glTexSubImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, 0, first, texture._width,
                         end - first, format, GL_UNSIGNED_BYTE,
-                        texture._pixels.data() + (face * texture._height + first) * rowSize);
+                        texture.Pixels().data() + (face * texture._height + first) * rowSize);
     }
     if (texture._sampling.mipmaps) glGenerateMipmap(_target);
+    texture.Trim();
 }
 
 }  // namespace engine::gl

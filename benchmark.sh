@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the game and measures its speed and memory. Run it on a machine that is otherwise idle.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+install_packages
+build release playtest
+
+# Prints a scenario's figures, without its ride-by-ride lines and the list of screens.
+measure() { build/playtest "$@" | grep -v '_BIKE ' | sed 's/,"screens".*/}/'; }
+
+measure drawing --render 1280x720 --seconds 1200
+measure endurance --seconds 3600
+echo "Built data: $(du -smLc build/art build/data | tail -n 1 | cut -f 1) MB"

@@ -1,0 +1,92 @@
+// Figures about speed and memory, taken while the bot rides. benchmark.sh runs both scenarios.
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "actors/bike/ActorLogicBike.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Frame.h"
+#include "playtest/Driver.h"
+#include "playtest/Scenarios.h"
+#include "playtest/Screens.h"
+#include "playtest/Tally.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int FullSquad = 7;  // living members; a wave of nine rarely has them all on the road at once
+constexpr size_t FramesToDraw = 1200;
+constexpr double WarmUpSeconds = 300;
+
+int SquadSize() {
+    return static_cast<int>(std::ranges::count_if(FindComponents<ActorLogicBike>(), [](Ref<ActorLogicBike> bike) {
+        return bike->_pIsAlive() && bike->_pIsMemberOfSquad();
+    }));
+}
+
+double ResidentMegabytes() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * getpagesize()) / (1 << 20);
+}
+
+void SetDrawing(bool isOn) {
+    Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);
+    if (isOn) Frame::On(FramePhase::Draw).Add(&Graphics::DrawFrame);
+}
+
+}  // namespace
+
+void PlayDrawingBenchmark(Driver& driver) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<double> launchSeconds;
+    double waitedSeconds = 0;
+    std::vector<float> squadFrames, retries;
+    bool isRetrying = false, isMeasuring = false;
+
+    // Frames are drawn only while something is being measured; the rest of the ride is fast-forwarded.
+    driver.Watch([&] {
+        const float milliseconds = driver.Results().frameMilliseconds.back();
+        const double pacedSeconds = std::max(milliseconds / 1000.0, Driver::FrameSeconds);
+        if (!launchSeconds) {
+            waitedSeconds += pacedSeconds - milliseconds / 1000.0;  // what a window would idle between frames
+            if (!IsShowing("Screen_Splash")) return;
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            launchSeconds = taken.count() + waitedSeconds;
+        }
+        if (isRetrying) retries.back() += static_cast<float>(pacedSeconds);
+        if (!isRetrying && IsShowing("Screen_LoadingToGame")) retries.push_back(static_cast<float>(pacedSeconds));
+        isRetrying = IsShowing("Screen_LoadingToGame") || (isRetrying && !IsRiding());
+
+        if (isMeasuring) squadFrames.push_back(milliseconds);
+        isMeasuring = squadFrames.size() < FramesToDraw && IsRiding() && SquadSize() >= FullSquad;
+        SetDrawing(isMeasuring || isRetrying);
+    });
+    PlayRide(driver);
+
+    Expect(!squadFrames.empty() && !retries.empty(), "a full squad and a retry; ride for longer");
+    fmt::print("Launch to the first screen: {:.2f} s\n", *launchSeconds);
+    fmt::print("Retry to riding again: {:.2f} s, the slowest of {}\n", std::ranges::max(retries), retries.size());
+    fmt::print("Frames with a squad of {} or more: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n", FullSquad,
+               Percentile(squadFrames, 50), Percentile(squadFrames, 99), squadFrames.size());
+}
+
+void PlayEnduranceBenchmark(Driver& driver) {
+    std::optional<double> warmMegabytes;
+    driver.Results().frameMilliseconds.reserve(static_cast<size_t>(driver.Options().seconds / Driver::FrameSeconds) +
+                                               100);
+    driver.Watch([&] {
+        if (!warmMegabytes && driver.GameSeconds() >= WarmUpSeconds) warmMegabytes = ResidentMegabytes();
+    });
+    PlayRide(driver);
+
+    Expect(warmMegabytes.has_value(), "more than five minutes of riding");
+    fmt::print("Memory growth after the first five minutes: {:.1f} MB\n", ResidentMegabytes() - *warmMegabytes);
+    const std::vector<float>& frames = driver.Results().frameMilliseconds;
+    const ptrdiff_t quarter = std::ssize(frames) / 4;
+    fmt::print("Median frame: {:.3f} ms in the first quarter, {:.3f} ms in the last\n",
+               Percentile({frames.begin(), frames.begin() + quarter}, 50),
+               Percentile({frames.end() - quarter, frames.end()}, 50));
+}
