@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int FullSquad = 7;  // living members; a wave of nine rarely has them all on the road at once
+constexpr int FullSquad = 7;  // the most enemies that engage at once
 constexpr size_t FramesToDraw = 1200;
 constexpr double WarmUpSeconds = 300;
 
@@ -69,7 +69,7 @@ void PlayDrawingBenchmark(Driver& driver) {
     Expect(!squadFrames.empty() && !retries.empty(), "a full squad and a retry; ride for longer");
     fmt::print("Launch to the first screen: {:.2f} s\n", *launchSeconds);
     fmt::print("Retry to riding again: {:.2f} s, the slowest of {}\n", std::ranges::max(retries), retries.size());
-    fmt::print("Frames with a squad of {} or more: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n", FullSquad,
+    fmt::print("Frames with a squad of {}: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n", FullSquad,
                Percentile(squadFrames, 50), Percentile(squadFrames, 99), squadFrames.size());
 }
 
