@@ -1,4 +1,5 @@
 #include "engine/platform/Input.h"
+#include "playtest/Analytics.h"
 #include "playtest/Driver.h"
 #include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
@@ -94,6 +95,15 @@ void ChangeTheSettings(Driver& driver) {
     TapWidget(driver, "Header/Back");
 }
 
+/// The first ride is the one that holds the tutorial.
+std::vector<std::string> EventsOfTheSession(int rides) {
+    std::vector<std::string> events = {"Game_start",         "FTUE_movement", "FTUE_dodge", "FTUE_combat",
+                                       "FTUE_ranged_combat", "FTUE_boost",    "Game_end"};
+    for (int ride = 1; ride < rides; ++ride) events.insert(events.end(), {"Game_start", "Game_end"});
+    events.insert(events.end(), {"Bike_unlocked", "Achievement_completed"});
+    return events;
+}
+
 }  // namespace
 
 void PlayFirstLaunch(Driver& driver) {
@@ -119,6 +129,7 @@ void PlayFirstLaunch(Driver& driver) {
     BuyTheNextBike(driver);
     CollectAnAchievement(driver);
     ChangeTheSettings(driver);
+    ExpectAnalytics(EventsOfTheSession(driver.Results().rides));
 
     const int studs = Wallet();
     const int rewards = AchievementsFacade::_pInstance()->_pRewardsToCollectCounter();

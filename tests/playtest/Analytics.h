@@ -1,0 +1,9 @@
+/// Checks what a played session left in the analytics journal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Throws Stuck unless both services were told of exactly these events, in this order and with all their parameters,
+/// and the rides are numbered from 1. Steering events, which every loaded ride sends, are passed over.
+void ExpectAnalytics(const std::vector<std::string>& events);
