@@ -41,6 +41,21 @@ TEST_F(MigrationTest, MovesEveryTypeOnlyAfterTheTargetHasSaved) {
     EXPECT_EQ(group->GetDateTime("t", {}), DateTime(2020, 12, 31, 23, 59, 59));
 }
 
+TEST_F(MigrationTest, GroupsThatShareOneLateLoadAllArrive) {
+    SaveDataFacade::SetInt("runs", 3);
+    SaveDataFacade::CreateSaveDataGroup("h")->SetInt("gems", 7);
+
+    FakeRemote remote;
+    SaveDataFacade::SetDefaultBackend(&remote);
+    while (remote.pending) remote.Answer();
+
+    EXPECT_THAT(KeyValueStore::Keys(), IsEmpty());
+    for (const char* entry : {"runs=INT~3", "g_gold=INT~5", "h_gems=INT~7"}) {
+        EXPECT_THAT(*remote.textByUser[""], HasSubstr(entry));
+    }
+    EXPECT_EQ(SaveDataFacade::GetInt("runs", 0), 3);
+}
+
 TEST_F(MigrationTest, FailedLoadAndFailedSaveLeaveTheSourceWhole) {
     FakeRemote remote;
     group->SetBackend(remote.Params());

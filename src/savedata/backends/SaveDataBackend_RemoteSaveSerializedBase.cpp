@@ -98,11 +98,7 @@ void Backend::Save(SaveDataBuffer&, DOnLoadSaveResult onResult) {
 }
 
 void Backend::Load(SaveDataBuffer&, DOnLoadSaveResult onResult) {
-    _onRemoteLoadResult.Add([this, onResult, userChanges = _userChanges, localText = ReadLocalCache()](
-                                bool success, const NullableText& text) {
-        const auto result = ApplyLoaded(success, text, userChanges == _userChanges ? localText : ReadLocalCache());
-        ReportResult(onResult, result != ELoadSaveResult::FAIL);
-    });
+    _onRemoteLoadResult.Add([onResult](bool success) { ReportResult(onResult, success); });
     if (_currOp != ELoadSaveOp::LOAD) _isRemoteLoadQueued = true;
     StartQueued();
 }
@@ -126,8 +122,9 @@ void Backend::StartQueued() {
         });
     } else if (std::exchange(_isRemoteLoadQueued, false)) {
         _currOp = ELoadSaveOp::LOAD;
-        RemoteLoadImpl([self = Ref(this), userChanges = _userChanges](bool success, const NullableText& loaded) {
-            if (self) self->OnRemoteLoaded(success, loaded, userChanges);
+        RemoteLoadImpl([self = Ref(this), localText = ReadLocalCache(), userChanges = _userChanges](
+                           bool success, const NullableText& loaded) {
+            if (self) self->OnRemoteLoaded(success, loaded, localText, userChanges);
         });
     }
 }
@@ -139,11 +136,14 @@ void Backend::OnRemoteSaved(bool success) {
     StartQueued();
 }
 
-void Backend::OnRemoteLoaded(bool success, const NullableText& text, int userChangesAtStart) {
+void Backend::OnRemoteLoaded(bool success, const NullableText& text, const NullableText& localText,
+                             int userChangesAtStart) {
     CheckUser();
     _currOp = ELoadSaveOp::NONE;
     if (userChangesAtStart == _userChanges) {
-        std::exchange(_onRemoteLoadResult, {})(success, text);
+        // Once for all who wait: refilling the buffer for each would wipe what the ones before have written to it.
+        const ELoadSaveResult result = ApplyLoaded(success, text, localText);
+        std::exchange(_onRemoteLoadResult, {})(result != ELoadSaveResult::FAIL);
     } else {
         _isRemoteLoadQueued = true;  // the answer was another user's
     }

@@ -78,7 +78,7 @@ private:
 
     void StartQueued();
     void OnRemoteSaved(bool success);
-    void OnRemoteLoaded(bool success, const NullableText& text, int userChangesAtStart);
+    void OnRemoteLoaded(bool success, const NullableText& text, const NullableText& localText, int userChangesAtStart);
 
     std::string _saveDataBackendId;
     engine::Ref<IReadOnlySignInService> _signInService;
@@ -90,7 +90,7 @@ private:
     bool _isRemoteLoadQueued = false;
     NullableText _queuedRemoteSaveData;  // none while no save waits
     engine::Event<bool> _onRemoteSaveResult;
-    engine::Event<bool, const NullableText&> _onRemoteLoadResult;
+    engine::Event<bool> _onRemoteLoadResult;
     bool _isLocalCacheEnabled = false;
     PlayerPrefsValue<NullableText> _localCache;
     PlayerPrefsValue<NullableText> _localCacheUserId;  // lets a user's own copy survive a restart
