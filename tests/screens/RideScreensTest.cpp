@@ -1,12 +1,17 @@
 #include "core/defines/GlobalDefines.h"
+#include "engine/assets/Resources.h"
+#include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
+#include "progression/cards/Module.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/AMission.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/widgets/MissionButton.h"
 #include "ride/controllers/ControllerTime.h"
 #include "screens/ScreensFixture.h"
 #include "screens/hud/Screen_GameIntro.h"
 #include "screens/hud/Screen_HUD.h"
+#include "screens/hud/Screen_Pause.h"
 #include "screens/results/Leaderboard.h"
 
 using namespace engine;
@@ -37,6 +42,27 @@ TEST_F(RideScreensTest, TwoFingersOnTheSteeringCancelOut) {
     Input::Inject(FingerEvent{FingerEvent::Action::Up, right, 2});
     Press(Key::Escape);
     EXPECT_EQ(Screen_HUD::_pInstance()->_pSteeringInput(), 0);
+}
+
+TEST_F(RideScreensTest, TheHudShowsEveryStarThatTheBestCardsGive) {
+    OpenGarage();
+    int slot = 0;
+    for (const char* name : {"cards/MeteorStorm", "cards/StarPouch"}) {
+        Resources::Load<Module>(name)->MaxOut();
+        Resources::Load<Module>(name)->Equip(slot++);
+    }
+    Tap("Ride");
+    ASSERT_TRUE(Reaches("Game"));
+    StepSeconds(0.5f);
+    const auto stars = Widget("Stars")->GetComponentsInChildren<Image>();
+    EXPECT_EQ(std::ranges::count_if(stars, [](Ref<Image> star) { return star->GetColor().a > 0; }), 5 + 15 + 7);
+}
+
+TEST_F(RideScreensTest, ThePauseScreenListsOnlyTheMissionsThereAre) {
+    StartRide();
+    MissionManager::_pInstance()->_activeMissions.pop_back();
+    Press(Key::Escape);
+    EXPECT_THAT(ScreenOf<Screen_Pause>()->Owner()->GetComponentsInChildren<MissionButton>(), testing::SizeIs(2));
 }
 
 TEST_F(RideScreensTest, TheEnergyHintStaysTheFirstTimeAndIsLeftOutSoonAfter) {
@@ -111,7 +137,8 @@ TEST_F(RideScreensTest, TheLeaderboardRanksThePlayerInATableOfAnyLength) {
     Spawn(R"({"components": {"LeaderboardFacade": {"_leaderboardEntries": [["Slow", 100], ["Fast", 900]]}}})");
     Tap("Leaderboard");
     std::vector<std::string> names;
-    for (const auto row : Widget("Wide")->GetComponentsInChildren<LeaderboardPanel>()) names.push_back(row->Data()._name);
+    for (const auto row : Widget("Wide")->GetComponentsInChildren<LeaderboardPanel>())
+        names.push_back(row->Data()._name);
     EXPECT_THAT(names, testing::ElementsAre("Fast", "You", "Slow"));
     EXPECT_FALSE(IsVisible("Retry"));
 }

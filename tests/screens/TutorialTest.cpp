@@ -14,7 +14,9 @@ protected:
         Launch({{"UserAge", 21}, {"NEWV", 1}, {"FTUE", static_cast<int>(state)}});
         ASSERT_TRUE(Reaches("Game"));
     }
-    bool Freezes() { return StepUntil([] { return Time::Scale() == 0; }, 40); }
+    bool Freezes() {
+        return StepUntil([] { return Time::Scale() == 0; }, 40);
+    }
     void Hold(Key key) {
         Input::Inject(KeyEvent{key, true});
         StepSeconds(0.2f);
@@ -77,6 +79,19 @@ TEST_F(TutorialTest, SkippingDuringAFreezeSetsTheGameRunningAndLeavesNoHooks) {
 
     Game()->OnDeathSqauenceFinished();
     EXPECT_TRUE(ControllerFtue::_OnShowHudFull().IsEmpty());
+}
+
+TEST_F(TutorialTest, SkippingJustBeforeAFreezeCallsItOff) {
+    ResumeAt(SPECIAL_TEACH);
+    int framesToFreeze = 0;
+    ASSERT_TRUE(StepUntil([&] { return ++framesToFreeze, Time::Scale() == 0; }, 40));
+
+    ResumeAt(SPECIAL_TEACH);
+    Step(framesToFreeze - 5);
+    ASSERT_EQ(Time::Scale(), 1);
+    ControllerFtue::CancelAndClearFtue();
+    StepSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(TutorialTest, AFallLeadsBackIntoTheLesson) {

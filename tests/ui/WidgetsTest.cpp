@@ -3,6 +3,7 @@
 #include "app/RegisterGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/gui/ClipMask.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/Layout.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/reflection/Registry.h"
@@ -11,8 +12,11 @@
 #include "ui/lists/GridPopulator.h"
 #include "ui/lists/ScrollRectSnap.h"
 #include "ui/lists/ScrollingPooledListBase.h"
+#include "ui/screens/Orientation.h"
+#include "ui/widgets/PipDisplay.h"
 #include "ui/widgets/ScalePopper.h"
 #include "ui/widgets/UIBarController.h"
+#include "ui/widgets/UIElementMovers.h"
 
 using namespace engine;
 using namespace TavrinEngine;
@@ -115,4 +119,49 @@ TEST_F(WidgetsTest, AnAnalogButtonRampsUpAndDownAtItsOwnRates) {
     button->OnReleased();
     Step(15);
     EXPECT_NEAR(button->_pValue(), 0.25f, 0.01f);
+}
+
+TEST_F(WidgetsTest, PipsRoundHalvesToEven) {
+    SpawnCanvas(R"({"name": "Pips", "components": {"PipDisplay": {"_pips": ["./A", "./B", "./C"]}}, "children": [
+        {"name": "A", "components": {"Image": {}}}, {"name": "B", "components": {"Image": {}}},
+        {"name": "C", "components": {"Image": {}}}]})");
+    const auto pips = Get<PipDisplay>("Pips");
+    pips->_pNormMax(0.5f);
+    EXPECT_TRUE(Get<Image>("B")->IsEnabled());
+    EXPECT_FALSE(Get<Image>("C")->IsEnabled());
+    for (const float fill : {0.25f, 0.75f}) {
+        pips->_pNormFill(fill);
+        for (const char* name : {"A", "B"}) EXPECT_FLOAT_EQ(Get<Image>(name)->GetColor().a, fill > 0.5f ? 1 : 0.2f);
+    }
+}
+
+TEST_F(WidgetsTest, AMoverReportsItsArrivalAndGoesBackWhenDisabled) {
+    SpawnCanvas(R"({"name": "Goal", "components": {"RectTransform": {"size": 10, "offset": [200, 0]}}},
+        {"name": "Bag", "active": false, "components": {"RectTransform": {"size": 10, "offset": [50, 0]},
+        "UIElementMover": {"_moveToRect": "../Goal", "_speed": 400, "_loop": false}}})");
+    Step();
+    const Vector3 home = Find("Bag")->Position();
+    bool hasArrived = false;
+    Get<UIElementMover>("Bag")->_onReachedPosition.Add([&] { hasArrived = true; });
+    Find("Bag")->SetActive(true);
+    StepSeconds(1);
+    EXPECT_TRUE(hasArrived);
+    EXPECT_LT(Distance(Find("Bag")->Position(), Find("Goal")->Position()), 0.1f);
+    Find("Bag")->SetActive(false);
+    EXPECT_LT(Distance(Find("Bag")->Position(), home), 0.1f);
+}
+
+TEST_F(WidgetsTest, TheOrientationButtonLocksTheDisplayOnceThereIsAController) {
+    SpawnCanvas(R"({"name": "Toggle", "components": {"Image": {},
+        "OrientationButton": {"_border": ".", "_iconRotate": "./Free", "_iconLocked": "./Locked"}},
+        "children": [{"name": "Free"}, {"name": "Locked"}]})");
+    const auto button = Get<OrientationButton>("Toggle");
+    button->OnClicked();
+    const auto controller = SceneObject::Create()->AddComponent<OrientationController>();
+    for (const bool isLocked : {true, false}) {
+        button->OnClicked();
+        EXPECT_EQ(controller->_pCurrentOrientation() != ScreenOrientation::AutoRotation, isLocked);
+        EXPECT_EQ(Find("Locked")->IsActive(), isLocked);
+        EXPECT_EQ(Find("Free")->IsActive(), !isLocked);
+    }
 }
