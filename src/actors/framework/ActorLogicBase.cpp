@@ -54,7 +54,7 @@ int ActorLogicBase::_pIdActor() const { return _actorData ? _actorData->_pIdActo
 bool ActorLogicBase::_pIsLocalActor() const { return !_actorMsgs || _actorMsgs->_pIsLocalActor(); }
 bool ActorLogicBase::_pIsInCameraViewPart() const { return _actorVis && _actorVis->_pIsInCameraViewPart(); }
 bool ActorLogicBase::_pIsInCameraViewFull() const { return _actorVis && _actorVis->_pIsInCameraViewFull(); }
-void ActorLogicBase::_pHealth(float value) { _healthCurrent = std::min(std::max(value, 0.0f), _pHealthMax()); }
+void ActorLogicBase::_pHealth(float value) { _healthCurrent = value <= 0 ? 0 : std::min(value, _pHealthMax()); }
 float ActorLogicBase::_pHealthMax() const { return _actorData ? _actorData->_healthMaxBase : 0; }
 bool ActorLogicBase::_pHasTarget() const { return _brain && _brain->_pHasTarget(); }
 bool ActorLogicBase::_pHasTargetValid() const { return _brain && _brain->_pHasTargetValid(); }

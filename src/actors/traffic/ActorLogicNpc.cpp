@@ -19,6 +19,8 @@ using namespace GameDefines;
 
 namespace {
 
+constexpr float MaxBlastedKnockSpeed = 15;  // units per second
+
 /// Not clamped: a head-on crash costs more than the maximum.
 float CollisionDamage(const ActorDataNpc& data, const ActorLogicBike& bike, Vector3 relativeVelocity) {
     const float speed = bike._pSpeedBase();
@@ -63,6 +65,8 @@ void ActorLogicNpc::CheckForDemise() {
 
 void ActorLogicNpc::KnockAside(Rigidbody& body, const ActorLogicBike& bike, float impulse) {
     const float side = body.Owner()->Position().x < bike._pTargetPos().x ? -1 : 1;
+    // A blast leaves the body nearly weightless, and the whole impulse would take it out of sight within a frame.
+    if (body.Mass() <= GlobalDefines::BLAST_MASS) impulse = std::min(impulse, body.Mass() * MaxBlastedKnockSpeed);
     body.AddForce(Vector3(side, 0.5f, 0).Normalized() * impulse, ForceMode::Impulse);
 }
 

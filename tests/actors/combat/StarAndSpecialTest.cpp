@@ -4,6 +4,7 @@
 #include "actors/projectiles/ActorLogicProjectile.h"
 #include "actors/weapons/SpecialAttackObject.h"
 #include "actors/weapons/WeaponRanged.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/controllers/TargetMarker.h"
@@ -17,8 +18,8 @@ TEST_F(FightTest, TheMarkerLocksOnAndAStarHomesIn) {
     TargetMarker::_OnTargetLock().Add([&] { ++locks; });
     WeaponRanged::_onPlayerSpawnedStar().Add([&] { ++thrown; });
     // More throws than the pool has stars, so that some fly again.
-    for (const Vector3 offset : {Vector3(13, 0, 15), Vector3(-13, 0, 20), Vector3(0, 0, 40), Vector3(-9, 0, 8),
-                                 Vector3(9, 0, 80)}) {
+    for (const Vector3 offset :
+         {Vector3(13, 0, 15), Vector3(-13, 0, 20), Vector3(0, 0, 40), Vector3(-9, 0, 8), Vector3(9, 0, 80)}) {
         SCOPED_TRACE(offset.z);
         const auto enemy = Partner(offset - Vector3(_player->_pPosition().x, 0, 0));
         const int stars = _player->GetAmmoForWeapon(eWeaponType::STAR);
@@ -55,7 +56,8 @@ TEST_F(FightTest, TheSpecialMoveOpensTheBladesSpeedsTheBikeAndClearsTheRoad) {
     const float bar = ControllerSpecialMove::_pBarValue();
     StepSeconds(1);
     EXPECT_GT(ControllerSpecialMove::_pBarValue(), bar);
-    const auto blades = _player->_pWeaponsSpecial();
+    auto blades = _player->_pWeaponsSpecial();
+    std::erase_if(blades, [](auto blade) { return blade->Owner()->Name() == "BladeReach"; });  // it is never seen
     ASSERT_EQ(blades.size(), 2u);
     const auto spread = [](Ref<SpecialAttackWeapon> blade) { return std::abs(blade->Owner()->Forward().x); };
 
@@ -69,7 +71,7 @@ TEST_F(FightTest, TheSpecialMoveOpensTheBladesSpeedsTheBikeAndClearsTheRoad) {
         for (const auto blade : blades) EXPECT_GT(spread(blade), 0.9f);
         EXPECT_TRUE(_player->IsWeaponDrawn(eWeaponType::KATANA));
         EXPECT_GT(_player->_pSpeed(), _player->_pSpeedBase() * 1.2f);
-        EXPECT_TRUE(WatchUntil([&] { return enemy->_pHealth() < enemy->_pHealthMax(); }, 2));
+        EXPECT_TRUE(WatchUntil([&] { return enemy->_pIsDead(); }, 2));
         EXPECT_TRUE(WatchUntil([&] { return car->_pPosition().y > 5; }, 3));
         EXPECT_GT(_player->_pSpeed(), _player->_pSpeedBase());
 
@@ -79,5 +81,44 @@ TEST_F(FightTest, TheSpecialMoveOpensTheBladesSpeedsTheBikeAndClearsTheRoad) {
         EXPECT_FALSE(_player->IsWeaponDrawn(eWeaponType::KATANA));
         EXPECT_NEAR(_player->_pSpeed(), _player->_pSpeedBase(), 2);
         StepSeconds(2);
+    }
+}
+
+TEST_F(FightTest, TheBladesKillTheToughestEnemyInOnePassButSpareTheNextLane) {
+    const std::pair<Vector3, bool> cases[] = {{{4.9f, 0, 0}, true},   {{-4.9f, 0, -3}, true}, {{0, 0, 22}, true},
+                                              {{2.5f, 0, 25}, true},  {{-4.9f, 0, 28}, true}, {{6.5f, 0, 31}, true},
+                                              {{-6.5f, 0, 34}, true}, {{9, 0, 25}, false}};
+    for (const auto& [offset, isKilled] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", offset.x, offset.z));
+        ControllerSpecialMove::_pBarValueChange(ControllerSpecialMove::_pBarValueMax());
+        const auto enemy = Partner(offset);
+        Press(Key::F);
+        WatchUntil([&] { return enemy->_pIsDead() || enemy->_pPosition().z < _player->_pPosition().z - 8; }, 3);
+        EXPECT_EQ(enemy->_pHealth(), isKilled ? 0 : enemy->_pHealthMax());
+        Watch(0.4f);
+        if (enemy->_pIsInUse()) enemy->ReturnActor();
+        ASSERT_TRUE(StepUntil([] { return !ControllerSpecialMove::_pSpecialActive(); }, 30));
+        StepSeconds(4);
+    }
+}
+
+TEST_F(FightTest, TheSpecialMoveThrowsEveryKindOfTrafficWhereThePlayerSeesItFly) {
+    for (const char* kind : {"TrafficCar", "TrafficBus", "TrafficTuctuc", "TrafficTruck", "TrafficVan"}) {
+        SCOPED_TRACE(kind);
+        ControllerSpecialMove::_pBarValueChange(ControllerSpecialMove::_pBarValueMax());
+        const float health = _player->_pHealth();
+        const auto vehicle = Place(kind, {0.5f, 0, 70}).As<ActorLogicVehicle>();
+        Press(Key::F);
+        ASSERT_TRUE(StepUntil([&] { return vehicle->_pRigidbody()->Mass() < 1; }, 3));
+        Watch(0.4f);
+        const Vector3 offset = vehicle->_pPosition() - _player->_pPosition();
+        EXPECT_GT(offset.y, 4);
+        EXPECT_GT(offset.z, 0);
+        EXPECT_LT(std::abs(offset.x), 25);
+        EXPECT_GT(_player->_pSpeed(), _player->_pSpeedBase());
+        EXPECT_LT(health - _player->_pHealth(), 10);
+        Watch(0.4f);
+        ASSERT_TRUE(StepUntil([] { return !ControllerSpecialMove::_pSpecialActive(); }, 30));
+        StepSeconds(4);
     }
 }

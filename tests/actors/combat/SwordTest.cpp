@@ -42,8 +42,8 @@ TEST_F(FightTest, ATapCutsTheBikeAlongsideOnceAndIsSeenHeardAndFelt) {
 }
 
 TEST_F(FightTest, TheSwordReachesEveryFightingDistanceAndNoFurther) {
-    const std::pair<Vector3, bool> cases[] = {{{2.4f, 0, 0}, true},  {{-6.5f, 0, 0}, true}, {{4.9f, 0, 5}, true},
-                                              {{-4.9f, 0, -4}, true}, {{9, 0, 0}, false},   {{4.9f, 0, 12}, false}};
+    const std::pair<Vector3, bool> cases[] = {{{2.4f, 0, 0}, true},   {{-6.5f, 0, 0}, true}, {{4.9f, 0, 5}, true},
+                                              {{-4.9f, 0, -4}, true}, {{9, 0, 0}, false},    {{4.9f, 0, 12}, false}};
     for (const auto& [offset, isHit] : cases) {
         const auto enemy = Partner(offset);
         Tap();
@@ -52,6 +52,15 @@ TEST_F(FightTest, TheSwordReachesEveryFightingDistanceAndNoFurther) {
         enemy->ReturnActor();
         StepSeconds(0.5f);
     }
+}
+
+TEST_F(FightTest, OneTapCutsTheBikesOnBothSides) {
+    const auto left = Partner({-4.5f, 0, 0});
+    const auto right = Partner({4.5f, 0, 0});
+    Tap();
+    FinishMove();
+    EXPECT_EQ(Wound(left), 40);
+    EXPECT_EQ(Wound(right), 40);
 }
 
 TEST_F(FightTest, TapsDuringASwingQueueOneMore) {
