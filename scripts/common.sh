@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # What run.sh and test.sh share. Source it from the repository's root.
 
-# Installs the packages of packages.txt that are missing.
+# install_packages [LIST...]: installs the missing packages of those lists, or of packages.txt.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: assuming that the equivalents of packages.txt are installed." >&2
@@ -10,7 +10,7 @@ install_packages() {
     local package missing=() as_root=()
     while read -r package; do
         dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
-    done < <(grep -Ev '^\s*(#|$)' packages.txt)
+    done < <(grep -hEv '^\s*(#|$)' "${@:-packages.txt}")
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}" >&2

@@ -193,7 +193,7 @@ std::optional<DateTime> TryParseDateTime(std::string_view text) {
         if (i > 0) reader.Expect(separator);
         numbers[i] = reader.Number(1, i == (yearFirst ? 0 : 2) ? 9999 : 31);
     }
-    if (!yearFirst) std::ranges::rotate(numbers, numbers.begin() + 2);
+    if (!yearFirst) std::rotate(numbers.begin(), numbers.begin() + 2, numbers.end());
     const TimeSpan time = reader.Accept(" ") || reader.Accept("T") ? reader.TimeOfDay() : TimeSpan::Zero();
     const auto zone = reader.Zone();
     const auto result = reader.Finish(numbers[0], numbers[1], numbers[2], time);

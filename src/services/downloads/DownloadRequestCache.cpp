@@ -5,15 +5,15 @@
 #include "engine/base/Text.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Folders.h"
+#include "services/downloads/CacheHeaders.h"
 #include "services/downloads/DownloadRequest.h"
 
 using namespace engine;
+using namespace CacheHeaders;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char QUOTE = '"';
-constexpr std::string_view NEW_LINE = "\r\n";
 constexpr std::string_view FileScheme = "file://";
 
 std::string HeaderPathOf(const std::string& bodyPath) {
@@ -23,33 +23,6 @@ std::string HeaderPathOf(const std::string& bodyPath) {
 bool IsFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-/// The reader splits at every quote, so the texts must hold none.
-std::string Quoted(std::string text) {
-    std::erase(text, QUOTE);
-    return QUOTE + text + QUOTE;
-}
-
-std::string HeaderFileText(const NamedList<std::string>& headers) {
-    std::string text = "{";
-    for (const auto& [name, value] : headers) text += fmt::format("{}\t{}:{},", NEW_LINE, Quoted(name), Quoted(value));
-    text.pop_back();
-    return fmt::format("{}{}}}", text, NEW_LINE);
-}
-
-/// Seconds; -1 for a copy that is never fresh.
-int MaxAgeOf(const std::string& cacheControl) {
-    int seconds = -1;
-    for (const std::string& part : Split(cacheControl, ',')) {
-        if (Contains(part, DownloadRequest::MAX_AGE_KEY)) {
-            const std::vector<std::string> pieces = Split(part, '=');
-            if (pieces.size() == 2) seconds = TryParseInt(pieces[1]).value_or(0);
-        } else if (Contains(part, "no-cache") || Contains(part, "no-store")) {
-            seconds = -1;
-        }
-    }
-    return seconds == 0 ? -1 : seconds;
 }
 
 }  // namespace
@@ -73,7 +46,9 @@ bool DownloadRequest::hasLocalHeaderFile() const { return IsFile(_persistantHead
 
 bool DownloadRequest::hasLocalStreamingFile() const { return IsFile(Folders::Streaming() / fileName); }
 
-bool DownloadRequest::hasLocalStreamingHeaderFile() const { return IsFile(HeaderPathOf(Folders::Streaming() / fileName)); }
+bool DownloadRequest::hasLocalStreamingHeaderFile() const {
+    return IsFile(HeaderPathOf(Folders::Streaming() / fileName));
+}
 
 bool DownloadRequest::EnsureDataFolder() const {
     std::error_code error;
@@ -96,7 +71,8 @@ bool DownloadRequest::WriteCache() const {
 
     if (doCacheDownload) {
         Log("Download complete. Writing download to file [" + localFilePath + "]");
-        if (!write(localFilePath, _motivaWebRequest->Body(), "Failed to write download [" + requestName + "]")) return false;
+        if (!write(localFilePath, _motivaWebRequest->Body(), "Failed to write download [" + requestName + "]"))
+            return false;
     }
     if (!doCacheHeaderInfo) return true;
     Log("Header info save location [" + _persistantHeaderInfoFilePath + "]");
@@ -122,11 +98,9 @@ void DownloadRequest::PollHeaderRead() {
     } else if (read.Body().empty()) {
         Log("local header file download succeeded but was empty!");
     } else {
-        std::string text = Replace(read.Body(), NEW_LINE, "");
-        std::erase_if(text, [](char c) { return c == '\t' || c == '{' || c == '}'; });
-        const std::vector<std::string> pieces = Split(text, QUOTE);  // the odd ones lie between quotes
-        for (size_t name = 1; name + 3 < pieces.size(); name += 4) {
-            if (!FindHeader(pieces[name])) _responseHeaders.emplace_back(pieces[name], pieces[name + 2]);
+        const std::string text = WithoutLayout(read.Body());
+        for (const auto& header : HeadersOf(text)) {
+            if (!FindHeader(header.first)) _responseHeaders.push_back(header);
         }
         Log("Local header file downloaded. [" + text + "]");
     }

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Puts the built game through hostile conditions. Too slow for the default tests.
+
+Each trial starts from a copy of a played profile, and passes when the game rides and loses nothing.
+"""
+import argparse
+import concurrent.futures
+import contextlib
+import json
+import os
+import pathlib
+import random
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+NUMBER = re.compile(r"(?<=:)-?\d[\d.]*")
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(holds, complaint):
+    if not holds:
+        raise Failure(complaint)
+
+
+def open_store(profile, mode="rw"):
+    return contextlib.closing(sqlite3.connect(f"file:{profile}/store.db?mode={mode}", uri=True, isolation_level=None))
+
+
+def stored(profile):
+    with open_store(profile, "ro") as store:
+        return dict(store.execute("SELECT key, value FROM entries"))
+
+
+def ride_command(profile, seconds, *arguments):
+    return [options.build / "playtest", "ride", "--profile", profile, "--seconds", str(seconds), *arguments]
+
+
+def ride(profile, *arguments, seconds=8, prefix=(), env=None, says=None):
+    """Plays up to a ride. The only errors allowed are those that match `says`."""
+    run = subprocess.run([*prefix, *ride_command(profile, seconds, *arguments)], capture_output=True, text=True,
+                         errors="replace", timeout=600, env={**os.environ, **(env or {})})
+    expect(run.returncode in (0, 1) and run.stdout, f"ended with {run.returncode}: {run.stderr[-400:]}")
+    summary = json.loads(run.stdout.splitlines()[-1])
+    expect(summary["rides"] > 0 and "playtest failed" not in run.stderr, f"no ride: {run.stderr[-400:]}")
+    explained = len(re.findall(says, run.stderr)) if says else 0
+    expect(summary["errors"] <= explained, f"errors: {run.stderr[:400]}")
+    return run.stderr
+
+
+def totals(values):
+    """What play can only increase."""
+    statistics = json.loads(values["AchievementsData"])
+    return {"TOTALSTUDS": values["TOTALSTUDS"], "xp": json.loads(values["ExpSave"])["_totalXp"],
+            **{name: value for name, value in statistics.items() if name.startswith("_total")}}
+
+
+def expect_kept(before, profile):
+    after = stored(profile)
+    expect(before.keys() <= after.keys(), f"lost {before.keys() - after.keys()}")
+    for name, value in totals(before).items():
+        expect(totals(after)[name] >= value, f"{name} went back from {value}")
+
+
+def bad_values(value):
+    yield "garbage", '\x01{"[~;:%s\u00ac'
+    yield "wrong type", 7 if isinstance(value, str) else 0.5 if isinstance(value, int) else "7"
+    for name, whole, real in ("highest", 2**31 - 1, 3e38), ("lowest", -2**31, -3e38):
+        if isinstance(value, str):
+            yield name, NUMBER.sub(str(whole), value) if value.startswith("{") else str(whole)
+        else:
+            yield name, whole if isinstance(value, int) else real
+
+
+def key_trials(played):
+    def trial(profile, key, bad):
+        with open_store(profile) as store:
+            store.execute("UPDATE entries SET value = ? WHERE key = ?", (bad, key))
+        ride(profile, seconds=options.seconds, says="DeserializeKey(List|Value)")
+        after = stored(profile)
+        expect(played.keys() - {key} <= after.keys(), f"lost {played.keys() - after.keys()}")
+        expect(key == "STUDS" or after["STUDS"] >= played["STUDS"], "lost studs")
+
+    for key, value in played.items():
+        for name, bad in bad_values(value):
+            yield f"{key} {name}", lambda profile, key=key, bad=bad: trial(profile, key, bad)
+
+
+def kill_trials(played):
+    def trial(profile, seed):
+        # The moment is counted in processor time, so that a busy machine gets as far into the game.
+        ticks = random.Random(seed).uniform(0.05, 2) * os.sysconf("SC_CLK_TCK")
+        flushed = played
+        with subprocess.Popen(ride_command(profile, 3600, "--seed", str(seed), "--idle"),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as game:
+            stat = pathlib.Path(f"/proc/{game.pid}/stat")
+            while game.poll() is None and sum(map(int, stat.read_text().split()[13:15])) < ticks:
+                time.sleep(0.02)
+            with contextlib.suppress(sqlite3.OperationalError):
+                flushed = stored(profile)
+            game.kill()
+        expect(game.returncode == -9, f"ended by itself with {game.returncode}")
+        ride(profile)
+        expect_kept(flushed, profile)
+        expect(not list(profile.glob("*.unreadable-*")), "the store was damaged")
+
+    for seed in range(1, 101):
+        yield f"kill {seed}", lambda profile, seed=seed: trial(profile, seed)
+
+
+def machine_trials(played):
+    def truncated(profile, size):
+        os.truncate(profile / "store.db", size)
+        remains = (profile / "store.db").read_bytes()
+        said = ride(profile)
+        aside = profile / "store.db.unreadable-1"
+        if aside.exists():
+            expect(aside.read_bytes() == remains and "could not be read" in said, "the remains were not kept")
+        elif size:
+            expect_kept(played, profile)
+
+    def unwritable(profile, prefix):
+        said = ride(profile, prefix=prefix, says="Cannot save")
+        expect("Cannot save" in said, "did not say that it cannot save")
+        expect(stored(profile) == played, "the store changed")
+
+    def read_only(profile):
+        for path in [*profile.iterdir(), profile]:
+            path.chmod(0o555)
+        try:
+            unwritable(profile, NOBODY if os.geteuid() == 0 else ())
+        finally:
+            profile.chmod(0o755)
+
+    def full(profile):
+        # No file may grow, as on a full disk.
+        unwritable(profile, ["sh", "-c", 'trap "" XFSZ; ulimit -f 0; exec "$@"', "sh"])
+
+    def rides(profile, *arguments, **settings):
+        ride(profile, *arguments, **settings)
+        expect_kept(played, profile)
+
+    def clock_set_back(profile):
+        # The simulated clock starts at a fixed date, so move what was stored into its future.
+        with open_store(profile) as store:
+            store.execute("UPDATE entries SET value = replace(value, '/2026 ', '/2046 ') WHERE typeof(value) = 'text'")
+        rides(profile)
+
+    def decimal_comma(profile):
+        subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", profile / "de_DE.UTF-8"], check=True)
+        rides(profile, env={"LOCPATH": str(profile), "LC_ALL": "de_DE.UTF-8"})
+
+    def no_sound_device(profile):
+        env = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "oss"}
+        run = subprocess.run(["timeout", "--preserve-status", "20", options.build / "roadblade", "--profile", profile],
+                             env=env, capture_output=True, text=True)
+        expect(run.returncode == 0 and "sound" in run.stderr, f"ended with {run.returncode}: {run.stderr[-400:]}")
+        expect_kept(played, profile)
+
+    for size in 0, 50, 4096, 6000, 8192:
+        yield f"store cut to {size} bytes", lambda profile, size=size: truncated(profile, size)
+    for trial in read_only, full, clock_set_back, decimal_comma, no_sound_device:
+        yield trial.__name__, trial
+    for size in "64x48", "3840x240":
+        yield f"window {size}", lambda profile, size=size: rides(
+            profile, "--render", size, "--shots-only", "--shots", profile / "shots")
+
+
+def main():
+    groups = {"keys": key_trials, "machine": machine_trials, "kills": kill_trials}
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("group", choices=groups)
+    parser.add_argument("--only", default="", help="a pattern for the trials' names")
+    parser.add_argument("--build", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parents[2] / "build")
+    parser.add_argument("--profile", type=pathlib.Path, help="a played profile, instead of playing one")
+    parser.add_argument("--seconds", type=int, default=60, help="keys: game time for each bad value")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.parse_args(namespace=options)
+
+    with tempfile.TemporaryDirectory() as folder:
+        os.chmod(folder, 0o755)
+        original = options.profile or pathlib.Path(folder, "played")
+        if not options.profile:
+            subprocess.run([options.build / "playtest", "career", "--profile", original], check=True)
+
+        def attempt(numbered):
+            number, (name, trial) = numbered
+            profile = pathlib.Path(folder, str(number))
+            profile.mkdir()
+            shutil.copy(original / "store.db", profile)
+            try:
+                trial(profile)
+            except (Failure, subprocess.SubprocessError) as failure:
+                print(f"FAILED {name}: {failure}", flush=True)
+                return False
+            print(f"ok {name}", flush=True)
+            return True
+
+        trials = [trial for trial in groups[options.group](stored(original)) if re.search(options.only, trial[0])]
+        with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+            results = list(pool.map(attempt, enumerate(trials)))
+    print(f"{sum(results)} of {len(results)} trials passed")
+    return 0 if all(results) else 1
+
+
+options = argparse.Namespace()
+if __name__ == "__main__":
+    sys.exit(main())
