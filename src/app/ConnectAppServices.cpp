@@ -5,10 +5,10 @@
 #include "flow/SafeTimer.h"
 #include "presentation/fidelity/FidelityFacade.h"
 #include "savedata/backends/SaveDataBackend_RemoteSaveSerializedBase.h"
-#include "services/downloads/GlobalDownloadQueue.h"
-#include "services/identity/UserTrackingFacade.h"
 #include "services/app/AppOpenCloseEvents.h"
 #include "services/app/AppVersionFacade.h"
+#include "services/downloads/GlobalDownloadQueue.h"
+#include "services/identity/UserTrackingFacade.h"
 
 using namespace engine;
 using namespace TavrinEngine;
@@ -39,8 +39,9 @@ void ConnectAppServices(Registry& registry) {
     registry.AddHook(LoadHook::CodeLoaded, [] {
         FlowHooks::Get().appVersion = AppVersionFacade::_pAppVersionString;
         FlowHooks::Get().isLowFidelity = IsLowFidelity;
-FlowHooks::Get().fetchBundle = FetchBundle;
-SaveData::SaveDataBackend_RemoteSaveSerializedBase::SetDefaultUserIdSource([] { return UserTrackingFacade::_pUserID(); });
+        FlowHooks::Get().fetchBundle = FetchBundle;
+        SaveData::SaveDataBackend_RemoteSaveSerializedBase::SetDefaultUserIdSource(
+            [] { return UserTrackingFacade::_pUserID(); });
     });
     registry.AddHook(LoadHook::BeforeFirstScene, [] {
         AppOpenCloseEvents::_pOnAppOpen().Add(&TellTimersOfOpening);

@@ -10,7 +10,6 @@
 #include "presentation/effects/ObjectEffects.h"
 #include "presentation/effects/TyreEffects.h"
 #include "presentation/effects/VertexColourChanger.h"
-#include "presentation/trails/TavrinTrailRenderer.h"
 #include "presentation/fidelity/FidelityFacade.h"
 #include "presentation/fidelity/LowFidelityMaterials.h"
 #include "presentation/fidelity/LowFidelitySwitches.h"
@@ -19,6 +18,7 @@
 #include "presentation/sound/SoundFacade.h"
 #include "presentation/sound/SoundFacadePooledElement.h"
 #include "presentation/sound/SoundSpawnBehaviours.h"
+#include "presentation/trails/TavrinTrailRenderer.h"
 
 void RegisterPresentation(engine::Registry& registry) {
     registry.Add<SoundFacade, SoundFacadePooledElement, SoundSpawnBehaviourRegistrar, MusicController,

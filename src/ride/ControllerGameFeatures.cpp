@@ -87,7 +87,9 @@ int Features::GetNextTrickId() {
     return 0;
 }
 
-bool Features::IsTrickIgnored(int id) { return Instance() && std::ranges::count(Instance()->_trickIdsToIgnore, id) > 0; }
+bool Features::IsTrickIgnored(int id) {
+    return Instance() && std::ranges::count(Instance()->_trickIdsToIgnore, id) > 0;
+}
 
 void Features::SetAge(int age) {
     using FlowState = FlowController::EFlowState;

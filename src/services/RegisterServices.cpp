@@ -20,7 +20,8 @@ void RegisterServices(engine::Registry& registry) {
     RegisterAppServices(registry);
     registry.Add<GlobalDownloadQueue, FacebookFacade, Fakebook, LocalGameAnalyticsSdk, ControllerAdvertisements>();
     registry.Add<AnalyticsFacade, AnalyticsSystem_ByteBrew, AnalyticsSystem_FacebookAnalytics, AnalyticsSystem_Internal,
-                 AnalyticsSystem_AppsFlyer, AnalyticsSystem_Singular, AnalyticsSystem_Adjust, AnalyticsSystem_GameAnalytics,
-                 AnalyticsSystem_Firebase, AnalyticsSystem_Flurry, AnalyticsSystem_MotivaAnalytics, AnalyticsSystem_Amplitude,
-                 AnalyticsSystem_DeltaDNA, AnalyticsSystem_PelkoSuite, AnalyticsSystem_PelkoKit>();
+                 AnalyticsSystem_AppsFlyer, AnalyticsSystem_Singular, AnalyticsSystem_Adjust,
+                 AnalyticsSystem_GameAnalytics, AnalyticsSystem_Firebase, AnalyticsSystem_Flurry,
+                 AnalyticsSystem_MotivaAnalytics, AnalyticsSystem_Amplitude, AnalyticsSystem_DeltaDNA,
+                 AnalyticsSystem_PelkoSuite, AnalyticsSystem_PelkoKit>();
 }

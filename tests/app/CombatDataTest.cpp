@@ -97,7 +97,8 @@ TEST_F(DataTest, TheRidersControllerHasAllThatTheCodeNames) {
         const Ref<AnimatorController> controller = rider->GetComponent<Animator>()->Controller();
         for (const auto& [type, hashes] : parameters) {
             for (const int hash : hashes) {
-                const auto found = std::ranges::find(controller->Parameters(), hash, &AnimatorController::Parameter::hash);
+                const auto found =
+                    std::ranges::find(controller->Parameters(), hash, &AnimatorController::Parameter::hash);
                 EXPECT_TRUE(found != controller->Parameters().end() && found->type == type) << hash;
             }
         }

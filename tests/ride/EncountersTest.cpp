@@ -27,7 +27,8 @@ TEST_F(EncountersTest, AnAreaLastsItsStagesAndHandsOverToTheNext) {
     std::set<std::pair<int, int>> places;
     const auto hasEnded = [&] {
         for (const auto npc : ActorDataNpc::_pListActorLogicNpcs()) {
-            if (npc->_pIsAlive()) places.emplace(RoundToInt(npc->_pPosition().z), RoundToInt(npc->_pPosition().x + 0.5f));
+            if (npc->_pIsAlive())
+                places.emplace(RoundToInt(npc->_pPosition().z), RoundToInt(npc->_pPosition().x + 0.5f));
         }
         return AreaName() != "TestArea";
     };

@@ -41,7 +41,9 @@ struct RecordingBackend : AnalyticsBackend {
 
     bool _pWantActive() const override { return true; }
     void SetUserConsent(std::optional<bool> hasConsent) override { heard += fmt::format("consent={} ", *hasConsent); }
-    void SetGlobalData(const std::string& key, const EventValue& value) override { heard += key + "=" + TextOf(value) + " "; }
+    void SetGlobalData(const std::string& key, const EventValue& value) override {
+        heard += key + "=" + TextOf(value) + " ";
+    }
 
     std::string heard;
 };
@@ -92,7 +94,8 @@ TEST_F(ServicesTest, BackendsHearOfChangesToGlobalsAndConsent) {
     const Ref<RecordingBackend> backend = SpawnServices()->FindChild("Analytics")->AddComponent<RecordingBackend>();
     Step(5);
     backend->heard.clear();
-    for (const EventValue& value : {EventValue(1), EventValue(1), EventValue()}) AnalyticsFacade::SetGlobalData("n", value);
+    for (const EventValue& value : {EventValue(1), EventValue(1), EventValue()})
+        AnalyticsFacade::SetGlobalData("n", value);
     UserTrackingFacade::SetUserConsentGiven();
     UserTrackingFacade::SetUserConsentGiven();
     EXPECT_EQ(backend->heard, "n=1 n= consent=true ");
@@ -129,7 +132,8 @@ TEST_F(ServicesTest, TheUploadIsOneScrambledFieldOfNine) {
     server.Serve("/api/actions.php", {});
     SpawnServices(R"("#Upload": {"components": {"AnalyticsSystem_Internal": {"_host": ")" + server.Url("") + "\"}}}");
     Step(5);
-    AnalyticsFacade::CustomEvent("Game_start", {{"bike", "LARGE_BIKE"}, {"none", {}}, {"odd", Vector2()}, {"Run Number", 2}},
+    AnalyticsFacade::CustomEvent("Game_start",
+                                 {{"bike", "LARGE_BIKE"}, {"none", {}}, {"odd", Vector2()}, {"Run Number", 2}},
                                  FindComponent<AnalyticsSystem_Internal>());
     EXPECT_EQ(TakeErrors("Failed to convert value to JsonData"), 1);
     ASSERT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
@@ -137,12 +141,14 @@ TEST_F(ServicesTest, TheUploadIsOneScrambledFieldOfNine) {
     const std::string body = server.Requests()[0].body;
     ASSERT_THAT(body, testing::MatchesRegex("x=[a-z]+"));
     std::vector<std::string> fields;
-    for (const std::string& field : Split(BasicEncryption::DecryptImmediateFast(body.substr(2)), '&')) fields.push_back(UrlUnescape(field));
+    for (const std::string& field : Split(BasicEncryption::DecryptImmediateFast(body.substr(2)), '&'))
+        fields.push_back(UrlUnescape(field));
     using testing::StartsWith;
     EXPECT_THAT(fields, testing::ElementsAre("command=saveAnalytics", StartsWith("projectID="), "platform=STANDALONE",
-        StartsWith("profile="), StartsWith("appVersion="), "deviceID=" + Device().uniqueIdentifier,
-        "userID=" + *UserTrackingFacade::_pUserID(), "eventID=Game_start",
-        R"(params={"bike":"LARGE_BIKE","Run Number":2,"gyro_steer":false})", ""));
+                                             StartsWith("profile="), StartsWith("appVersion="),
+                                             "deviceID=" + Device().uniqueIdentifier,
+                                             "userID=" + *UserTrackingFacade::_pUserID(), "eventID=Game_start",
+                                             R"(params={"bike":"LARGE_BIKE","Run Number":2,"gyro_steer":false})", ""));
 }
 
 TEST_F(ServicesTest, TheUserIdAndConsentSurviveARestart) {
@@ -161,14 +167,18 @@ TEST_F(ServicesTest, TheUserIdAndConsentSurviveARestart) {
 }
 
 TEST_F(ServicesTest, LoggingInFetchesTheProfileAndFriendsAndLogsNoId) {
-    Resources::AddText("Users.json", R"({"users": [{"id": "u-1", "name": "Ada", "pic": "a"}, {"id": "u-2", "name": "Bo", "pic": "b"},
+    Resources::AddText("Users.json",
+                       R"({"users": [{"id": "u-1", "name": "Ada", "pic": "a"}, {"id": "u-2", "name": "Bo", "pic": "b"},
         {"id": "u-3", "name": "Cy", "pic": "c"}, {"id": 4}],
         "friends": [{"userA": "u-2", "userB": "u-1"}, {"userA": "u-1", "userB": "u-3"}, {"userA": "u-1", "userB": "nobody"}]})");
-    FacebookFacade::InitFacade(Spawn(R"({"components": {"Fakebook": {"_initDataSrc": "Users", "_username": "ada"}}})")->GetComponent<Fakebook>());
+    FacebookFacade::InitFacade(Spawn(R"({"components": {"Fakebook": {"_initDataSrc": "Users", "_username": "ada"}}})")
+                                   ->GetComponent<Fakebook>());
     bool isDone = false;
     FacebookFacade::Login([&] { isDone = true; });
     EXPECT_TRUE(isDone);
-    EXPECT_EQ(FacebookFacade::_pUserName() + " " + FacebookFacade::_pUserId() + " " + FacebookFacade::_pFriendsListCsv(), "Ada u-1 u-2,u-3");
+    EXPECT_EQ(
+        FacebookFacade::_pUserName() + " " + FacebookFacade::_pUserId() + " " + FacebookFacade::_pFriendsListCsv(),
+        "Ada u-1 u-2,u-3");
     for (const LogEntry& entry : Logged()) EXPECT_THAT(entry.message, testing::Not(HasSubstr("u-1")));
 
     FacebookFacade::Logout();

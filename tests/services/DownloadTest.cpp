@@ -73,8 +73,10 @@ TEST_F(DownloadTest, ACachedCopyServesUntilItsHeadersSayOtherwise) {
         const char* muchLater;
     };
     int index = 0;
-    for (const Case& each : {Case{"no-cache, max-age=60", "old", "new"}, {"max-age=60, no-cache", "new", "new"},
-                             {"max-age=99999999999", "new", "new"}, {nullptr, "old", "old"}}) {
+    for (const Case& each : {Case{"no-cache, max-age=60", "old", "new"},
+                             {"max-age=60, no-cache", "new", "new"},
+                             {"max-age=99999999999", "new", "new"},
+                             {nullptr, "old", "old"}}) {
         const std::string path = fmt::format("/item{}.txt", index++);
         HttpFields headers{{"ETag", "\"quoted\""}, {"Date", ToText(Clock::UtcNow(), "r")}};
         if (each.cacheControl) headers.emplace_back("Cache-Control", each.cacheControl);
@@ -153,7 +155,11 @@ TEST_F(DownloadTest, ASceneBundleLoadsAndAnExpiredOneReportsFailure) {
 
 TEST(UrlBuilder, TakesItsPartsOnlyInOrder) {
     UrlBuilder url;
-    url.AppendScheme("https").AppendAuthority("host", "me", 0).AppendPath("a").AppendQuery("k", "x y").AppendQuery("n", "1");
+    url.AppendScheme("https")
+        .AppendAuthority("host", "me", 0)
+        .AppendPath("a")
+        .AppendQuery("k", "x y")
+        .AppendQuery("n", "1");
     EXPECT_EQ(url.ToString(), "https://me@host:0/a?k=x+y&n=1");
     EXPECT_THROW(url.AppendPath("b"), std::logic_error);
     EXPECT_THROW(UrlBuilder("/a"), std::invalid_argument);

@@ -39,7 +39,8 @@ void DpadUI::OnExitScreenComplete(ScreenRef screen) {
     EnsureValidFocusElement();
 }
 
-void DpadUI::OnScreenLayoutChanged(ScreenRef screen, bool hasContentChanged, const std::vector<ElementRef>* newElements) {
+void DpadUI::OnScreenLayoutChanged(ScreenRef screen, bool hasContentChanged,
+                                   const std::vector<ElementRef>* newElements) {
     if (hasContentChanged && newElements) {
         for (const ElementRef element : *newElements) ActivateElement(element);
     } else if (hasContentChanged) {
@@ -112,7 +113,9 @@ bool DpadUI::IsElementTargetable(ElementRef element) const {
 }
 
 void DpadUI::EnsureValidFocusElement(ElementRef preferred) {
-    const auto isValid = [this](ElementRef element) { return Holds(_activeElements, element) && IsElementTargetable(element); };
+    const auto isValid = [this](ElementRef element) {
+        return Holds(_activeElements, element) && IsElementTargetable(element);
+    };
     if (isValid(_focusElem)) return;
     if (isValid(preferred)) return SetFocusElementInt(preferred);
     const auto first = std::ranges::find_if(_activeElements, isValid);
@@ -132,12 +135,14 @@ void DpadUI::SetFocusElementInt(ElementRef element) {
 void DpadUI::ChangeFocus(Vector2 direction) {
     if (!_focusElem) {
         Log::Warning(_pLogTag() + "Cannot change focus because no current focus");
-    } else if (const ElementRef best = GetBestLinkedElement(_focusElem, direction, CLOSE_ANGLE_MAX_DEFAULT * Deg2Rad, ALLOW_ANGLE_MAX_DEFAULT * Deg2Rad)) {
+    } else if (const ElementRef best = GetBestLinkedElement(_focusElem, direction, CLOSE_ANGLE_MAX_DEFAULT * Deg2Rad,
+                                                            ALLOW_ANGLE_MAX_DEFAULT * Deg2Rad)) {
         SetFocusElementInt(best);
     }
 }
 
-DpadUI::ElementRef DpadUI::GetBestLinkedElement(ElementRef from, Vector2 direction, float closeAngle, float allowAngle) const {
+DpadUI::ElementRef DpadUI::GetBestLinkedElement(ElementRef from, Vector2 direction, float closeAngle,
+                                                float allowAngle) const {
     const float closeCos = std::cos(closeAngle), allowCos = std::cos(allowAngle);
     ElementRef best;
     bool isBestClose = false;

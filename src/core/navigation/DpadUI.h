@@ -66,9 +66,11 @@ public:
 
     void ChangeFocus(engine::Vector2 direction);
     /// The nearest element within the close angle, else within the allowed one (radians).
-    ElementRef GetBestLinkedElement(ElementRef from, engine::Vector2 direction, float closeAngle, float allowAngle) const;
+    ElementRef GetBestLinkedElement(ElementRef from, engine::Vector2 direction, float closeAngle,
+                                    float allowAngle) const;
     /// Across the gap between their edges. Where they touch, the direction is the whole offset of their centres.
-    static void GetLinkVector(const engine::Rect& from, const engine::Rect& to, engine::Vector2& direction, float& distance);
+    static void GetLinkVector(const engine::Rect& from, const engine::Rect& to, engine::Vector2& direction,
+                              float& distance);
     bool IsElementTargetable(ElementRef element) const;
 
     // A screen blocks from the first of these to the last, and offers its elements between the middle two.
@@ -76,7 +78,8 @@ public:
     void OnShowScreenComplete(ScreenRef screen);
     void OnExitScreen(ScreenRef screen);
     void OnExitScreenComplete(ScreenRef screen);
-    void OnScreenLayoutChanged(ScreenRef screen, bool hasContentChanged, const std::vector<ElementRef>* newElements = nullptr);
+    void OnScreenLayoutChanged(ScreenRef screen, bool hasContentChanged,
+                               const std::vector<ElementRef>* newElements = nullptr);
 
 private:
     static void RefreshElementRects(ScreenRef screen);

@@ -151,7 +151,8 @@ public:
     };
 
     TavrinDebugMenuButton(engine::Ref<TavrinDebugMenu> page, std::string buttonText, std::function<void()> onPress);
-    TavrinDebugMenuButton(engine::Ref<TavrinDebugMenu> page, TavrinDebugMenu::TextFunction getButtonText, std::function<void()> onPress);
+    TavrinDebugMenuButton(engine::Ref<TavrinDebugMenu> page, TavrinDebugMenu::TextFunction getButtonText,
+                          std::function<void()> onPress);
     TavrinDebugMenuButton(engine::Ref<TavrinDebugMenu> page, std::shared_ptr<TavrinDebugMenu> navigateToOnPress);
 
     engine::Ref<TavrinDebugMenu> _pMenu() const override { return _parentMenu; }

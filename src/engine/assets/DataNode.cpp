@@ -99,7 +99,8 @@ DataNode DataNode::Parse(std::string_view text, const std::string& fileName) {
 }
 
 void DataNode::Expect(bool isRightKind, const char* kindName) const {
-    if (!isRightKind) Fail(_key.empty() ? fmt::format("expected {}", kindName) : fmt::format("\"{}\" must be {}", _key, kindName));
+    if (!isRightKind)
+        Fail(_key.empty() ? fmt::format("expected {}", kindName) : fmt::format("\"{}\" must be {}", _key, kindName));
 }
 
 bool DataNode::AsBool() const {

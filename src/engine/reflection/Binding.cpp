@@ -57,7 +57,8 @@ void Binding::Describe(Type<Binding>& type) {
 
 void Binding::operator()() const {
     const Ref<Object> receiver = FindReceiver(target, method);
-    if (receiver) Value::OfObject(receiver).Call(*MethodOf(receiver, method), argument ? Value::Of(*argument) : Value());
+    if (receiver)
+        Value::OfObject(receiver).Call(*MethodOf(receiver, method), argument ? Value::Of(*argument) : Value());
 }
 
 }  // namespace engine

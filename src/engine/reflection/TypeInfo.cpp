@@ -11,7 +11,7 @@ namespace {
 std::string FullNameOf(const std::type_info& id) {
     if (id == typeid(std::string)) return "string";
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
-                                                          &std::free);
+                                                           &std::free);
     return Replace(Replace(name ? name.get() : id.name(), "(anonymous namespace)::", ""), "::", ".");
 }
 
@@ -31,7 +31,9 @@ std::string TypeInfo::Name() const { return WithoutNamespace(FullName()); }
 
 std::string TypeInfo::FullName() const { return FullNameOf(*id); }
 
-bool TypeInfo::DerivesFrom(const TypeInfo& base) const { return this == &base || (Base() && Base()->DerivesFrom(base)); }
+bool TypeInfo::DerivesFrom(const TypeInfo& base) const {
+    return this == &base || (Base() && Base()->DerivesFrom(base));
+}
 
 const TypeInfo::Members& TypeInfo::Described() const {
     if (!std::exchange(_isDescribed, true) && describe) describe(const_cast<TypeInfo&>(*this));

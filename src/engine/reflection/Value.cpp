@@ -19,7 +19,10 @@ auto WithInteger(const Value& value, Action action) {
         return type.isSigned ? action(*static_cast<Signed*>(value.Data()))
                              : action(*static_cast<std::make_unsigned_t<Signed>*>(value.Data()));
     };
-    return type.size == 1 ? as(int8_t{}) : type.size == 2 ? as(int16_t{}) : type.size == 4 ? as(int32_t{}) : as(int64_t{});
+    return type.size == 1   ? as(int8_t{})
+           : type.size == 2 ? as(int16_t{})
+           : type.size == 4 ? as(int32_t{})
+                            : as(int64_t{});
 }
 
 bool IsWhole(TypeKind kind) { return kind == TypeKind::Bool || kind == TypeKind::Integer || kind == TypeKind::Enum; }

@@ -39,7 +39,8 @@ void Component::StopAllRoutines() {
 void Component::Invoke(std::string name, float delay, float interval) {
     const MethodInfo* method = Class() ? Class()->FindMethod(name) : nullptr;
     if (!method) return Log::Error(fmt::format("{} describes no method \"{}\" to invoke", ToString(), name), this);
-    Invoke(std::move(name), [this, method] { Value::OfObject(this).Call(*method); }, delay, interval);
+    Invoke(
+        std::move(name), [this, method] { Value::OfObject(this).Call(*method); }, delay, interval);
 }
 
 void Component::Invoke(std::string name, std::function<void()> action, float delay, float interval) {

@@ -60,7 +60,8 @@ private:
         if (const DataNode* layer = node.Find("layer"); layer && (layer->AsInt() < 0 || layer->AsInt() > 31)) {
             layer->Fail("a layer is 0 to 31");
         }
-        DataReader().ReadMembers(Value::View(object), node, {"template", "model", "components", "overrides", "children"});
+        DataReader().ReadMembers(Value::View(object), node,
+                                 {"template", "model", "components", "overrides", "children"});
         if (const DataNode* components = node.Find("components")) {
             for (const DataNode& entry : components->Members()) ChangeComponent(object, entry);
         }
@@ -72,7 +73,8 @@ private:
 
     void Override(SceneObject& object, const DataNode& entry) {
         const std::string_view path = entry.Key();
-        const Ref<SceneObject> target = path.starts_with('#') ? object.FindDescendant(path.substr(1)) : object.FindChild(path);
+        const Ref<SceneObject> target =
+            path.starts_with('#') ? object.FindDescendant(path.substr(1)) : object.FindChild(path);
         if (!target) entry.Fail(fmt::format("{} has no \"{}\" to override", object.Name(), path));
         if (entry.Find("template")) entry.Fail("an override cannot have a template");
         entry.IsNull() ? DestroyNow(target) : Change(*target, entry);

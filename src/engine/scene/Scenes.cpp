@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view Folder = "scenes/";
 
-std::string Bare(std::string_view name) { return std::string(name.substr(name.starts_with(Folder) ? Folder.size() : 0)); }
+std::string Bare(std::string_view name) {
+    return std::string(name.substr(name.starts_with(Folder) ? Folder.size() : 0));
+}
 
 std::optional<ResourceFile> FileOf(const std::string& name) {
     return Resources::FindFile(std::string(Folder) + name, ".json");

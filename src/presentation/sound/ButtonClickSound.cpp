@@ -6,10 +6,13 @@
 
 using namespace engine;
 
-void ButtonClickSound::Describe(Type<ButtonClickSound>& type) { type.Field("_soundGroup", &ButtonClickSound::_soundGroup); }
+void ButtonClickSound::Describe(Type<ButtonClickSound>& type) {
+    type.Field("_soundGroup", &ButtonClickSound::_soundGroup);
+}
 
 void ButtonClickSound::OnWake() { GetComponent<Button>()->OnClick().Add(this, &ButtonClickSound::Play); }
 
 void ButtonClickSound::Play() const {
-    if (const auto sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(_soundGroup, 0.0f, {}, {}, "SoundSpawnBehaviourRetrigger");
+    if (const auto sound = SoundFacade::_pInstance())
+        sound->PlayOneShotSFX(_soundGroup, 0.0f, {}, {}, "SoundSpawnBehaviourRetrigger");
 }

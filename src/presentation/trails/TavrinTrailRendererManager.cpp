@@ -51,7 +51,8 @@ void Manager::Rebuild(int materialId, Batch& batch) {
     if (batch.renderer) batch.renderer->OwnMesh()->Clear();
     if (batch.trails.empty()) return;
     if (!batch.renderer) {
-        batch.renderer = SceneObject::Create("Trail_" + std::to_string(materialId), Owner())->AddComponent<MeshRenderer>();
+        batch.renderer =
+            SceneObject::Create("Trail_" + std::to_string(materialId), Owner())->AddComponent<MeshRenderer>();
         batch.renderer->SetSharedMaterial(batch.trails.front()->_material);
     }
 

@@ -99,17 +99,34 @@ void ControllerCamera::ShakeCamera(float length, float intensity, bool fallOff) 
 ControllerCamera::View ControllerCamera::CurrentView() const {
     const float dt = Time::Delta();
     if (ControllerSpecialMove::_pSpecialActive()) {
-        return {ControllerSpecialMove::_pCameraFov(), _posLookOffsetSpecial, _posCamOffsetSpecial,
-                _specialFOVOutSpeed * dt, _specialZoomOutSpeed * dt, _specialZoomOutSpeed * dt,
-                _speedPosMaxSpecial, _speedLookMaxSpecial};
+        return {ControllerSpecialMove::_pCameraFov(),
+                _posLookOffsetSpecial,
+                _posCamOffsetSpecial,
+                _specialFOVOutSpeed * dt,
+                _specialZoomOutSpeed * dt,
+                _specialZoomOutSpeed * dt,
+                _speedPosMaxSpecial,
+                _speedLookMaxSpecial};
     }
     if (_isShootingCamera) {
         const float realDt = Time::UnscaledDelta();
-        return {_shootCameraFOV, _enemyTargetLookOffset, _posCamOffsetShoot, _shootFOVSpeed * realDt,
-                _speecialZoomInSpeed * realDt, _shootSpeed * realDt, _speedPosMax, _speedLookMax};
+        return {_shootCameraFOV,
+                _enemyTargetLookOffset,
+                _posCamOffsetShoot,
+                _shootFOVSpeed * realDt,
+                _speecialZoomInSpeed * realDt,
+                _shootSpeed * realDt,
+                _speedPosMax,
+                _speedLookMax};
     }
-    return {_targetFov, _posLookOffset, _posCamOffset, _specialFOVInSpeed * dt, _speecialZoomInSpeed * dt,
-            _speecialZoomInSpeed * dt, _speedPosMax, _speedLookMax};
+    return {_targetFov,
+            _posLookOffset,
+            _posCamOffset,
+            _specialFOVInSpeed * dt,
+            _speecialZoomInSpeed * dt,
+            _speecialZoomInSpeed * dt,
+            _speedPosMax,
+            _speedLookMax};
 }
 
 void ControllerCamera::FindDesiredPositions(bool forceImmediate) {

@@ -47,7 +47,9 @@ Event<>& Special::_OnSpecialBarFull() { return Global<SpecialStatics>()._onSpeci
 Event<>& Special::_OnSpecialBarEmpty() { return Global<SpecialStatics>()._onSpecialBarEmpty; }
 Event<float>& Special::_OnBarChange() { return Global<SpecialStatics>()._onBarChange; }
 
-bool Special::_pSpecialActive() { return Instance() && (Instance()->_specialActive || Instance()->_debugSpecialActive); }
+bool Special::_pSpecialActive() {
+    return Instance() && (Instance()->_specialActive || Instance()->_debugSpecialActive);
+}
 bool Special::_pDoesExit() { return static_cast<bool>(Instance()); }
 float Special::_pBarValue() { return Instance() ? Instance()->_barValue : -1; }
 float Special::_pBarValueMax() { return Instance() ? Instance()->_energyMax : -1; }

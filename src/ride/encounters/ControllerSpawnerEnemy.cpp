@@ -47,13 +47,10 @@ std::unique_ptr<ControllerSpawnerEnemy> ControllerSpawnerEnemy::CreateSpawnContr
 float ControllerSpawnerEnemy::NodeOffsetFromCentreNormalised(int node) {
     switch (static_cast<eNodes>(node)) {
         case eNodes::FRONT_RIGHT:
-        case eNodes::BACK_RIGHT:
-            return OFFSET_FROM_CENTRE_PROPORTION;
+        case eNodes::BACK_RIGHT: return OFFSET_FROM_CENTRE_PROPORTION;
         case eNodes::FRONT_LEFT:
-        case eNodes::BACK_LEFT:
-            return -OFFSET_FROM_CENTRE_PROPORTION;
-        default:
-            return 0;
+        case eNodes::BACK_LEFT: return -OFFSET_FROM_CENTRE_PROPORTION;
+        default: return 0;
     }
 }
 

@@ -37,7 +37,9 @@ void ControllerSpawnerObstacle::SpawnEntityFromList() {
     if (!actor) return;
     const auto npc = actor.As<ActorLogicNpc>();
     if (!npc) {
-        Warn("spawned entity does not have an npc component, only spawn bikes or update the spawner to accept spwn types.");
+        Warn(
+            "spawned entity does not have an npc component, only spawn bikes or update the spawner to accept spwn "
+            "types.");
         return actor->ReturnActor();
     }
     Face(*npc->Owner(), *marker);

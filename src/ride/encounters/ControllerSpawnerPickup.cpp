@@ -26,7 +26,9 @@ void ControllerSpawnerPickup::SpawnEntityFromList() {
     const auto actor = blueprint ? CreateActor(*blueprint, marker->Position()) : nullptr;
     if (!actor) return;
     if (!actor.As<ActorLogicPickup>()) {
-        Warn("spawned entity does not have a pickup component, only spawn pickups or update the spawner to accept spwn types.");
+        Warn(
+            "spawned entity does not have a pickup component, only spawn pickups or update the spawner to accept spwn "
+            "types.");
         return actor->ReturnActor();
     }
     actor->_pForward(Vector3::Forward());

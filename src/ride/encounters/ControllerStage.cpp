@@ -61,7 +61,8 @@ void ControllerStage::InitTrack(const DataBlueprint& blueprint, ControllerWave::
     std::vector<std::string> names;
     track._hasPool = blueprint.TryGetBlueprintNameArray(keys.pool, names) && !names.empty();
     if (!track._hasPool) {
-        return Warn(fmt::format("Bp supplied missing {} list, or list is empty. BP name:{}", keys.poolNoun, _ourBpName));
+        return Warn(
+            fmt::format("Bp supplied missing {} list, or list is empty. BP name:{}", keys.poolNoun, _ourBpName));
     }
     for (const std::string& name : names) {
         if (auto wave = ControllerWave::CreateWaveController(name, kind)) track._waves.push_back(std::move(wave));

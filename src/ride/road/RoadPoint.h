@@ -24,7 +24,7 @@ public:
 
     void DrawPoint() const;
 
-    int _id = 0;  // left at 0, the environment controller gives it one
+    int _id = 0;       // left at 0, the environment controller gives it one
     float _width = 0;  // INVALID_FLOAT without both edges
 
 private:

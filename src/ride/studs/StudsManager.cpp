@@ -5,8 +5,8 @@
 #include "engine/math/Random.h"
 #include "engine/reflection/Type.h"
 #include "engine/storage/KeyValueStore.h"
-#include "progression/cards/StudsReward.h"
 #include "progression/cards/ModuleManager.h"
+#include "progression/cards/StudsReward.h"
 #include "ride/GameController.h"
 
 using namespace engine;

@@ -57,7 +57,8 @@ std::vector<AnalyticsFacade::System> AnalyticsFacade::ActiveSystems() {
     return systems;
 }
 
-void AnalyticsFacade::SendOrQueueCustomEvent(const std::string& eventId, const EventData& eventData, System specificSystem) {
+void AnalyticsFacade::SendOrQueueCustomEvent(const std::string& eventId, const EventData& eventData,
+                                             System specificSystem) {
     if (_pIsDisabled()) return;
     if (_pIsInitialized()) return CustomEvent(eventId, eventData, specificSystem);
     Global<Statics>()._sCustomEventQueue.push_back({eventId, eventData, specificSystem});
@@ -82,7 +83,8 @@ void AnalyticsFacade::_CustomEvent(const std::string& eventId, const EventData& 
         if (handling == EGlobalDataHandling::SET_ALL) system->SetAllGlobalData(_pGlobalData());
         failures += !system->CustomEvent(eventId, handling == EGlobalDataHandling::NONE ? merged : eventData);
     }
-    if (failures > 0) Log::Warning(fmt::format("{}{} analytics systems did not process the event: {}", LOG_TAG, failures, eventId));
+    if (failures > 0)
+        Log::Warning(fmt::format("{}{} analytics systems did not process the event: {}", LOG_TAG, failures, eventId));
 }
 
 void AnalyticsFacade::SetGlobalData(const std::string& key, const EventValue& value) {
@@ -94,7 +96,8 @@ void AnalyticsFacade::SetGlobalData(const std::string& key, const EventValue& va
 
 void AnalyticsFacade::ReportParam(const std::string& name, const EventValue* found, const EventValue& expected) {
     if (!found) return Complain("GetEventParamValue: Missing param: " + name);
-    Complain("GetEventParamValue: Unexpected param type: " + name + " is " + TypeNameOf(*found) + ", expected " + TypeNameOf(expected));
+    Complain("GetEventParamValue: Unexpected param type: " + name + " is " + TypeNameOf(*found) + ", expected " +
+             TypeNameOf(expected));
 }
 
 void AnalyticsFacade::OnWake() {
@@ -159,7 +162,9 @@ void AnalyticsFacade::FindMainEventSystems() {
     for (const Ref<SceneObject> object : _mainEventSystems) {
         if (!object) continue;
         const System system = object->GetComponent<IAnalyticsSystem>();
-        if (!system) Complain("FindMainEventSystems: Failed to find IAnalyticsSystem script on SceneObject: " + object->ToString());
+        if (!system)
+            Complain("FindMainEventSystems: Failed to find IAnalyticsSystem script on SceneObject: " +
+                     object->ToString());
         if (system && system->_pWantActive()) _mainEventSystemsInt.push_back(system);
     }
 }

@@ -23,7 +23,8 @@ public:
     static const EventData& _pGlobalData();
 
     /// Without a specific system, the event goes to the main backends.
-    static void SendOrQueueCustomEvent(const std::string& eventId, const EventData& eventData, System specificSystem = nullptr);
+    static void SendOrQueueCustomEvent(const std::string& eventId, const EventData& eventData,
+                                       System specificSystem = nullptr);
     static void CustomEvent(const std::string& eventId, const EventData& eventData, System specificSystem = nullptr);
     /// To the first active backend that is a T, if there is one.
     template <class T>

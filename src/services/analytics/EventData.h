@@ -10,7 +10,8 @@
 namespace TavrinEngine::Analytics {
 
 /// The first alternative is "null".
-using EventValue = std::variant<std::monostate, bool, int, int64_t, float, double, std::string, engine::Vector2, engine::Vector3>;
+using EventValue =
+    std::variant<std::monostate, bool, int, int64_t, float, double, std::string, engine::Vector2, engine::Vector3>;
 using EventData = NamedList<EventValue>;
 
 inline bool IsNull(const EventValue& value) { return value.index() == 0; }

@@ -119,7 +119,9 @@ void DownloadRequest::BeginPolling() {
     _timeoutTimer = 0;
     if (!_updateObject) {
         _updateObject = SceneObject::Create();
-        _updateObject->AddComponent<UpdateForwarder>()->OnUpdateFunction = [self = shared_from_this()] { self->Update(); };
+        _updateObject->AddComponent<UpdateForwarder>()->OnUpdateFunction = [self = shared_from_this()] {
+            self->Update();
+        };
     }
     _updateObject->SetName("Download [" + fileName + "]");
 }
@@ -146,7 +148,8 @@ bool DownloadRequest::HasStalled(const HttpRequest& transfer) {
     _timeoutTimer = hasMoved ? 0 : _timeoutTimer + Time::UnscaledDelta();
     if (doVerboseDebug) {
         Log(hasMoved ? fmt::format("Updating progress [{}%]", reading / 1000)
-                     : "Updating timeout [" + ToText(std::floor(_timeoutTimer * 10) / 10) + "/" + ToText(_requestTimeout) + "]");
+                     : "Updating timeout [" + ToText(std::floor(_timeoutTimer * 10) / 10) + "/" +
+                           ToText(_requestTimeout) + "]");
     }
     return HasTimedOut();
 }

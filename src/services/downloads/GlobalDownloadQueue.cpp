@@ -5,7 +5,8 @@
 using namespace engine;
 
 void GlobalDownloadQueue::Describe(Type<GlobalDownloadQueue>& type) {
-    type.Base<TavrinMonoSingleton<GlobalDownloadQueue>>().Field("_maxConcurrentDownloads", &GlobalDownloadQueue::_maxConcurrentDownloads);
+    type.Base<TavrinMonoSingleton<GlobalDownloadQueue>>().Field("_maxConcurrentDownloads",
+                                                                &GlobalDownloadQueue::_maxConcurrentDownloads);
 }
 
 int GlobalDownloadQueue::Download(Request request, const std::string& groupId) {

@@ -26,7 +26,8 @@ void UrlBuilder::SetUrl(const std::string& url) {
 UrlBuilder& UrlBuilder::AppendScheme(const std::string& scheme) { return Append(SCHEME, scheme + ":", {NULL_PART}); }
 
 UrlBuilder& UrlBuilder::AppendAuthority(const std::string& host, const std::string& user, int port) {
-    return Append(AUTH, "//" + (user.empty() ? "" : user + "@") + host + (port < 0 ? "" : ":" + std::to_string(port)), {SCHEME});
+    return Append(AUTH, "//" + (user.empty() ? "" : user + "@") + host + (port < 0 ? "" : ":" + std::to_string(port)),
+                  {SCHEME});
 }
 
 UrlBuilder& UrlBuilder::AppendPath(const std::string& path) {

@@ -13,7 +13,8 @@ int WebRequestQueue::AddRequest(Request request, EActionStart start, const std::
             if (const auto queue = std::exchange(*waiting, nullptr)) queue->OnActionComplete(id);
         });
     };
-    return _actionQueue.AddAction([request] { request->Send(); }, completeWithRequest, true, request->ToString(), groupId, start);
+    return _actionQueue.AddAction([request] { request->Send(); }, completeWithRequest, true, request->ToString(),
+                                  groupId, start);
 }
 
 void WebRequestQueue::CancelRequests(const std::string& groupId) {

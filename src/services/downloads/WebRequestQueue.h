@@ -17,15 +17,23 @@ public:
 
     /// Gives the request's action id.
     int AddRequest(Request request, EActionStart start, const std::string& groupId = {});
-    int SendRequest(Request request, const std::string& groupId = {}) { return AddRequest(request, EActionStart::LAST, groupId); }
-    int SendRequestNext(Request request, const std::string& groupId = {}) { return AddRequest(request, EActionStart::NEXT, groupId); }
-    int SendRequestNow(Request request, const std::string& groupId = {}) { return AddRequest(request, EActionStart::NOW, groupId); }
+    int SendRequest(Request request, const std::string& groupId = {}) {
+        return AddRequest(request, EActionStart::LAST, groupId);
+    }
+    int SendRequestNext(Request request, const std::string& groupId = {}) {
+        return AddRequest(request, EActionStart::NEXT, groupId);
+    }
+    int SendRequestNow(Request request, const std::string& groupId = {}) {
+        return AddRequest(request, EActionStart::NOW, groupId);
+    }
     /// Negative for no limit.
     void SetMaxConcurrentDownloads(int maxConcurrent) { _maxConcurrent = maxConcurrent; }
     void CancelRequest(int downloadId) { _actionQueue.CancelAction(downloadId); }
     /// Without a group it empties the whole queue.
     void CancelRequests(const std::string& groupId);
-    bool IsAllResponsesReceived(const std::string& groupId = {}) const { return _actionQueue.IsAllActionsEnded(groupId); }
+    bool IsAllResponsesReceived(const std::string& groupId = {}) const {
+        return _actionQueue.IsAllActionsEnded(groupId);
+    }
     void PauseRequests(bool wantPaused, BooleanStateRequests::Source requester);
     void Update();
 

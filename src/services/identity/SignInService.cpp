@@ -16,7 +16,8 @@ void SignInService::Initialize(DOnResult onResult) {
         if (!self) return;
         self->SetSignedInOrOut();
         self->_isInitializing = false;
-        if (self->_pWasSignedIn() && self->_signInState == ESignInState::SIGNED_OUT) return self->SignIn(true, onResult);
+        if (self->_pWasSignedIn() && self->_signInState == ESignInState::SIGNED_OUT)
+            return self->SignIn(true, onResult);
         if (onResult) onResult();
     });
 }
@@ -55,13 +56,15 @@ void SignInService::SetSignedInOrOut() {
 
 void SignInService::SaveSignedInState() {
     if (_isInitializing) return;  // not known yet, and the key is what brings the player back
-    _pIsSignedIn() ? SaveDataFacade::SetBool(_pSignedInStateSaveKey(), true) : SaveDataFacade::DeleteKey(_pSignedInStateSaveKey());
+    _pIsSignedIn() ? SaveDataFacade::SetBool(_pSignedInStateSaveKey(), true)
+                   : SaveDataFacade::DeleteKey(_pSignedInStateSaveKey());
 }
 
 bool SignInService::Expect(ESignInState state, const std::string& operation) const {
     constexpr const char* names[] = {"NULL", "SIGNED_IN", "SIGNED_OUT", "SIGNING_IN", "SIGNING_OUT"};
     if (_signInState == state) return true;
-    Log::Error(fmt::format("[{}] {}: Unexpected sign in state:{}", ToString(), operation, names[static_cast<int>(_signInState)]));
+    Log::Error(fmt::format("[{}] {}: Unexpected sign in state:{}", ToString(), operation,
+                           names[static_cast<int>(_signInState)]));
     return false;
 }
 

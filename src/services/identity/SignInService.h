@@ -22,7 +22,9 @@ public:
 
     /// Outside an operation, a read first settles the state from the service.
     ESignInState _pSignInState();
-    bool _pIsBusy() const { return _signInState == ESignInState::SIGNING_IN || _signInState == ESignInState::SIGNING_OUT; }
+    bool _pIsBusy() const {
+        return _signInState == ESignInState::SIGNING_IN || _signInState == ESignInState::SIGNING_OUT;
+    }
     bool _pCanSignIn() { return _pSignInState() == ESignInState::SIGNED_OUT; }
     bool _pCanSignOut() { return _pSignInState() == ESignInState::SIGNED_IN && SupportsFeature(SIGN_OUT); }
     bool SupportsFeature(int features) const { return SupportsAnyFeatures(features); }

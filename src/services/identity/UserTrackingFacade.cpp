@@ -14,7 +14,8 @@ namespace {
 
 struct Statics {
     PlayerPrefsValue<int> _userIDType{"UTF_UIDT", KeyValueStore::GetInt, KeyValueStore::SetInt, 0};
-    PlayerPrefsValue<std::string> _cachedUserID{"UTF_UIDC", KeyValueStore::GetString, KeyValueStore::SetString, std::string()};
+    PlayerPrefsValue<std::string> _cachedUserID{"UTF_UIDC", KeyValueStore::GetString, KeyValueStore::SetString,
+                                                std::string()};
     PlayerPrefsValue<int> _userConsentState{"UTF_UCS", KeyValueStore::GetInt, KeyValueStore::SetInt, 0};
     Event<> onUserIDChanged;
     Event<> onUserConsentStateChanged;
@@ -89,7 +90,9 @@ UserTrackingFacade::EUserIDType UserTrackingFacade::_pUserIDType() {
     return static_cast<EUserIDType>(Global<Statics>()._userIDType._pValue());
 }
 
-void UserTrackingFacade::_pUserIDType(EUserIDType type) { Global<Statics>()._userIDType._pValue(static_cast<int>(type)); }
+void UserTrackingFacade::_pUserIDType(EUserIDType type) {
+    Global<Statics>()._userIDType._pValue(static_cast<int>(type));
+}
 
 std::string UserTrackingFacade::_pCachedUserID() { return Global<Statics>()._cachedUserID._pValue(); }
 

@@ -14,8 +14,9 @@ void LocalGameAnalyticsSdk::CustomEvent(const std::string& name, const EventValu
 
 void LocalGameAnalyticsSdk::ProgressionEvent(Progression kind, const std::string& environment, const std::string& stage,
                                              const EventValue& value) {
-    EventJournal::Append(Service, "progression",
-                         {{"kind", engine::EnumName(kind)}, {"environment", environment}, {"stage", stage}, {"value", value}});
+    EventJournal::Append(
+        Service, "progression",
+        {{"kind", engine::EnumName(kind)}, {"environment", environment}, {"stage", stage}, {"value", value}});
 }
 
 void LocalGameAnalyticsSdk::SetUserAttribute(const std::string& key, const EventValue& value) {

@@ -55,7 +55,9 @@ public:
     bool IsLoggedIn() const override { return false; }
     NullableText AccessToken() const override { return std::nullopt; }
     void RefreshAccessToken(Callback onDone) override { onDone(); }
-    void GraphGet(const std::string&, std::function<void(const GraphResult&)> onResult) override { onResult({"Not logged in"}); }
+    void GraphGet(const std::string&, std::function<void(const GraphResult&)> onResult) override {
+        onResult({"Not logged in"});
+    }
 
     void LogAppEvent(const std::string& name, const EventData& parameters) override;
     void LogPurchase(double amount, const std::string& currency, const EventData& parameters) override;

@@ -39,7 +39,8 @@ void FacebookBackend_FacebookSDK::InitFacebook(Callback onComplete) {
 
 void FacebookBackend_FacebookSDK::Login(const std::vector<std::string>& permissions, Callback callback) {
     if (!Sdk().IsInitialised()) return callback();
-    const bool publishes = std::ranges::any_of(permissions, [](Text name) { return engine::Contains(name, "publish"); });
+    const bool publishes =
+        std::ranges::any_of(permissions, [](Text name) { return engine::Contains(name, "publish"); });
     Sdk().LogIn(publishes ? ISocialSdk::Access::Publish : ISocialSdk::Access::Read, permissions, callback);
 }
 
@@ -58,12 +59,17 @@ void FacebookBackend_FacebookSDK::GetFriends(DOnAnswer callback) { Ask("me/frien
 void FacebookBackend_FacebookSDK::Ask(Text query, JsonPtr (*extractData)(const JsonPtr&), DOnAnswer callback) {
     Sdk().GraphGet(query, [extractData, callback](const ISocialSdk::GraphResult& result) {
         if (!callback) return;
-        callback(result.error.empty() ? Answer("data", extractData(result.data)) : Answer("error", MakeJson(result.error)));
+        callback(result.error.empty() ? Answer("data", extractData(result.data))
+                                      : Answer("error", MakeJson(result.error)));
     });
 }
 
-void FacebookBackend_FacebookSDK::Share(Text, Text, Text, Text, Text, DOnOutcome) { throw std::logic_error("Share not implemented"); }
+void FacebookBackend_FacebookSDK::Share(Text, Text, Text, Text, Text, DOnOutcome) {
+    throw std::logic_error("Share not implemented");
+}
 
 void FacebookBackend_FacebookSDK::Invite(Text, Text, DOnOutcome) { throw std::logic_error("Invite not implemented"); }
 
-void FacebookBackend_FacebookSDK::SetAdvertiserTrackingEnabled(bool isEnabled) { Sdk().SetAdvertiserTrackingEnabled(isEnabled); }
+void FacebookBackend_FacebookSDK::SetAdvertiserTrackingEnabled(bool isEnabled) {
+    Sdk().SetAdvertiserTrackingEnabled(isEnabled);
+}

@@ -53,7 +53,8 @@ void StoreFriends(const JsonData& data) {
     auto& friends = State()._friends.emplace();
     for (int i = 0; i < data.Count(); ++i) {
         const JsonPtr& id = data.At(i);
-        id && id->IsString() ? friends.push_back(id->AsString()) : Log::Warning(fmt::format("{}Not adding friend[{}]", Tag, i));
+        id && id->IsString() ? friends.push_back(id->AsString())
+                             : Log::Warning(fmt::format("{}Not adding friend[{}]", Tag, i));
     }
 }
 
@@ -86,7 +87,8 @@ void FacebookFacade::OnStartInitialising() {
 }
 
 bool FacebookFacade::CheckInit(EInitializeType checkType, Callback onComplete) {
-    if (State()._backend || checkType != (_pInstance() ? _pInstance()->_initType : EInitializeType::MANUAL)) return false;
+    if (State()._backend || checkType != (_pInstance() ? _pInstance()->_initType : EInitializeType::MANUAL))
+        return false;
     Initialise(onComplete);
     return true;
 }
@@ -122,8 +124,9 @@ void FacebookFacade::InitAdvertiserTrackingEnabled() {
     const auto backend = Backend("InitAdvertiserTrackingEnabled: ");
     if (!backend) return;
     UserTrackingFacade::_OnUserConsentStateChanged().Add(&OnUserConsentStateChanged);
-    backend->SetAdvertiserTrackingEnabled(UserTrackingFacade::_pIsUserConsentDetermined() ? UserTrackingFacade::_pIsUserConsentGiven()
-                                                                                         : _pInitAdvertiserTrackingEnabled());
+    backend->SetAdvertiserTrackingEnabled(UserTrackingFacade::_pIsUserConsentDetermined()
+                                              ? UserTrackingFacade::_pIsUserConsentGiven()
+                                              : _pInitAdvertiserTrackingEnabled());
 }
 
 void FacebookFacade::OnUserConsentStateChanged() {
@@ -154,7 +157,8 @@ void FacebookFacade::Logout() {
     if (const auto backend = Backend()) backend->Logout();
 }
 
-void FacebookFacade::Share(Text name, Text caption, Text summary, Text url, Text image, IFacebookBackend::DOnOutcome callback) {
+void FacebookFacade::Share(Text name, Text caption, Text summary, Text url, Text image,
+                           IFacebookBackend::DOnOutcome callback) {
     if (State()._backend) return State()._backend->Share(name, caption, summary, url, image, callback);
     Log::Warning("Initialise Facebook facade before sharing.");
     if (callback) callback(false);
@@ -203,7 +207,9 @@ bool FacebookFacade::_pIsUserInfoValid() { return State()._userInfo != nullptr; 
 
 bool FacebookFacade::_pIsFriendsListValid() { return State()._friends.has_value(); }
 
-std::vector<std::string> FacebookFacade::_pFriendsList() { return State()._friends.value_or(std::vector<std::string>()); }
+std::vector<std::string> FacebookFacade::_pFriendsList() {
+    return State()._friends.value_or(std::vector<std::string>());
+}
 
 std::string FacebookFacade::_pFriendsListCsv() { return Join(_pFriendsList(), ","); }
 

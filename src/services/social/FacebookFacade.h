@@ -25,7 +25,8 @@ public:
 
     static void Login(Callback callback, bool isRefreshUserInfo = true, bool isRefreshFriends = true);
     static void Logout();
-    static void Share(Text name, Text caption, Text summary, Text url, Text image, IFacebookBackend::DOnOutcome callback);
+    static void Share(Text name, Text caption, Text summary, Text url, Text image,
+                      IFacebookBackend::DOnOutcome callback);
     static void Invite(Text title, Text message, IFacebookBackend::DOnOutcome callback);
     static void RefreshUserInfo(Callback callback);
     static void RefreshFriends(Callback callback);
@@ -42,7 +43,9 @@ public:
     static int _pFriendsCount() { return static_cast<int>(_pFriendsList().size()); }
     static std::string _pFriendsListCsv();
     static std::vector<std::string> _pExtendedPermissions();
-    static bool _pInitAdvertiserTrackingEnabled() { return _pInstance() && _pInstance()->_initAdvertiserTrackingEnabled; }
+    static bool _pInitAdvertiserTrackingEnabled() {
+        return _pInstance() && _pInstance()->_initAdvertiserTrackingEnabled;
+    }
 
     InitialisationState _pInitialisationState() const override { return _initState; }
     void _pInitialisationState(InitialisationState state) override { _initState = state; }

@@ -43,7 +43,8 @@ const Fakebook::User* Fakebook::FindUser(const NullableText& id) const {
 
 void Fakebook::Login(const std::vector<std::string>&, Callback callback) {
     if (!_username.empty()) {
-        const auto user = std::ranges::find_if(_users, [this](const User& candidate) { return EqualsIgnoreCase(candidate.name, _username); });
+        const auto user = std::ranges::find_if(
+            _users, [this](const User& candidate) { return EqualsIgnoreCase(candidate.name, _username); });
         _currUser = user != _users.end() ? &*user : nullptr;
     }
     if (callback) callback();

@@ -8,7 +8,7 @@
 using namespace engine;
 
 void ScreenElementBase::Describe(Type<ScreenElementBase>& type) {
-type.Field("_hideMethod", &ScreenElementBase::_hideMethod);
+    type.Field("_hideMethod", &ScreenElementBase::_hideMethod);
 }
 
 void ScreenElementBase::CheckInitialiseElement() {

@@ -11,7 +11,7 @@
 namespace engine {
 class Graphic;
 class Renderer;
-}
+}  // namespace engine
 class ScreenBase;
 
 class ScreenElementBase : public engine::Component {
@@ -30,7 +30,9 @@ public:
     engine::Event<>& _pOnVisibleStateChanged() { return _onVisibleStateChanged; }
 
     void RequestVisible(bool wantRequest, engine::Ref<engine::Object> source, int priority, bool wantVisible);
-    void RequestHide(bool wantHidden, engine::Ref<engine::Object> context) { RequestVisible(wantHidden, context, 0, false); }
+    void RequestHide(bool wantHidden, engine::Ref<engine::Object> context) {
+        RequestVisible(wantHidden, context, 0, false);
+    }
     void CheckInitialiseElement();
     void InitialiseElement();
     void SetVisible(bool wantVisible);

@@ -8,11 +8,14 @@
 using namespace engine;
 
 void ScreenInputElementBase::Describe(Type<ScreenInputElementBase>& type) {
-type.Base<ScreenElementBase>().Field("_isAllowAnonymousInputDisable", &ScreenInputElementBase::_isAllowAnonymousInputDisable).Field("_isForceTweenedInOnInputEnabled", &ScreenInputElementBase::_isForceTweenedInOnInputEnabled);
+    type.Base<ScreenElementBase>()
+        .Field("_isAllowAnonymousInputDisable", &ScreenInputElementBase::_isAllowAnonymousInputDisable)
+        .Field("_isForceTweenedInOnInputEnabled", &ScreenInputElementBase::_isForceTweenedInOnInputEnabled);
 }
 
 void ScreenInputElementBase::InitialiseInputElement() {
-    _isInputEnabledRequests.emplace([this](bool isEnabled) { SetInputEnabled(isEnabled); }, [this] { return IsInputEnabled(); }, true);
+    _isInputEnabledRequests.emplace([this](bool isEnabled) { SetInputEnabled(isEnabled); },
+                                    [this] { return IsInputEnabled(); }, true);
     OnInitialiseInputElement();
 }
 
@@ -34,7 +37,8 @@ void ScreenInputElementBase::DemandEnableInput(bool wantDemandEnable, Ref<Object
     RequestInputEnabled(wantDemandEnable, context, 1, true);
 }
 
-void ScreenInputElementBase::DebugForEachInputEnabledRequest(const std::function<void(Ref<Object>, int, bool)>& action) const {
+void ScreenInputElementBase::DebugForEachInputEnabledRequest(
+    const std::function<void(Ref<Object>, int, bool)>& action) const {
     if (_isInputEnabledRequests) _isInputEnabledRequests->ForEachStateRequest(action);
 }
 
@@ -64,5 +68,5 @@ void ScreenButton::SimulatePress() {
 }
 
 void ScreenGenericInputElement::Describe(Type<ScreenGenericInputElement>& type) {
-type.Base<ScreenInputElementBase>().Field("_coreInputImpl", &ScreenGenericInputElement::_coreInputImpl);
+    type.Base<ScreenInputElementBase>().Field("_coreInputImpl", &ScreenGenericInputElement::_coreInputImpl);
 }

@@ -9,7 +9,7 @@
 namespace engine {
 class Button;
 class Selectable;
-}
+}  // namespace engine
 
 class ScreenInputElementBase : public ScreenElementBase {
 public:
@@ -28,7 +28,8 @@ public:
     void RequestDisableInput(bool wantDisable, engine::Ref<engine::Object> context);
     /// Outranks every RequestDisableInput.
     void DemandEnableInput(bool wantDemandEnable, engine::Ref<engine::Object> context);
-    void DebugForEachInputEnabledRequest(const std::function<void(engine::Ref<engine::Object>, int, bool)>& action) const;
+    void DebugForEachInputEnabledRequest(
+        const std::function<void(engine::Ref<engine::Object>, int, bool)>& action) const;
     void SetInputEnabled(bool wantEnabled);
     bool IsInputEnabled() const { return _isInputEnabled; }
 

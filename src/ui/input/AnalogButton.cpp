@@ -8,7 +8,10 @@ using namespace engine;
 namespace TavrinEngine {
 
 void AnalogButtonParams::Describe(Type<AnalogButtonParams>& type) {
-type.Field("_downTime", &AnalogButtonParams::_downTime).Field("_downCurve", &AnalogButtonParams::_downCurve).Field("_upTime", &AnalogButtonParams::_upTime).Field("_upCurve", &AnalogButtonParams::_upCurve);
+    type.Field("_downTime", &AnalogButtonParams::_downTime)
+        .Field("_downCurve", &AnalogButtonParams::_downCurve)
+        .Field("_upTime", &AnalogButtonParams::_upTime)
+        .Field("_upCurve", &AnalogButtonParams::_upCurve);
 }
 
 void AnalogButtonCore::SetFullyUp() {
@@ -28,7 +31,11 @@ float AnalogButtonCore::_pValue() const {
 }
 
 void AnalogButton::Describe(Type<AnalogButton>& type) {
-type.Field("_params", &AnalogButton::_params).Field("_oppositeButton", &AnalogButton::_oppositeButton).Field("_isToggle", &AnalogButton::_isToggle).Method("OnPressed", &AnalogButton::OnPressed).Method("OnReleased", &AnalogButton::OnReleased);
+    type.Field("_params", &AnalogButton::_params)
+        .Field("_oppositeButton", &AnalogButton::_oppositeButton)
+        .Field("_isToggle", &AnalogButton::_isToggle)
+        .Method("OnPressed", &AnalogButton::OnPressed)
+        .Method("OnReleased", &AnalogButton::OnReleased);
 }
 
 void AnalogButton::OnFrame() {

@@ -18,14 +18,17 @@ struct BackButtonStatics {
 
 Ref<BackButtonHandler> BackButtonHandler::_pInstance() { return Global<BackButtonStatics>().instance; }
 void BackButtonHandler::_pInstance(Ref<BackButtonHandler> instance) { Global<BackButtonStatics>().instance = instance; }
-BackButtonHandler::DOnDeviceBackButtonPressed& BackButtonHandler::_pOnDeviceBackButtonPressed() { return Global<BackButtonStatics>().onPressed; }
+BackButtonHandler::DOnDeviceBackButtonPressed& BackButtonHandler::_pOnDeviceBackButtonPressed() {
+    return Global<BackButtonStatics>().onPressed;
+}
 
 void BackButtonHandler::BlockBackButton(bool wantBlocked, Ref<Object> source) {
     if (!_pInstance()) {
         Log::Warning("[BackButtonHandler] BlockBackButton: No handler");
         return;
     }
-    Log::Info("[BackButtonHandler] BlockBackButton: " + ToText(wantBlocked) + ", " + (source ? source->ToString() : ""));
+    Log::Info("[BackButtonHandler] BlockBackButton: " + ToText(wantBlocked) + ", " +
+              (source ? source->ToString() : ""));
     _pInstance()->_backButtonDisableRequests.value().RequestState(wantBlocked, source, 0, true);
 }
 
@@ -37,7 +40,8 @@ void BackButtonHandler::OnWake() {
         return;
     }
     _pInstance(this);
-    _backButtonDisableRequests.emplace([this](bool isDisabled) { _isBackButtonDisabled = isDisabled; }, [this] { return _isBackButtonDisabled; }, false);
+    _backButtonDisableRequests.emplace([this](bool isDisabled) { _isBackButtonDisabled = isDisabled; },
+                                       [this] { return _isBackButtonDisabled; }, false);
 }
 
 void BackButtonHandler::OnFrame() {

@@ -9,7 +9,8 @@ using namespace engine;
 
 struct UGUIInputBlocker::State {
     Ref<EventDispatcher> _blockedEventSystem;
-    BooleanStateRequests _blockRequests{SetInputBlocked, [this] { return static_cast<bool>(_blockedEventSystem); }, false};
+    BooleanStateRequests _blockRequests{SetInputBlocked, [this] { return static_cast<bool>(_blockedEventSystem); },
+                                        false};
 };
 
 void UGUIInputBlocker::RequestInputBlocked(bool wantBlocked, Ref<Object> requester, int priority) {

@@ -14,8 +14,9 @@ class GridPopulator : public engine::Component {
 public:
     /// `compression` is the share of the height that the cells take. T is SceneObject or a component of the template.
     template <class T>
-    static void populateGridVertically(engine::Ref<engine::GridLayout> grid, engine::Ref<T> prefab, int count, float compression,
-                                       const std::type_identity_t<std::function<void(engine::Ref<T>, int)>>& callback = nullptr) {
+    static void populateGridVertically(
+        engine::Ref<engine::GridLayout> grid, engine::Ref<T> prefab, int count, float compression,
+        const std::type_identity_t<std::function<void(engine::Ref<T>, int)>>& callback = nullptr) {
         const engine::Ref<engine::SceneObject> parent = Prepare(grid, count, compression);
         for (int i = 0; i < count; i++) {
             engine::Ref<T> copy;

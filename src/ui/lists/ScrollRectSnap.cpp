@@ -7,11 +7,20 @@
 using namespace engine;
 
 void ScrollRectSnap::Describe(Type<ScrollRectSnap>& type) {
-type.Field("screens", &ScrollRectSnap::screens).Field("snapSpeed", &ScrollRectSnap::snapSpeed).Field("inertiaCutoffMagnitude", &ScrollRectSnap::inertiaCutoffMagnitude).Field("snapInH", &ScrollRectSnap::snapInH).Field("snapInV", &ScrollRectSnap::snapInV).Field("points", &ScrollRectSnap::points).Method("SnapTo", &ScrollRectSnap::SnapTo).Method("OnDrag", &ScrollRectSnap::OnDrag).Method("DragEnd", &ScrollRectSnap::DragEnd);
+    type.Field("screens", &ScrollRectSnap::screens)
+        .Field("snapSpeed", &ScrollRectSnap::snapSpeed)
+        .Field("inertiaCutoffMagnitude", &ScrollRectSnap::inertiaCutoffMagnitude)
+        .Field("snapInH", &ScrollRectSnap::snapInH)
+        .Field("snapInV", &ScrollRectSnap::snapInV)
+        .Field("points", &ScrollRectSnap::points)
+        .Method("SnapTo", &ScrollRectSnap::SnapTo)
+        .Method("OnDrag", &ScrollRectSnap::OnDrag)
+        .Method("DragEnd", &ScrollRectSnap::DragEnd);
 }
 
 int ScrollRectSnap::FindNearest(float value, const std::vector<float>& values) {
-    return static_cast<int>(std::ranges::min_element(values, {}, [=](float other) { return std::abs(other - value); }) - values.begin());
+    return static_cast<int>(std::ranges::min_element(values, {}, [=](float other) { return std::abs(other - value); }) -
+                            values.begin());
 }
 
 void ScrollRectSnap::OnStart() {
@@ -45,7 +54,9 @@ void ScrollRectSnap::SnapTo(int stop) {
     if (stop >= 0 && stop < std::ssize(points)) scroll->SetVerticalNormalizedPosition(points[stop]);
 }
 
-bool ScrollRectSnap::IsDraggedVertically() const { return scroll->IsVertical() && (snapInV || !scroll->IsHorizontal()); }
+bool ScrollRectSnap::IsDraggedVertically() const {
+    return scroll->IsVertical() && (snapInV || !scroll->IsHorizontal());
+}
 
 float ScrollRectSnap::DragPosition() const {
     return IsDraggedVertically() ? scroll->VerticalNormalizedPosition() : scroll->HorizontalNormalizedPosition();

@@ -29,11 +29,25 @@ void SetShown(Ref<SceneObject> cell, bool isShown) {
 }  // namespace
 
 void ScrollingPooledListBase::Padding::Describe(Type<Padding>& type) {
-    type.Field("left", &Padding::left).Field("right", &Padding::right).Field("top", &Padding::top).Field("bottom", &Padding::bottom);
+    type.Field("left", &Padding::left)
+        .Field("right", &Padding::right)
+        .Field("top", &Padding::top)
+        .Field("bottom", &Padding::bottom);
 }
 
 void ScrollingPooledListBase::Describe(Type<ScrollingPooledListBase>& type) {
-type.Field("_owner", &ScrollingPooledListBase::_owner).Field("_listElementUIPrefab", &ScrollingPooledListBase::_listElementUIPrefab).Field("_listElementUIPoolSize", &ScrollingPooledListBase::_listElementUIPoolSize).Field("_listPadding", &ScrollingPooledListBase::_listPadding).Field("_listElementSpacing", &ScrollingPooledListBase::_listElementSpacing).Field("_listElementAllocPadding", &ScrollingPooledListBase::_listElementAllocPadding).Field("_maskSoftness", &ScrollingPooledListBase::_maskSoftness).Field("_setElementAnchoring", &ScrollingPooledListBase::_setElementAnchoring).Field("_scrollRectTrans", &ScrollingPooledListBase::_scrollRectTrans).Field("_contentTrans", &ScrollingPooledListBase::_contentTrans).Field("_scrollRect", &ScrollingPooledListBase::_scrollRect).Field("_listElementUIPool", &ScrollingPooledListBase::_listElementUIPool);
+    type.Field("_owner", &ScrollingPooledListBase::_owner)
+        .Field("_listElementUIPrefab", &ScrollingPooledListBase::_listElementUIPrefab)
+        .Field("_listElementUIPoolSize", &ScrollingPooledListBase::_listElementUIPoolSize)
+        .Field("_listPadding", &ScrollingPooledListBase::_listPadding)
+        .Field("_listElementSpacing", &ScrollingPooledListBase::_listElementSpacing)
+        .Field("_listElementAllocPadding", &ScrollingPooledListBase::_listElementAllocPadding)
+        .Field("_maskSoftness", &ScrollingPooledListBase::_maskSoftness)
+        .Field("_setElementAnchoring", &ScrollingPooledListBase::_setElementAnchoring)
+        .Field("_scrollRectTrans", &ScrollingPooledListBase::_scrollRectTrans)
+        .Field("_contentTrans", &ScrollingPooledListBase::_contentTrans)
+        .Field("_scrollRect", &ScrollingPooledListBase::_scrollRect)
+        .Field("_listElementUIPool", &ScrollingPooledListBase::_listElementUIPool);
 }
 
 void ScrollingPooledListBase::ShowElementUI(Cell cell) { SetShown(cell, true); }
@@ -60,7 +74,8 @@ void ScrollingPooledListBase::FindOwner() {
 }
 
 void ScrollingPooledListBase::AnchorToLeadingEdge(Ref<RectTransform> rect) const {
-    IsVertical() ? rect->SetAnchors(VECTOR2_TOP_LEFT, VECTOR2_TOP_RIGHT) : rect->SetAnchors(VECTOR2_BOTTOM_LEFT, VECTOR2_TOP_LEFT);
+    IsVertical() ? rect->SetAnchors(VECTOR2_TOP_LEFT, VECTOR2_TOP_RIGHT)
+                 : rect->SetAnchors(VECTOR2_BOTTOM_LEFT, VECTOR2_TOP_LEFT);
 }
 
 void ScrollingPooledListBase::CreateUIStructure() {
@@ -96,7 +111,9 @@ void ScrollingPooledListBase::CreateListElementPool() {
 }
 
 void ScrollingPooledListBase::InitialiseListElementPool() { _listElementUIPool->Initialize(); }
-void ScrollingPooledListBase::InitialiseListElementSize() { SetListElementSize(LengthOf(_listElementUIPrefab->GetComponent<RectTransform>())); }
+void ScrollingPooledListBase::InitialiseListElementSize() {
+    SetListElementSize(LengthOf(_listElementUIPrefab->GetComponent<RectTransform>()));
+}
 
 void ScrollingPooledListBase::FullRefresh() {
     RefreshViewportSize();
@@ -121,8 +138,12 @@ void ScrollingPooledListBase::ForEachActiveElement(const std::function<void(Cell
     for (const ActiveElementUI& slot : std::vector(_activeElementUIs)) callback(slot._go, slot._idx);
 }
 
-float ScrollingPooledListBase::Inset(int index) const { return Pitch() * index + (IsVertical() ? _listPadding.top : _listPadding.left); }
-float ScrollingPooledListBase::GetElementPosition(int index) const { return IsVertical() ? -Inset(index) : Inset(index); }
+float ScrollingPooledListBase::Inset(int index) const {
+    return Pitch() * index + (IsVertical() ? _listPadding.top : _listPadding.left);
+}
+float ScrollingPooledListBase::GetElementPosition(int index) const {
+    return IsVertical() ? -Inset(index) : Inset(index);
+}
 
 void ScrollingPooledListBase::RefreshContentSize() {
     if (!_ownerInt || _listElementSize <= 0) return;

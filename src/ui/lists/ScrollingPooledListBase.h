@@ -63,7 +63,9 @@ private:
     bool IsVertical() const { return _pScrollAxis() == engine::Axis::Vertical; }
     float Pitch() const { return _listElementSize + _listElementSpacing; }
     float Inset(int index) const;
-    float LengthOf(engine::Ref<engine::RectTransform> rect) const { return IsVertical() ? rect->Height() : rect->Width(); }
+    float LengthOf(engine::Ref<engine::RectTransform> rect) const {
+        return IsVertical() ? rect->Height() : rect->Width();
+    }
     void AnchorToLeadingEdge(engine::Ref<engine::RectTransform> rect) const;
 
     void FindOwner();

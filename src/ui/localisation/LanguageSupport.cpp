@@ -14,8 +14,9 @@ using enum ELanguage;
 using Family = std::vector<ELanguage>;
 
 const std::map<ELanguage, ELanguage> PARENT_LANGUAGES = {
-    {ChineseSimplified, Chinese}, {ChineseTraditional, Chinese}, {English_GB, English}, {English_US, English}, {Spanish_LatinAmerica, Spanish},
-    {Spanish_Mexico, Spanish_LatinAmerica}, {Portuguese_Brazil, Portuguese}, {Croatian, SerboCroatian}};
+    {ChineseSimplified, Chinese},    {ChineseTraditional, Chinese},   {English_GB, English},
+    {English_US, English},           {Spanish_LatinAmerica, Spanish}, {Spanish_Mexico, Spanish_LatinAmerica},
+    {Portuguese_Brazil, Portuguese}, {Croatian, SerboCroatian}};
 
 // clang-format off
 constexpr std::pair<std::string_view, ELanguage> CODES[] = {
@@ -46,7 +47,8 @@ ELanguage VariantOf(ELanguage language, const std::string& region) {
 std::map<ELanguage, Family> CreateLanguageFamilies() {
     std::vector<Family> families;
     const auto take = [&](ELanguage language) {
-        const auto found = std::ranges::find_if(families, [=](const Family& family) { return std::ranges::count(family, language); });
+        const auto found =
+            std::ranges::find_if(families, [=](const Family& family) { return std::ranges::count(family, language); });
         if (found == families.end()) return Family{language};
         const Family family = *found;
         families.erase(found);
@@ -66,7 +68,8 @@ std::map<ELanguage, Family> CreateLanguageFamilies() {
     for (const Family& family : families) {
         for (const ELanguage member : family) {
             if (family.size() > 1 && !table.emplace(member, family).second) {
-                Log::Error(fmt::format("{}CreateLanguageFamilies: Language in multiple families: {}", LanguageSupport::LOG_TAG, EnumName(member)));
+                Log::Error(fmt::format("{}CreateLanguageFamilies: Language in multiple families: {}",
+                                       LanguageSupport::LOG_TAG, EnumName(member)));
             }
         }
     }
@@ -124,7 +127,9 @@ void LanguageSupport::CheckMotivaLanguageSupport() {
         if (!TryGetLanguageFromName(name, own)) {
             Log::Error(fmt::format("{}CheckMotivaLanguageSupport: No support for motiva language: {}", LOG_TAG, name));
         } else if (static_cast<int>(own) != static_cast<int>(system)) {
-            Log::Error(fmt::format("{}CheckMotivaLanguageSupport: Bad support for motiva language: {}, expected value={}, got value={}", LOG_TAG, name, static_cast<int>(system), static_cast<int>(own)));
+            Log::Error(fmt::format(
+                "{}CheckMotivaLanguageSupport: Bad support for motiva language: {}, expected value={}, got value={}",
+                LOG_TAG, name, static_cast<int>(system), static_cast<int>(own)));
         }
     }
 }

@@ -40,7 +40,9 @@ void LocalisationFacade::LanguageMap::Pair::Describe(Type<Pair>& type) {
 }
 
 void LocalisationFacade::LanguageMap::Describe(Type<LanguageMap>& type) { type.Field("_pairs", &LanguageMap::_pairs); }
-void LocalisationFacade::Settings::Describe(Type<Settings>& type) { type.Field("_languageMap", &Settings::_languageMap); }
+void LocalisationFacade::Settings::Describe(Type<Settings>& type) {
+    type.Field("_languageMap", &Settings::_languageMap);
+}
 
 Ref<LocalisationFacade> LocalisationFacade::Instance() {
     std::unique_ptr<LocalisationFacade>& instance = Statics()._instance;
@@ -56,7 +58,9 @@ Ref<LocalisationFacade> LocalisationFacade::Instance() {
 
 Event<>& LocalisationFacade::_pOnTextRefresh() { return Statics().onTextRefresh; }
 const std::vector<ELanguage>& LocalisationFacade::_pDefaultLanguages() { return LanguageSupport::_pDefaultLanguages(); }
-ELanguage LocalisationFacade::_pDefaultLanguage() { return Statics()._defaultLanguage.value_or(_pDefaultLanguages()[0]); }
+ELanguage LocalisationFacade::_pDefaultLanguage() {
+    return Statics()._defaultLanguage.value_or(_pDefaultLanguages()[0]);
+}
 
 const LocalisationFacade::Settings* LocalisationFacade::_pSettings() {
     return LocalisationFacadeSettings::GetSettings("LocalisationFacadeSettings");
@@ -73,7 +77,9 @@ void LocalisationFacade::_pLanguageOverride(std::optional<ELanguage> language) {
 }
 
 std::string LocalisationFacade::_pLanguageCodeOverride() { return Statics()._languageCodeOverride._pValue(); }
-void LocalisationFacade::_pLanguageCodeOverride(const std::string& code) { Store(Statics()._languageCodeOverride, code); }
+void LocalisationFacade::_pLanguageCodeOverride(const std::string& code) {
+    Store(Statics()._languageCodeOverride, code);
+}
 
 void LocalisationFacade::SetLanguageOverride(ELanguage language) {
     _pLanguageCodeOverride("");
@@ -109,7 +115,8 @@ void LocalisationFacade::Initialise(JsonPtr document) {
 
 void LocalisationFacade::SetDefaultLanguage() {
     ELanguage language{};
-    if (_pAvailableLanguages() && Utils::TryGetCommonListElement(_pDefaultLanguages(), *_availableLanguages, language)) {
+    if (_pAvailableLanguages() &&
+        Utils::TryGetCommonListElement(_pDefaultLanguages(), *_availableLanguages, language)) {
         Statics()._defaultLanguage = language;
     } else {
         Statics()._defaultLanguage.reset();
@@ -180,7 +187,8 @@ void LocalisationFacade::SetWantLanguage(ELanguage wanted) {
     SetNoLanguage();
 }
 
-std::optional<ELanguage> LocalisationFacade::ValidateLanguage(ELanguage language, const std::optional<std::vector<ELanguage>>& valid) {
+std::optional<ELanguage> LocalisationFacade::ValidateLanguage(ELanguage language,
+                                                              const std::optional<std::vector<ELanguage>>& valid) {
     if (!valid || std::ranges::count(*valid, language)) return language;
     if (const Settings* settings = _pSettings()) {
         for (const LanguageMap::Pair& pair : settings->_languageMap._pairs) {
@@ -190,7 +198,9 @@ std::optional<ELanguage> LocalisationFacade::ValidateLanguage(ELanguage language
     ELanguage relative{};
     if (LanguageSupport::TryGetParentLanguage(language, relative)) return ValidateLanguage(relative, valid);
     std::vector<ELanguage> family;
-    if (LanguageSupport::TryGetLanguageFamily(language, family) && Utils::TryGetCommonListElement(family, *valid, relative)) return relative;
+    if (LanguageSupport::TryGetLanguageFamily(language, family) &&
+        Utils::TryGetCommonListElement(family, *valid, relative))
+        return relative;
     return std::nullopt;
 }
 

@@ -83,11 +83,14 @@ public:
     void SendTextRefreshEvent() { _pOnTextRefresh()(); }
 
     bool _pIsRightToLeftLanguage() const { return false; }
-    std::string FixRightToLeftText(std::string text, int /*maxCharsPerLine*/, bool /*isIgnoreNumbers*/) const { return text; }
+    std::string FixRightToLeftText(std::string text, int /*maxCharsPerLine*/, bool /*isIgnoreNumbers*/) const {
+        return text;
+    }
     bool TryGetSystemLanguageInfo(std::string& language, std::string& region) const;
 
 private:
-    static std::optional<ELanguage> ValidateLanguage(ELanguage language, const std::optional<std::vector<ELanguage>>& valid);
+    static std::optional<ELanguage> ValidateLanguage(ELanguage language,
+                                                     const std::optional<std::vector<ELanguage>>& valid);
     void ApplyPatchData();
     void SetDefaultLanguage();
     void ForgetAvailableLanguages();

@@ -6,9 +6,7 @@
 
 using namespace engine;
 
-void TavrinNGUILocalize::Describe(Type<TavrinNGUILocalize>& type) {
-type.Field("key", &TavrinNGUILocalize::key);
-}
+void TavrinNGUILocalize::Describe(Type<TavrinNGUILocalize>& type) { type.Field("key", &TavrinNGUILocalize::key); }
 
 void TavrinNGUILocalize::OnEnable() {
     AssignTextFromKey();

@@ -8,7 +8,7 @@ using namespace engine;
 namespace TavrinEngine {
 
 void UIString::Describe(Type<UIString>& type) {
-type.Field("_text", &UIString::_text).Field("_localize", &UIString::_localize);
+    type.Field("_text", &UIString::_text).Field("_localize", &UIString::_localize);
 }
 
 void UIString::SetText(const std::string& text, bool localize) {

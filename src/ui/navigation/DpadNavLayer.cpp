@@ -6,7 +6,7 @@
 using namespace engine;
 
 void DpadNavLayer::Describe(Type<DpadNavLayer>& type) {
-type.Base<ScreenBase>().Field("_arrow", &DpadNavLayer::_arrow);
+    type.Base<ScreenBase>().Field("_arrow", &DpadNavLayer::_arrow);
 }
 
 void DpadNavLayer::OnRegisterScreen() { ScreenDpadNavManager::_pInstance()->SetSelector(this); }

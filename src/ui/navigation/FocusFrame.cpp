@@ -9,7 +9,7 @@
 using namespace engine;
 
 void FocusFrame::Describe(Type<FocusFrame>& type) {
-type.Field("_margin", &FocusFrame::_margin).Field("_pulse", &FocusFrame::_pulse);
+    type.Field("_margin", &FocusFrame::_margin).Field("_pulse", &FocusFrame::_pulse);
 }
 
 void FocusFrame::OnLateFrame() {

@@ -14,7 +14,7 @@
 using namespace engine;
 
 void ScreenDpadNavManager::Describe(Type<ScreenDpadNavManager>& type) {
-type.Base<TavrinMonoSingleton<ScreenDpadNavManager>>().Field("_selectorObj", &ScreenDpadNavManager::_selectorObj);
+    type.Base<TavrinMonoSingleton<ScreenDpadNavManager>>().Field("_selectorObj", &ScreenDpadNavManager::_selectorObj);
 }
 
 void ScreenDpadNavManager::OnInitialise() {
@@ -54,7 +54,9 @@ void ScreenDpadNavManager::RefreshSelector() {
     if (_isEnabled && widget) _selector->SelectWidget(widget);
 }
 
-void ScreenDpadNavManager::RefreshFocusAppearance() { RefreshElementAppearance(ScreenElementLinks::_pFocusElement(), true); }
+void ScreenDpadNavManager::RefreshFocusAppearance() {
+    RefreshElementAppearance(ScreenElementLinks::_pFocusElement(), true);
+}
 
 void ScreenDpadNavManager::RefreshElementAppearance(Ref<Graphic> element, bool hasFocusStateChanged) {
     const Ref<Button> button = element && hasFocusStateChanged ? element->GetComponent<Button>() : nullptr;
@@ -93,10 +95,12 @@ void ScreenDpadNavManager::AttemptPressSelectedButton() {
         return;
     }
     const Ref<Graphic> widget = ScreenElementLinks::_pFocusElement();
-    if (const Ref<Button> button = widget ? widget->GetComponent<Button>() : nullptr) SimulateButtonPress::SimulateButtonPressAttempt(button);
+    if (const Ref<Button> button = widget ? widget->GetComponent<Button>() : nullptr)
+        SimulateButtonPress::SimulateButtonPressAttempt(button);
 }
 
-void ScreenDpadNavManager::ChangeLocation(const std::string&, std::string&, const std::string&, const JsonPtr& linkData, const JsonPtr& currentLocationData) {
+void ScreenDpadNavManager::ChangeLocation(const std::string&, std::string&, const std::string&, const JsonPtr& linkData,
+                                          const JsonPtr& currentLocationData) {
     FlowData flowData;
     ReadFlowData(currentLocationData, flowData);
     ReadFlowData(linkData, flowData);
@@ -105,9 +109,11 @@ void ScreenDpadNavManager::ChangeLocation(const std::string&, std::string&, cons
 
 void ScreenDpadNavManager::ReadFlowData(const JsonPtr& data, FlowData& flowData) {
     const JsonPtr block = Extensions::TryGet(data, "screenDpadNav", JsonType::Object);
-    if (const JsonPtr enabled = Extensions::TryGet(block, "enabled", JsonType::Boolean)) flowData._isEnabled = enabled->AsBool();
+    if (const JsonPtr enabled = Extensions::TryGet(block, "enabled", JsonType::Boolean))
+        flowData._isEnabled = enabled->AsBool();
 }
 
 void ScreenDpadNavManager::ProcessFlowData(const FlowData& flowData) {
-    _enableRequests.value().RequestState(flowData._isEnabled.has_value(), &_flowContext, 0, flowData._isEnabled.value_or(false));
+    _enableRequests.value().RequestState(flowData._isEnabled.has_value(), &_flowContext, 0,
+                                         flowData._isEnabled.value_or(false));
 }

@@ -6,9 +6,7 @@
 
 using namespace engine;
 
-void CustomUICamera::Describe(Type<CustomUICamera>& type) {
-type.Field("_camera", &CustomUICamera::_camera);
-}
+void CustomUICamera::Describe(Type<CustomUICamera>& type) { type.Field("_camera", &CustomUICamera::_camera); }
 
 Ref<CustomUICamera> CustomUICamera::_pInstance() { return Global<Ref<CustomUICamera>>(); }
 void CustomUICamera::OnWake() { Global<Ref<CustomUICamera>>() = this; }

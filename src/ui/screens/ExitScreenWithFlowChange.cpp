@@ -6,7 +6,8 @@
 using namespace engine;
 
 void ExitScreenWithFlowChange::Describe(Type<ExitScreenWithFlowChange>& type) {
-type.Field("linkToFollow", &ExitScreenWithFlowChange::linkToFollow).Method("OnSignal", &ExitScreenWithFlowChange::OnSignal);
+    type.Field("linkToFollow", &ExitScreenWithFlowChange::linkToFollow)
+        .Method("OnSignal", &ExitScreenWithFlowChange::OnSignal);
 }
 
 void ExitScreenWithFlowChange::OnSignal() {

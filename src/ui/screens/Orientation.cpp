@@ -28,7 +28,9 @@ ScreenOrientation LockFor(DeviceOrientation held) {
 }  // namespace
 
 Ref<OrientationController> OrientationController::_pInstance() { return Global<OrientationStatics>().instance; }
-void OrientationController::_pInstance(Ref<OrientationController> instance) { Global<OrientationStatics>().instance = instance; }
+void OrientationController::_pInstance(Ref<OrientationController> instance) {
+    Global<OrientationStatics>().instance = instance;
+}
 Event<>& OrientationController::_pOnOrientationChanged() { return Global<OrientationStatics>().onChanged; }
 
 void OrientationController::_pIsLocked(bool isLocked) {
@@ -43,7 +45,10 @@ void OrientationController::ToggleOrientationLock() {
 }
 
 void OrientationButton::Describe(Type<OrientationButton>& type) {
-type.Field("_border", &OrientationButton::_border).Field("_iconRotate", &OrientationButton::_iconRotate).Field("_iconLocked", &OrientationButton::_iconLocked).Method("OnClicked", &OrientationButton::OnClicked);
+    type.Field("_border", &OrientationButton::_border)
+        .Field("_iconRotate", &OrientationButton::_iconRotate)
+        .Field("_iconLocked", &OrientationButton::_iconLocked)
+        .Method("OnClicked", &OrientationButton::OnClicked);
 }
 
 void OrientationButton::OnClicked() {
@@ -62,7 +67,9 @@ void OrientationButton::SetStatus() {
 }
 
 void ScreenOrientationLayoutUpdater::Describe(Type<ScreenOrientationLayoutUpdater>& type) {
-type.Field("_matchWidthOrHeightLandscape", &ScreenOrientationLayoutUpdater::_matchWidthOrHeightLandscape).Field("_matchWidthOrHeightPortrait", &ScreenOrientationLayoutUpdater::_matchWidthOrHeightPortrait).Field("_checkOrientationEverySeconds", &ScreenOrientationLayoutUpdater::_checkOrientationEverySeconds);
+    type.Field("_matchWidthOrHeightLandscape", &ScreenOrientationLayoutUpdater::_matchWidthOrHeightLandscape)
+        .Field("_matchWidthOrHeightPortrait", &ScreenOrientationLayoutUpdater::_matchWidthOrHeightPortrait)
+        .Field("_checkOrientationEverySeconds", &ScreenOrientationLayoutUpdater::_checkOrientationEverySeconds);
 }
 
 void ScreenOrientationLayoutUpdater::OnWake() {

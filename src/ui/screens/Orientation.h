@@ -8,7 +8,7 @@
 namespace engine {
 class CanvasScaler;
 class Image;
-}
+}  // namespace engine
 
 class OrientationController : public engine::Component {
 public:

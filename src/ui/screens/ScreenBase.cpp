@@ -35,7 +35,14 @@ void ColourImages(Ref<Button> button, Color colour) {
 }  // namespace
 
 void ScreenBase::Describe(Type<ScreenBase>& type) {
-type.Field("isOverlay", &ScreenBase::isOverlay).Field("_isFocusFade", &ScreenBase::_isFocusFade).Field("_isDisableInputWhileExiting", &ScreenBase::_isDisableInputWhileExiting).Field("_isDisableInputWhileUnfocused", &ScreenBase::_isDisableInputWhileUnfocused).Field("_matchWidthOrHeightLandscape", &ScreenBase::_matchWidthOrHeightLandscape).Field("_matchWidthOrHeightPortrait", &ScreenBase::_matchWidthOrHeightPortrait).Field("_uguiScreenDepth", &ScreenBase::_uguiScreenDepth).Method("Navigate",&ScreenBase::NavigateFromData);
+    type.Field("isOverlay", &ScreenBase::isOverlay)
+        .Field("_isFocusFade", &ScreenBase::_isFocusFade)
+        .Field("_isDisableInputWhileExiting", &ScreenBase::_isDisableInputWhileExiting)
+        .Field("_isDisableInputWhileUnfocused", &ScreenBase::_isDisableInputWhileUnfocused)
+        .Field("_matchWidthOrHeightLandscape", &ScreenBase::_matchWidthOrHeightLandscape)
+        .Field("_matchWidthOrHeightPortrait", &ScreenBase::_matchWidthOrHeightPortrait)
+        .Field("_uguiScreenDepth", &ScreenBase::_uguiScreenDepth)
+        .Method("Navigate", &ScreenBase::NavigateFromData);
 }
 
 Event<Ref<ScreenBase>>& ScreenBase::_pOnScreenDepthChanged() { return Global<ScreenEvents>().onDepthChanged; }
@@ -203,7 +210,9 @@ void ScreenBase::UnloadTextureResources() {
     }
 }
 
-ScreenInputElements& ScreenBase::InputElements() { return _inputElements ? *_inputElements : _inputElements.emplace(this); }
+ScreenInputElements& ScreenBase::InputElements() {
+    return _inputElements ? *_inputElements : _inputElements.emplace(this);
+}
 
 void ScreenBase::RequestDisableInput(bool wantDisabled, Ref<Object> context) {
     RequestDisableInputElements(wantDisabled, context);
@@ -238,7 +247,9 @@ void ScreenBase::OnSetFocusedDefault() {
 
 void ScreenBase::Navigate(const std::string& linkToFollow, bool immediate) {
     if (linkToFollow.empty() || (!isOverlay && _pIsOverlayShowing()) || _pIsTweening()) {
-        Log::Warning(FormatText("Did not navigate, isNotOverlay? {0} isOverlayShowing?{1} screenTweenType = {2}", !isOverlay, _pIsOverlayShowing(), _tweenType), this);
+        Log::Warning(FormatText("Did not navigate, isNotOverlay? {0} isOverlayShowing?{1} screenTweenType = {2}",
+                                !isOverlay, _pIsOverlayShowing(), _tweenType),
+                     this);
     } else if (Manager()->_pIsAnyScreenTweening()) {
         Log::Warning("Screen already tweening", this);
     } else {

@@ -17,7 +17,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
-}
+}  // namespace engine
 class IScreenTransitionManager;
 class IScreenTweener;
 class ScreenButton;

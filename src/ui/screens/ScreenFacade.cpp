@@ -41,7 +41,9 @@ std::map<std::string, std::string> ParseArguments(const std::string& text) {
 }  // namespace
 
 void ScreenFacade::Describe(Type<ScreenFacade>& type) {
-type.Field("_uguiUICamera", &ScreenFacade::_uguiUICamera).Field("_touchBlockerScreenName", &ScreenFacade::_touchBlockerScreenName).Field("_doReshowScreens", &ScreenFacade::_doReshowScreens);
+    type.Field("_uguiUICamera", &ScreenFacade::_uguiUICamera)
+        .Field("_touchBlockerScreenName", &ScreenFacade::_touchBlockerScreenName)
+        .Field("_doReshowScreens", &ScreenFacade::_doReshowScreens);
 }
 
 Event<ScreenRef>& ScreenFacade::_pOnRegisterScreen() { return Global<FacadeEvents>().onRegisterScreen; }
@@ -57,13 +59,15 @@ void ScreenFacade::OnWake() {
 
 void ScreenFacade::OnStart() {
     BeginRegisteringScreens();
-    for (const ScreenRef screen : Owner()->GetComponentsInChildren<ScreenBase>(Inactive::Include)) RegisterScreen(screen);
+    for (const ScreenRef screen : Owner()->GetComponentsInChildren<ScreenBase>(Inactive::Include))
+        RegisterScreen(screen);
     EndRegisteringScreens();
 }
 
 void ScreenFacade::OnFrame() {
     if (_isAnyScreenTweening) {
-        _isAnyScreenTweening = std::ranges::any_of(_activeScreens, [](ScreenRef screen) { return screen && screen->_pIsTweening(); });
+        _isAnyScreenTweening =
+            std::ranges::any_of(_activeScreens, [](ScreenRef screen) { return screen && screen->_pIsTweening(); });
     }
     if (_pollTimer > 0) {
         _pollTimer -= Time::UnscaledDelta();
@@ -113,7 +117,8 @@ void ScreenFacade::RefreshSiblingOrder() {
     for (int i = 0; i < std::ssize(sorted); i++) sorted[i]->Owner()->SetSiblingIndex(i);
 }
 
-void ScreenFacade::ChangeLocation(const std::string&, std::string&, const std::string&, const JsonPtr&, const JsonPtr& currentLocationData) {
+void ScreenFacade::ChangeLocation(const std::string&, std::string&, const std::string&, const JsonPtr&,
+                                  const JsonPtr& currentLocationData) {
     _currFlowData = _flowDataOverrider ? _flowDataOverrider->_pFlowData() : nullptr;
     if (!_currFlowData) _currFlowData = ReadFlowScreenData(FindFlowScreenData(currentLocationData));
     if (_currFlowData->_pScreensCount() == 0) return;
@@ -125,24 +130,28 @@ void ScreenFacade::ChangeLocation(const std::string&, std::string&, const std::s
 
 void ScreenFacade::ExitScreens(ScreenList& exceptions, const std::shared_ptr<IScreenTransitionManager>& manager) {
     const auto lists = [&](bool isOverlay) {
-        return std::ranges::any_of(exceptions, [=](ScreenRef screen) { return screen && screen->_pIsOverlay() == isOverlay; });
+        return std::ranges::any_of(exceptions,
+                                   [=](ScreenRef screen) { return screen && screen->_pIsOverlay() == isOverlay; });
     };
     const bool isAllOverlays = lists(true) && !lists(false);
     for (const ScreenRef screen : _activeScreens) {
-        if (screen && (screen->_pIsManualShow() || (isAllOverlays && !screen->_pIsOverlay()))) exceptions.push_back(screen);
+        if (screen && (screen->_pIsManualShow() || (isAllOverlays && !screen->_pIsOverlay())))
+            exceptions.push_back(screen);
     }
 
     manager->BeginExitScreenJob();
     manager->BeginBlockNextScreenJob();
     ForEachActiveScreen([&](ScreenRef screen) {
-        if (!Holds(exceptions, screen) && !IsLeaving(screen) && screen->ExitScreen(manager) > 0) _isAnyScreenTweening = true;
+        if (!Holds(exceptions, screen) && !IsLeaving(screen) && screen->ExitScreen(manager) > 0)
+            _isAnyScreenTweening = true;
     });
     manager->EndExitScreenJob();
     manager->EndBlockNextScreenJob();
 }
 
 void ScreenFacade::OnExitJobsBegun() {
-    if (const auto loader = FlowSceneLoader::_pInstance()) loader->RequestSceneLoadBlocker(_flowSceneLoadBlockerHandle, "ScreenFacade");
+    if (const auto loader = FlowSceneLoader::_pInstance())
+        loader->RequestSceneLoadBlocker(_flowSceneLoadBlockerHandle, "ScreenFacade");
 }
 
 void ScreenFacade::OnExitJobsEnded() {
@@ -154,7 +163,8 @@ void ScreenFacade::ShowNextScreens() {
     // Held, because a screen's hooks may change the location.
     const std::shared_ptr<const IFlowData> data = _currFlowData;
     for (int i = 0; data && i < data->_pScreensCount(); i++) {
-        std::optional<Arguments> outer = std::exchange(_currShowScreenFlowArgs, ParseArguments(data->_pScreenArgs()[i]));
+        std::optional<Arguments> outer =
+            std::exchange(_currShowScreenFlowArgs, ParseArguments(data->_pScreenArgs()[i]));
         Guarded(data->_pScreens()[i], [&] { ShowScreen(data->_pScreens()[i], false); });
         _currShowScreenFlowArgs = std::move(outer);
     }
@@ -289,7 +299,8 @@ std::vector<std::string> ScreenFacade::getNamesOfCurrentlyActiveScreens() const 
 
 void ScreenFacade::RequestTouchesBlocked(bool wantBlocked, Ref<Object> source) {
     if (!_blockTouchesRequests) {
-        _blockTouchesRequests.emplace([this](bool isBlocked) { SetTouchesBlocked(isBlocked); }, [this] { return _isTouchesBlocked; }, false);
+        _blockTouchesRequests.emplace([this](bool isBlocked) { SetTouchesBlocked(isBlocked); },
+                                      [this] { return _isTouchesBlocked; }, false);
         if (!_touchBlockerScreenName.empty()) _touchBlockerScreen = FindScreen(_touchBlockerScreenName);
     }
     _blockTouchesRequests->RequestState(wantBlocked, source, 0, true);
@@ -302,13 +313,18 @@ void ScreenFacade::SetTouchesBlocked(bool isBlocked) {
 }
 
 void ScreenFacade::AdjustForIphoneX() {
-    constexpr std::string_view FullScreens[] = {"Screen_SettingsAdvanced", "Screen_Settings", "Screen_Achievements", "Screen_HUD", "Screen_Pause", "Screen_Results", "Screen_Missions", "Screen_Start", "Screen_BlindBag", "Screen_Upgrade", "Screen_Credits", "Screen_Leaderboard"};
+    constexpr std::string_view FullScreens[] = {
+        "Screen_SettingsAdvanced", "Screen_Settings",   "Screen_Achievements", "Screen_HUD",      "Screen_Pause",
+        "Screen_Results",          "Screen_Missions",   "Screen_Start",        "Screen_BlindBag", "Screen_Upgrade",
+        "Screen_Credits",          "Screen_Leaderboard"};
     for (const Ref<SceneObject> object : Owner()->Hierarchy()) {
-        if (std::ranges::count(FullScreens, object->Name())) AdjustOnOrientation(RectTransform::Of(object), 0.05f, 0.95f, 0.03f, 0.93f);
+        if (std::ranges::count(FullScreens, object->Name()))
+            AdjustOnOrientation(RectTransform::Of(object), 0.05f, 0.95f, 0.03f, 0.93f);
     }
 }
 
-void ScreenFacade::AdjustOnOrientation(Ref<RectTransform> rect, float anchorMinX, float anchorMaxX, float anchorMinY, float anchorMaxY) {
+void ScreenFacade::AdjustOnOrientation(Ref<RectTransform> rect, float anchorMinX, float anchorMaxX, float anchorMinY,
+                                       float anchorMaxY) {
     // Headers, footers and labels are anchored to their screen's edges, and so come along.
     rect->SetAnchors({anchorMinX, anchorMinY}, {anchorMaxX, anchorMaxY});
 }

@@ -17,7 +17,7 @@
 namespace engine {
 class Camera;
 class RectTransform;
-}
+}  // namespace engine
 
 /// Reach it through Facades<ScreenFacade>::Instance(). The screens are its object's children.
 class ScreenFacade : public engine::Component, public ILocationHandler, public IScreenTransitionManager {
@@ -143,8 +143,8 @@ public:
 
     /// Pulls the full screens in from the edges of a display with a notch.
     void AdjustForIphoneX();
-    static void AdjustOnOrientation(engine::Ref<engine::RectTransform> rect, float anchorMinX, float anchorMaxX, float anchorMinY,
-                                    float anchorMaxY);
+    static void AdjustOnOrientation(engine::Ref<engine::RectTransform> rect, float anchorMinX, float anchorMaxX,
+                                    float anchorMinY, float anchorMaxY);
 
 private:
     using Arguments = std::map<std::string, std::string>;

@@ -4,7 +4,8 @@
 
 using namespace engine;
 
-ScreenFacade::FlowData::FlowData(const JsonPtr& screenData, const std::function<ScreenRef(const std::string&)>& findScreen) {
+ScreenFacade::FlowData::FlowData(const JsonPtr& screenData,
+                                 const std::function<ScreenRef(const std::string&)>& findScreen) {
     if (!screenData) return;
     for (const JsonPtr& entry : screenData->IsString() ? JsonData::List{screenData} : screenData->Elements()) {
         ScreenRef& screen = _screens.emplace_back();
@@ -38,7 +39,9 @@ void ScreenFacade::FlowData::Merge(const IFlowData* other) {
     }
 }
 
-JsonPtr ScreenFacade::FindFlowScreenData(const JsonPtr& locationData) { return Extensions::TryGet(locationData, "screen"); }
+JsonPtr ScreenFacade::FindFlowScreenData(const JsonPtr& locationData) {
+    return Extensions::TryGet(locationData, "screen");
+}
 
 std::shared_ptr<ScreenFacade::FlowData> ScreenFacade::ReadFlowScreenData(const JsonPtr& screenData) const {
     return std::make_shared<FlowData>(screenData, [this](const std::string& name) { return FindScreen(name); });

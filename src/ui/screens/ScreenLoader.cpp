@@ -6,11 +6,14 @@
 using namespace engine;
 
 void ScreenLoaderInfo::Describe(Type<ScreenLoaderInfo>& type) {
-type.Field("screenBase", &ScreenLoaderInfo::screenBase).Field("immediatelyShowOnLoad", &ScreenLoaderInfo::immediatelyShowOnLoad);
+    type.Field("screenBase", &ScreenLoaderInfo::screenBase)
+        .Field("immediatelyShowOnLoad", &ScreenLoaderInfo::immediatelyShowOnLoad);
 }
 
 void ScreenLoader::Describe(Type<ScreenLoader>& type) {
-type.Base<InitialisationObject>().Field("dontDestroyOnLoad", &ScreenLoader::dontDestroyOnLoad).Field("screensToLoad", &ScreenLoader::screensToLoad);
+    type.Base<InitialisationObject>()
+        .Field("dontDestroyOnLoad", &ScreenLoader::dontDestroyOnLoad)
+        .Field("screensToLoad", &ScreenLoader::screensToLoad);
 }
 
 void ScreenLoader::OnWake() {

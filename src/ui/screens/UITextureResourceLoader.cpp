@@ -17,7 +17,10 @@ struct TextureFidelity {
 }  // namespace
 
 void UITextureResourceLoader::Describe(Type<UITextureResourceLoader>& type) {
-type.Field("_absoluteTextureLocation", &UITextureResourceLoader::_absoluteTextureLocation).Field("_fullResTextureLocation", &UITextureResourceLoader::_fullResTextureLocation).Field("_lowResTextureLocation", &UITextureResourceLoader::_lowResTextureLocation).Field("_isFirstTimeRefresh", &UITextureResourceLoader::_isFirstTimeRefresh);
+    type.Field("_absoluteTextureLocation", &UITextureResourceLoader::_absoluteTextureLocation)
+        .Field("_fullResTextureLocation", &UITextureResourceLoader::_fullResTextureLocation)
+        .Field("_lowResTextureLocation", &UITextureResourceLoader::_lowResTextureLocation)
+        .Field("_isFirstTimeRefresh", &UITextureResourceLoader::_isFirstTimeRefresh);
 }
 
 bool UITextureResourceLoader::_pIsUseLowFidelityTextures() { return Global<TextureFidelity>().isLow; }

@@ -6,7 +6,9 @@
 using namespace engine;
 
 void AnimSwapSprite::Describe(Type<AnimSwapSprite>& type) {
-type.Field("_sprites", &AnimSwapSprite::_sprites).Field("_imgFireIcon", &AnimSwapSprite::_imgFireIcon).Method("SwapeSprite", &AnimSwapSprite::SwapeSprite);
+    type.Field("_sprites", &AnimSwapSprite::_sprites)
+        .Field("_imgFireIcon", &AnimSwapSprite::_imgFireIcon)
+        .Method("SwapeSprite", &AnimSwapSprite::SwapeSprite);
 }
 
 void AnimSwapSprite::SwapeSprite(int index) {

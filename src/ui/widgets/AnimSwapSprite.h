@@ -8,7 +8,7 @@
 namespace engine {
 class Image;
 class Sprite;
-}
+}  // namespace engine
 
 class AnimSwapSprite : public engine::Component {
 public:

@@ -7,7 +7,10 @@
 using namespace engine;
 
 void BikeIconAnimator::Describe(Type<BikeIconAnimator>& type) {
-type.Field("_bikeImage", &BikeIconAnimator::_bikeImage).Field("_anims", &BikeIconAnimator::_anims).Field("_animSpeed", &BikeIconAnimator::_animSpeed).Field("_animationFrequency", &BikeIconAnimator::_animationFrequency);
+    type.Field("_bikeImage", &BikeIconAnimator::_bikeImage)
+        .Field("_anims", &BikeIconAnimator::_anims)
+        .Field("_animSpeed", &BikeIconAnimator::_animSpeed)
+        .Field("_animationFrequency", &BikeIconAnimator::_animationFrequency);
 }
 
 void BikeIconAnimator::OnStart() {

@@ -8,7 +8,7 @@
 namespace engine {
 class Image;
 class Sprite;
-}
+}  // namespace engine
 
 class BikeIconAnimator : public engine::Component {
 public:

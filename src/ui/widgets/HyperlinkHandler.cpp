@@ -18,7 +18,7 @@ struct LinkOpener {
 }  // namespace
 
 void HyperlinkHandler::Describe(Type<HyperlinkHandler>& type) {
-type.Field("_tmpro", &HyperlinkHandler::_tmpro).Field("_uiCameraOverride", &HyperlinkHandler::_uiCameraOverride);
+    type.Field("_tmpro", &HyperlinkHandler::_tmpro).Field("_uiCameraOverride", &HyperlinkHandler::_uiCameraOverride);
 }
 
 void HyperlinkHandler::SetOpenURLFunction(std::function<void(const std::string&)> function) {
@@ -35,7 +35,9 @@ void HyperlinkHandler::OnPointerClick(const PointerEvent& event) {
     if (const int index = _tmpro->FindLinkAt(event.position); index != -1) HandleLink(_tmpro->LinkId(index));
 }
 
-void HyperlinkHandler::HandleLink(const std::string& link) { _OnHandleLink.IsEmpty() ? OnHandleLink(link) : _OnHandleLink(link); }
+void HyperlinkHandler::HandleLink(const std::string& link) {
+    _OnHandleLink.IsEmpty() ? OnHandleLink(link) : _OnHandleLink(link);
+}
 
 Ref<Camera> HyperlinkHandler::_pCamera() const {
     const Ref<ScreenFacade> facade = Facades<ScreenFacade>::Instance();

@@ -11,7 +11,7 @@
 namespace engine {
 class Camera;
 class Text;
-}
+}  // namespace engine
 
 namespace TavrinEngine {
 

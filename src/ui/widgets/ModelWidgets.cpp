@@ -9,7 +9,7 @@
 using namespace engine;
 
 void Object3DAnchoring::Describe(Type<Object3DAnchoring>& type) {
-type.Field("_heigthPercentage", &Object3DAnchoring::_heigthPercentage).Method("Anchor", &Object3DAnchoring::Anchor);
+    type.Field("_heigthPercentage", &Object3DAnchoring::_heigthPercentage).Method("Anchor", &Object3DAnchoring::Anchor);
 }
 
 void Object3DAnchoring::Anchor() {
@@ -20,7 +20,9 @@ void Object3DAnchoring::Anchor() {
 }
 
 void PrefabRenderer::Describe(Type<PrefabRenderer>& type) {
-type.Field("prefab", &PrefabRenderer::prefab).Field("layer", &PrefabRenderer::layer).Field("disableOnAwake", &PrefabRenderer::disableOnAwake);
+    type.Field("prefab", &PrefabRenderer::prefab)
+        .Field("layer", &PrefabRenderer::layer)
+        .Field("disableOnAwake", &PrefabRenderer::disableOnAwake);
 }
 
 void PrefabRenderer::OnWake() {

@@ -6,7 +6,9 @@
 using namespace engine;
 
 void PipDisplay::Describe(Type<PipDisplay>& type) {
-type.Field("_pips", &PipDisplay::_pips).Field("_normMax", &PipDisplay::_normMax).Field("_normFill", &PipDisplay::_normFill);
+    type.Field("_pips", &PipDisplay::_pips)
+        .Field("_normMax", &PipDisplay::_normMax)
+        .Field("_normFill", &PipDisplay::_normFill);
 }
 
 void PipDisplay::_pNormMax(float value) {

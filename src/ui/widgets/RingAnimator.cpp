@@ -7,7 +7,14 @@
 using namespace engine;
 
 void RingAnimator::Describe(Type<RingAnimator>& type) {
-type.Field("_innnerRing", &RingAnimator::_innnerRing).Field("_outerRing", &RingAnimator::_outerRing).Field("_iconScaler", &RingAnimator::_iconScaler).Field("_starBurst", &RingAnimator::_starBurst).Field("_scaleMax", &RingAnimator::_scaleMax).Field("_scaleMaxPlus", &RingAnimator::_scaleMaxPlus).Field("_animTime", &RingAnimator::_animTime).Field("_delayTime", &RingAnimator::_delayTime);
+    type.Field("_innnerRing", &RingAnimator::_innnerRing)
+        .Field("_outerRing", &RingAnimator::_outerRing)
+        .Field("_iconScaler", &RingAnimator::_iconScaler)
+        .Field("_starBurst", &RingAnimator::_starBurst)
+        .Field("_scaleMax", &RingAnimator::_scaleMax)
+        .Field("_scaleMaxPlus", &RingAnimator::_scaleMaxPlus)
+        .Field("_animTime", &RingAnimator::_animTime)
+        .Field("_delayTime", &RingAnimator::_delayTime);
 }
 
 void RingAnimator::SetColour(Color colour) {

@@ -6,10 +6,15 @@
 using namespace engine;
 
 void ScalePopper::Describe(Type<ScalePopper>& type) {
-type.Field("_popScale", &ScalePopper::_popScale).Field("_popTime", &ScalePopper::_popTime).Field("_unpopTime", &ScalePopper::_unpopTime).Field("_popEasing", &ScalePopper::_popEasing).Field("_unpopEasing", &ScalePopper::_unpopEasing);
+    type.Field("_popScale", &ScalePopper::_popScale)
+        .Field("_popTime", &ScalePopper::_popTime)
+        .Field("_unpopTime", &ScalePopper::_unpopTime)
+        .Field("_popEasing", &ScalePopper::_popEasing)
+        .Field("_unpopEasing", &ScalePopper::_unpopEasing);
 }
 
-void ScalePopper::Pop(Ref<SceneObject> object, float popScale, float popTime, float unpopTime, Easing::EaseType popEasing, Easing::EaseType unpopEasing, std::function<void()> onEndPop) {
+void ScalePopper::Pop(Ref<SceneObject> object, float popScale, float popTime, float unpopTime,
+                      Easing::EaseType popEasing, Easing::EaseType unpopEasing, std::function<void()> onEndPop) {
     const Ref<ScalePopper> popper = object->AddComponent<ScalePopper>();
     popper->_popScale = popScale;
     popper->_popTime = popTime;

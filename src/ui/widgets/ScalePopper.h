@@ -11,8 +11,8 @@ class ScalePopper : public engine::Component {
 public:
     static void Describe(engine::Type<ScalePopper>& type);
     /// Pops any object once, with a popper that removes itself.
-    static void Pop(engine::Ref<engine::SceneObject> object, float popScale, float popTime, float unpopTime, Easing::EaseType popEasing,
-                    Easing::EaseType unpopEasing, std::function<void()> onEndPop = nullptr);
+    static void Pop(engine::Ref<engine::SceneObject> object, float popScale, float popTime, float unpopTime,
+                    Easing::EaseType popEasing, Easing::EaseType unpopEasing, std::function<void()> onEndPop = nullptr);
 
     void TriggerPop(std::function<void()> onEndPop = nullptr);
     void UpdatePop(float dt);

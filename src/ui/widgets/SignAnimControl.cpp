@@ -7,7 +7,11 @@
 using namespace engine;
 
 void SignAnimControl::Describe(Type<SignAnimControl>& type) {
-type.Field("animatedObject", &SignAnimControl::animatedObject).Field("totalAnims", &SignAnimControl::totalAnims).Field("animToPlay", &SignAnimControl::animToPlay).Method("StartNewAnim", &SignAnimControl::StartNewAnim).Method("Stop", &SignAnimControl::Stop);
+    type.Field("animatedObject", &SignAnimControl::animatedObject)
+        .Field("totalAnims", &SignAnimControl::totalAnims)
+        .Field("animToPlay", &SignAnimControl::animToPlay)
+        .Method("StartNewAnim", &SignAnimControl::StartNewAnim)
+        .Method("Stop", &SignAnimControl::Stop);
 }
 
 void SignAnimControl::PickAnim() {

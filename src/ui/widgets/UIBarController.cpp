@@ -7,7 +7,9 @@
 using namespace engine;
 
 void UIBarController::Describe(Type<UIBarController>& type) {
-type.Field("_mask", &UIBarController::_mask).Field("_rectTrans", &UIBarController::_rectTrans).Field("_alignment", &UIBarController::_alignment);
+    type.Field("_mask", &UIBarController::_mask)
+        .Field("_rectTrans", &UIBarController::_rectTrans)
+        .Field("_alignment", &UIBarController::_alignment);
 }
 
 void UIBarController::Setup() {

@@ -7,7 +7,7 @@
 namespace engine {
 class ClipMask;
 class RectTransform;
-}
+}  // namespace engine
 
 class UIBarController : public engine::Component {
 public:

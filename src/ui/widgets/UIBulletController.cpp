@@ -6,7 +6,9 @@
 using namespace engine;
 
 void UIBulletController::Describe(Type<UIBulletController>& type) {
-type.Field("_images", &UIBulletController::_images).Field("_enabledColor", &UIBulletController::_enabledColor).Field("_disabledColor", &UIBulletController::_disabledColor);
+    type.Field("_images", &UIBulletController::_images)
+        .Field("_enabledColor", &UIBulletController::_enabledColor)
+        .Field("_disabledColor", &UIBulletController::_disabledColor);
 }
 
 void UIBulletController::SetCurrentValue(int value) {

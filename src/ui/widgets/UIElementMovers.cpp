@@ -12,7 +12,9 @@ namespace {
 
 constexpr float ARRIVAL_DISTANCE = 0.1f;
 
-void Place(const Component& widget, Vector3 position) { RectTransform::Of(widget.Owner())->SetAnchoredPosition(position.XY()); }
+void Place(const Component& widget, Vector3 position) {
+    RectTransform::Of(widget.Owner())->SetAnchoredPosition(position.XY());
+}
 
 /// Moves one frame's way, and returns the distance that is left.
 float Slide(const Component& widget, Vector3 goal, float speed) {
@@ -25,7 +27,12 @@ float Slide(const Component& widget, Vector3 goal, float speed) {
 }  // namespace
 
 void UIElementMover::Describe(Type<UIElementMover>& type) {
-type.Field("_positionA", &UIElementMover::_positionA).Field("_positionB", &UIElementMover::_positionB).Field("_moveToRect", &UIElementMover::_moveToRect).Field("_speed", &UIElementMover::_speed).Field("_isCyclic", &UIElementMover::_isCyclic).Field("_loop", &UIElementMover::_loop);
+    type.Field("_positionA", &UIElementMover::_positionA)
+        .Field("_positionB", &UIElementMover::_positionB)
+        .Field("_moveToRect", &UIElementMover::_moveToRect)
+        .Field("_speed", &UIElementMover::_speed)
+        .Field("_isCyclic", &UIElementMover::_isCyclic)
+        .Field("_loop", &UIElementMover::_loop);
 }
 
 void UIElementMover::OnEnable() {
@@ -45,13 +52,19 @@ void UIElementMover::OnFrame() {
         Slide(*this, _positionB, _speed);
     } else {
         const Vector3 goal = _moveToRect->Owner()->Position();
-        Owner()->SetPosition(MoveTowards(Owner()->Position(), goal, Time::Delta() * _speed * (Screen::IsPortrait() ? 0.5f : 1)));
+        Owner()->SetPosition(
+            MoveTowards(Owner()->Position(), goal, Time::Delta() * _speed * (Screen::IsPortrait() ? 0.5f : 1)));
         if (Distance(Owner()->Position(), goal) < ARRIVAL_DISTANCE) _onReachedPosition();
     }
 }
 
 void UIArrowMover::Describe(Type<UIArrowMover>& type) {
-type.Field("_positionA", &UIArrowMover::_positionA).Field("_positionB", &UIArrowMover::_positionB).Field("_speed", &UIArrowMover::_speed).Field("_isCyclic", &UIArrowMover::_isCyclic).Field("_isLeft", &UIArrowMover::_isLeft).Field("_isRight", &UIArrowMover::_isRight);
+    type.Field("_positionA", &UIArrowMover::_positionA)
+        .Field("_positionB", &UIArrowMover::_positionB)
+        .Field("_speed", &UIArrowMover::_speed)
+        .Field("_isCyclic", &UIArrowMover::_isCyclic)
+        .Field("_isLeft", &UIArrowMover::_isLeft)
+        .Field("_isRight", &UIArrowMover::_isRight);
 }
 
 void UIArrowMover::OnStart() {
@@ -67,7 +80,9 @@ void UIArrowMover::OnFrame() {
 }
 
 void UIElementAlphaFader::Describe(Type<UIElementAlphaFader>& type) {
-type.Field("_uiImages", &UIElementAlphaFader::_uiImages).Field("_fadeIn", &UIElementAlphaFader::_fadeIn).Field("_speed", &UIElementAlphaFader::_speed);
+    type.Field("_uiImages", &UIElementAlphaFader::_uiImages)
+        .Field("_fadeIn", &UIElementAlphaFader::_fadeIn)
+        .Field("_speed", &UIElementAlphaFader::_speed);
 }
 
 void UIElementAlphaFader::OnEnable() {
@@ -80,7 +95,11 @@ void UIElementAlphaFader::OnFrame() {
 }
 
 void UIElementScaler::Describe(Type<UIElementScaler>& type) {
-type.Field("_startScale", &UIElementScaler::_startScale).Field("_endScale", &UIElementScaler::_endScale).Field("_speed", &UIElementScaler::_speed);
+    type.Field("_startScale", &UIElementScaler::_startScale)
+        .Field("_endScale", &UIElementScaler::_endScale)
+        .Field("_speed", &UIElementScaler::_speed);
 }
 
-void UIElementScaler::OnFrame() { Owner()->SetLocalScale(MoveTowards(Owner()->LocalScale(), _endScale, Time::Delta() * _speed)); }
+void UIElementScaler::OnFrame() {
+    Owner()->SetLocalScale(MoveTowards(Owner()->LocalScale(), _endScale, Time::Delta() * _speed));
+}

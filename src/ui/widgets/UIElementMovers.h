@@ -9,7 +9,7 @@
 namespace engine {
 class Image;
 class RectTransform;
-}
+}  // namespace engine
 
 /// Swings or slides from A to B; or, with neither a loop nor an A, flies to another rectangle.
 class UIElementMover : public engine::Component {

@@ -117,13 +117,19 @@ bool FightTest::WatchUntil(const std::function<bool()>& condition, float maxSeco
 }
 
 int FightTest::InUse(ePooledObjects pool) {
-    return ObjectPoolProject::_pInstance()->Owner()->FindChild(EnumName(pool))->GetComponent<PrefabPool>()->_pActiveCount();
+    return ObjectPoolProject::_pInstance()
+        ->Owner()
+        ->FindChild(EnumName(pool))
+        ->GetComponent<PrefabPool>()
+        ->_pActiveCount();
 }
 
 bool FightTest::IsHeard(const std::string& soundGroup) {
     const auto sound = SoundFacade::_pInstance();
-    const auto group = std::ranges::find(sound->soundEffectGroups, soundGroup, &SoundFacadeSoundEffectInfo::soundGroupName);
-    return std::ranges::any_of(group->audioClips, [&](auto clip) { return bool(sound->GetPlayingAudioSourceByClipName(clip->Name())); });
+    const auto group =
+        std::ranges::find(sound->soundEffectGroups, soundGroup, &SoundFacadeSoundEffectInfo::soundGroupName);
+    return std::ranges::any_of(group->audioClips,
+                               [&](auto clip) { return bool(sound->GetPlayingAudioSourceByClipName(clip->Name())); });
 }
 
 ModuleData& FightTest::Cards() { return ModuleManager::_pInstance()->_data; }

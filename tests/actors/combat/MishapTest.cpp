@@ -51,7 +51,8 @@ TEST_F(FightTest, ThePlayersDeathThrowsTheRiderPlaysItsCameraAndReachesTheResult
     EXPECT_GT(head.z, start.z + 30);
     EXPECT_NEAR(head.y, 0.7f, 0.7f);
     EXPECT_LT(Distance(head, rider->_markerWeaponLeft->Position()), 2.5f);  // still in one piece
-    EXPECT_TRUE(WatchUntil([] { return GameController::_pInstance()->CurrentState() == GameController::EState::Results; }, 1));
+    EXPECT_TRUE(
+        WatchUntil([] { return GameController::_pInstance()->CurrentState() == GameController::EState::Results; }, 1));
     Watch(2);
 }
 

@@ -17,7 +17,8 @@ Ref<IGameAnalyticsSdk> Sdk() { return Global<Statics>().sdk; }
 /// The service takes texts, bools, doubles and 32-bit integers. Null for anything else.
 EventValue AsAttribute(const EventValue& value) {
     if (const auto* single = std::get_if<float>(&value)) return static_cast<double>(*single);
-    if (const auto* wide = std::get_if<int64_t>(&value)) return std::in_range<int>(*wide) ? EventValue(static_cast<int>(*wide)) : EventValue();
+    if (const auto* wide = std::get_if<int64_t>(&value))
+        return std::in_range<int>(*wide) ? EventValue(static_cast<int>(*wide)) : EventValue();
     return std::holds_alternative<Vector2>(value) || std::holds_alternative<Vector3>(value) ? EventValue() : value;
 }
 
@@ -34,7 +35,9 @@ bool AnalyticsSystem_ByteBrew::SendCustomEvent(const std::string& eventName, con
 
 bool AnalyticsSystem_ByteBrew::SendProgressionEvent(EProgressionType progressionType, const std::string& environment,
                                                     const std::string& stage, const EventValue& value) {
-    if (Sdk()) Sdk()->ProgressionEvent(static_cast<IGameAnalyticsSdk::Progression>(progressionType), environment, stage, value);
+    if (Sdk())
+        Sdk()->ProgressionEvent(static_cast<IGameAnalyticsSdk::Progression>(progressionType), environment, stage,
+                                value);
     return true;
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr float Patience = 0.5f;
 
 struct Statics {
-    PlayerPrefsValue<bool> _hasSentInstallEvent{"AS_FaA_HSIE", PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool, false, true};
+    PlayerPrefsValue<bool> _hasSentInstallEvent{"AS_FaA_HSIE", PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool,
+                                                false, true};
 };
 
 bool HasSdkAnswered() { return ISocialSdk::Current().GetState() != ISocialSdk::State::NotStarted; }
@@ -30,10 +31,12 @@ void AnalyticsSystem_FacebookAnalytics::SendCompletedTutorialEvent() {
     if (_pInstance()) _pInstance()->CustomEvent("fb_mobile_tutorial_completion", {{"fb_success", 1}});
 }
 
-void AnalyticsSystem_FacebookAnalytics::SendPurchaseEvent(const std::string& productID, double value, const std::string& currency) {
+void AnalyticsSystem_FacebookAnalytics::SendPurchaseEvent(const std::string& productID, double value,
+                                                          const std::string& currency) {
     const auto self = _pInstance();
     if (!self) return;
-    if (!self->_manualLogAppEventsEnabled) return Log::Error(self->LOG_TAG() + "SendPurchaseEvent: Logging app events disabled");
+    if (!self->_manualLogAppEventsEnabled)
+        return Log::Error(self->LOG_TAG() + "SendPurchaseEvent: Logging app events disabled");
     ISocialSdk::Current().LogPurchase(value, currency, {{"fb_content_id", productID}});
 }
 
@@ -44,7 +47,8 @@ bool AnalyticsSystem_FacebookAnalytics::Initialise(std::optional<bool>, std::fun
 
 Routine AnalyticsSystem_FacebookAnalytics::WaitForSdk(std::function<void()> onComplete) {
     const float deadline = Time::Real() + Patience;
-    co_await Until([deadline] { return HasSdkAnswered() || !FacebookFacade::_pInstance() || Time::Real() >= deadline; });
+    co_await Until(
+        [deadline] { return HasSdkAnswered() || !FacebookFacade::_pInstance() || Time::Real() >= deadline; });
     if (!HasSdkAnswered()) {
         CompleteAtOnce(std::exchange(onComplete, nullptr));
         co_await Until(HasSdkAnswered);

@@ -44,7 +44,8 @@ void AnalyticsSystem_Internal::BuildFormData(std::vector<FormDataEntry>& formDat
             _jsonWriter.WritePropertyName(key);
             Extensions::WriteJsonData(_jsonWriter, json);
         } else if (!IsNull(value)) {
-            Log::Error(LOG_TAG() + "BuildFormData: Failed to convert value to JsonData: " + TextOf(value) + " (" + TypeNameOf(value) + ")");
+            Log::Error(LOG_TAG() + "BuildFormData: Failed to convert value to JsonData: " + TextOf(value) + " (" +
+                       TypeNameOf(value) + ")");
         }
     }
     _jsonWriter.WriteObjectEnd();

@@ -17,7 +17,9 @@ public:
 
     AnalyticsSystem_Internal() : AnalyticsBackend("Internal") {}
 
-    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override { return CompleteAtOnce(onComplete); }
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override {
+        return CompleteAtOnce(onComplete);
+    }
     /// Without a host it sends nothing and gives false.
     bool CustomEvent(const std::string& eventId, const EventData& eventData) override;
 

@@ -49,7 +49,8 @@ void AnalyticsSystem_AppsFlyer::OnFrame() {
 }
 
 void AnalyticsSystem_Singular::Describe(Type<AnalyticsSystem_Singular>& type) {
-    type.Field("_facebookAppID", &AnalyticsSystem_Singular::_facebookAppID).Field("_enableSKAN", &AnalyticsSystem_Singular::_enableSKAN);
+    type.Field("_facebookAppID", &AnalyticsSystem_Singular::_facebookAppID)
+        .Field("_enableSKAN", &AnalyticsSystem_Singular::_enableSKAN);
 }
 
 void AnalyticsSystem_Singular::SetGlobalProperty(const std::string& key, const std::string& value) {

@@ -21,7 +21,8 @@ public:
     static engine::Event<const std::string&>& _OnConversionDataReceived();
     static std::string _pAndroidBundleId();
     static void SendTutorialCompleteEvent() {}
-    static void SendPurchaseEvent(const std::string& /*productID*/, double /*price*/, const std::string& /*currency*/) {}
+    static void SendPurchaseEvent(const std::string& /*productID*/, double /*price*/, const std::string& /*currency*/) {
+    }
     static NamedList<std::string> CopyEventDataFrom(const EventData& data) { return TextsOf(data); }
 
 private:
@@ -47,7 +48,8 @@ public:
     AnalyticsSystem_Singular() : AnalyticsBackend("Singular") {}
 
     static void SetCustomUserID(const std::string& /*userID*/) {}
-    static void SendAdImpression(const std::string& /*adPlatform*/, const std::string& /*currency*/, double /*value*/) {}
+    static void SendAdImpression(const std::string& /*adPlatform*/, const std::string& /*currency*/, double /*value*/) {
+    }
     /// Waits for a start that never comes.
     static void SetGlobalProperty(const std::string& key, const std::string& value);
 

@@ -35,7 +35,8 @@ bool AnalyticsSystem_GameAnalytics::SendDesignEvent(const Segments& segments, st
 NullableText AnalyticsSystem_GameAnalytics::DesignEventName(const Segments& segments) {
     Segments kept;
     for (size_t i = 0; i < std::min<size_t>(segments.size(), 5); ++i) {
-        if (!segments[i].empty()) kept.push_back(ToUtf8(ToUtf32(segments[i]).substr(0, MAX_DESIGN_EVENT_NAME_SEG_LENGTH)));
+        if (!segments[i].empty())
+            kept.push_back(ToUtf8(ToUtf32(segments[i]).substr(0, MAX_DESIGN_EVENT_NAME_SEG_LENGTH)));
     }
     return kept.empty() ? std::nullopt : NullableText(Join(kept, ":"));
 }
@@ -45,11 +46,13 @@ void AnalyticsSystem_Firebase::Describe(Type<AnalyticsSystem_Firebase>& type) {
 }
 
 void AnalyticsSystem_Firebase::SendAdImpression(const std::string& adPlatform, const std::string& adSource,
-        const std::string& adUnitName, const std::string& adFormat, const std::string& currency, double value) {
+                                                const std::string& adUnitName, const std::string& adFormat,
+                                                const std::string& currency, double value) {
     const auto self = _pInstance();
     const EventData data{{"ad_platform", adPlatform}, {"ad_source", adSource}, {"ad_unit_name", adUnitName},
                          {"ad_format", adFormat},     {"currency", currency},  {"value", value}};
-    if (self && !self->CustomEvent("ad_impression", data)) Log::Error(self->LOG_TAG() + "SendAdImpression: Failed to send");
+    if (self && !self->CustomEvent("ad_impression", data))
+        Log::Error(self->LOG_TAG() + "SendAdImpression: Failed to send");
 }
 
 void AnalyticsSystem_Flurry::Describe(Type<AnalyticsSystem_Flurry>& type) {
@@ -61,7 +64,8 @@ void AnalyticsSystem_Flurry::Describe(Type<AnalyticsSystem_Flurry>& type) {
 }
 
 void AnalyticsSystem_Amplitude::Describe(Type<AnalyticsSystem_Amplitude>& type) {
-    type.Field("_apiKey", &AnalyticsSystem_Amplitude::_apiKey).Field("_trackSessionEvents", &AnalyticsSystem_Amplitude::_trackSessionEvents);
+    type.Field("_apiKey", &AnalyticsSystem_Amplitude::_apiKey)
+        .Field("_trackSessionEvents", &AnalyticsSystem_Amplitude::_trackSessionEvents);
 }
 
 }  // namespace TavrinEngine::Analytics

@@ -22,10 +22,15 @@ public:
     /// The handler's answer, or false without one.
     static bool SendCustomEvent(const std::string& eventId, const EventData& data);
     /// One to three ids.
-    static bool SendProgressionEvent(EProgressionEvent, const Segments& /*progressionIds*/, std::optional<int> /*score*/ = {}) { return false; }
+    static bool SendProgressionEvent(EProgressionEvent, const Segments& /*progressionIds*/,
+                                     std::optional<int> /*score*/ = {}) {
+        return false;
+    }
     static bool SendDesignEvent(const Segments& segments, std::optional<float> value = {});
     static bool SendBusinessEvent(const std::string& /*currency*/, int /*amount*/, const std::string& /*itemType*/,
-                                  const std::string& /*itemId*/, const std::string& /*cartType*/) { return false; }
+                                  const std::string& /*itemId*/, const std::string& /*cartType*/) {
+        return false;
+    }
     static bool SendRewardAdWatchedEvent(const std::string& /*placementID*/) { return false; }
     /// Up to five segments, cut short and joined by colons; none when all are empty.
     static NullableText DesignEventName(const Segments& segments);
@@ -40,8 +45,9 @@ public:
 
     AnalyticsSystem_Firebase() : SingleAnalyticsBackend("Firebase", EGlobalDataHandling::SET_ONE) {}
 
-    static void SendAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adUnitName,
-                                 const std::string& adFormat, const std::string& currency, double value);
+    static void SendAdImpression(const std::string& adPlatform, const std::string& adSource,
+                                 const std::string& adUnitName, const std::string& adFormat,
+                                 const std::string& currency, double value);
 
 private:
     bool _setUserID = false;
@@ -67,7 +73,9 @@ class AnalyticsSystem_MotivaAnalytics : public AnalyticsBackend {
 public:
     AnalyticsSystem_MotivaAnalytics() : AnalyticsBackend("Motiva") {}
 
-    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override { return CompleteAtOnce(onComplete); }
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override {
+        return CompleteAtOnce(onComplete);
+    }
 };
 
 class AnalyticsSystem_Amplitude : public AnalyticsBackend {

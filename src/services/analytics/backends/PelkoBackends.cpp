@@ -36,7 +36,8 @@ bool AnalyticsSystem_PelkoSuite::CustomEvent(const std::string& eventId, const E
 
 void AnalyticsSystem_PelkoKit::AddGlobalDataToDict(EventData& dict) {
     for (const auto& [key, value] : AnalyticsFacade::_pGlobalData()) {
-        if (dict.Find(key)) Log::Warning("[AnalyticsSystem_PelkoKit] AddGlobalDataToDict: Dict already contains key: " + key);
+        if (dict.Find(key))
+            Log::Warning("[AnalyticsSystem_PelkoKit] AddGlobalDataToDict: Dict already contains key: " + key);
         dict.Set(key, value);
     }
 }

@@ -23,7 +23,9 @@ public:
     static void LevelComplete(int /*level*/, int /*attempt*/, Score) {}
     static void LevelFail(int /*level*/, int /*attempt*/, Score) {}
 
-    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override { return CompleteAtOnce(onComplete); }
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override {
+        return CompleteAtOnce(onComplete);
+    }
     bool CustomEvent(const std::string& eventId, const EventData& eventData) override;
 
 private:
