@@ -19,8 +19,8 @@ constexpr Key Keys[] = {Key::LeftArrow, Key::RightArrow, Key::LeftArrow, Key::Ri
                         Key::DownArrow, Key::Space,      Key::Return,    Key::LeftAlt,    Key::F,
                         Key::Tab,       Key::PadA,       Key::PadX,      Key::PadY,       Key::PadStart};
 
-/// Those that lead towards a ride, from any screen.
-constexpr const char* OnwardButtons[] = {"Ride", "Continue", "Retry", "Next", "Submit", "Close", "Back"};
+/// Those that lead towards a ride, from any screen. "Next" is last because it also turns the carousels.
+constexpr const char* OnwardButtons[] = {"Ride", "Continue", "Retry", "Submit", "Close", "Back", "Next"};
 
 // Seconds without riding, after which the monkey looks for the way to a ride, and after which there is none.
 constexpr double Patience = 40;
@@ -60,8 +60,10 @@ private:
     /// Leaves some turns to chance, for the screens that want a swipe or a key.
     bool PressOnward() {
         const auto button = std::ranges::find_if(OnwardButtons, CanReach);
-        if (button == std::end(OnwardButtons) || _random.Value() < 0.5f) return false;
+        if (button == std::end(OnwardButtons) || _random.Value() < 0.25f) return false;
         _driver.Tap(PointOf(*button));
+        // A bike that is too dear leaves it in the garage.
+        if (button == std::begin(OnwardButtons) && CanReach("Previous")) _driver.Tap(PointOf("Previous"));
         return true;
     }
 
