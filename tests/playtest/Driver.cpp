@@ -70,7 +70,7 @@ void Driver::RecordScreens() {
 }
 
 void Driver::Launch(const std::function<void()>& prepare) {
-    _watchers.clear();
+    if (_game) _watchers.clear();
     _game.reset();
     _game = std::make_unique<Engine>(Devices(), [this](Registry& registry) {
         CountProblems();

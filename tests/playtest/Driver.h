@@ -49,7 +49,7 @@ public:
     void Wait(double seconds);
     /// Throws Stuck, naming what was awaited, when the condition still fails after that much game time.
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, double maxSeconds = 30);
-    /// Runs after every frame until the next launch.
+    /// Runs after every frame until the game is restarted.
     void Watch(std::function<void()> watcher) { _watchers.push_back(std::move(watcher)); }
     /// Throws Stuck whenever the measure keeps one value for that much game time.
     void RequireProgress(std::string what, std::function<double()> measure, double maxSeconds);
