@@ -170,7 +170,10 @@ void Lifecycle::Release(SceneObject& object) {
     for (SceneObject* child : std::exchange(object._children, {})) child->_parent = nullptr;
     object._parent = nullptr;
     object._isActiveInHierarchy = false;
-    for (Component* component : object._components) component->ExpireRefs();
+    for (Component* component : object._components) {
+        component->StopAllRoutines();  // one added by a destroy callback was never retired
+        component->ExpireRefs();
+    }
     object.ExpireRefs();
     _dead.emplace_back(&object);
 }

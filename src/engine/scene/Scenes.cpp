@@ -77,7 +77,7 @@ bool Load(std::string_view sceneName, SceneLoadMode mode) {
         library.current = name;
     }
     Global<Lifecycle>().CopyChildrenAsRoots(*scene);
-    library.onLoaded(name, mode);
+    Guarded(nullptr, [&] { library.onLoaded(name, mode); });  // or an asynchronous load would repeat for ever
     return true;
 }
 

@@ -81,6 +81,27 @@ TEST_F(SceneTest, ASingleLoadDestroysTheOldSceneFirstAndSparesWhatIsKept) {
     EXPECT_THAT(last, testing::ElementsAre("quit", "destroy"));
 }
 
+TEST_F(SceneTest, AListenerThatThrowsDoesNotRepeatALoad) {
+    Resources::AddText("scenes/Next.json", R"({"objects": []})");
+    Scenes::OnLoaded().Add([](const std::string&, SceneLoadMode) { throw std::runtime_error("careless"); });
+    const auto load = Scenes::LoadAsync("Next");
+    for (int frame = 0; frame < 5; ++frame) Step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(TakeErrors("careless"), 1);
+}
+
+TEST_F(SceneTest, ARoutineOnAComponentAddedDuringDestructionEndsWithTheObject) {
+    const Ref<Probe> doomed = Add<Probe>("Doomed");
+    const auto idle = []() -> Routine { co_await Seconds(100); };
+    RoutineHandle routine;
+    doomed->onHook = [&](const std::string& hook) {
+        if (hook == "destroy") routine = doomed->Owner()->AddComponent<Probe>()->StartRoutine(idle());
+    };
+    DestroyNow(doomed->Owner());
+    EXPECT_TRUE(routine);
+    EXPECT_FALSE(routine.IsRunning());
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndPosesFollowTheirParents) {
     const Ref<SceneObject> parent = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
     const Ref<SceneObject> child = Spawn(R"({"position": [14, 0, 0]})");
