@@ -86,12 +86,50 @@ TEST_F(RemoteBackendTest, BufferTextKeepsTypesAndEscapesTexts) {
     EXPECT_EQ(buffer.GetString("word", "default"), "default");
     EXPECT_EQ(buffer.GetLong("coins", -1), -1);
 
-    for (const char* bad : {"SaveDataBuffer", "SaveDataBuffer:SIMPLE", "SaveDataBuffer:JSON:", "SaveDataBuffer:x:"}) {
+    const std::string unreadHeader = "[SaveDataBuffer] Deserialize: Failed to read data header";
+    const std::pair<const char*, std::vector<std::string>> badHeaders[] = {
+        {"SaveDataBuffer",
+         {"[SaveDataBuffer] StripSerializedDataHeader: Failed to find start of data header: SaveDataBuffer",
+          unreadHeader}},
+        {"SaveDataBuffer:SIMPLE",
+         {"[SaveDataBuffer] StripSerializedDataHeader: Failed to find end of data header: SaveDataBuffer:SIMPLE",
+          unreadHeader}},
+        {"SaveDataBuffer:x:",
+         {"[SaveDataBuffer] StripSerializedDataHeader: Failed to parse serialize type: x", unreadHeader}},
+        {"SaveDataBuffer:NONE:",
+         {"[SaveDataBuffer] StripSerializedDataHeader: Failed to parse serialize type: NONE", unreadHeader}},
+        {"SaveDataBuffer:JSON:", {"[SaveDataBuffer] Deserialize: Unexpected serialized type: JSON"}},
+        {"SaveDataBuffer:7:", {"[SaveDataBuffer] Deserialize: Unexpected serialized type: 7"}},
+    };
+    for (const auto& [bad, messages] : badHeaders) {
         EXPECT_FALSE(buffer.Deserialize(bad)) << bad;
-        EXPECT_GT(TakeErrors(), 0);
+        for (const std::string& message : messages) EXPECT_EQ(TakeErrors(message), 1) << message;
+        EXPECT_EQ(TakeErrors(), 0) << bad;
         EXPECT_TRUE(buffer.HasKey("coins"));
     }
-    ASSERT_TRUE(buffer.Deserialize("SaveDataBuffer:1:a=2~1&&b=STRING&c=INT&d=INT~5~6&e=null&f=NULL~1&g=99~1&h=i=j"));
+
+    ASSERT_TRUE(
+        buffer.Deserialize("SaveDataBuffer:1:a=2~1&&b=STRING&c=INT&d=INT~5~6&e=null&f=NULL~1&g=99~1&h=i=j&"
+                           "n=NONE~1&v=INT~&y=BOOL~maybe"));
     EXPECT_EQ(buffer.Serialize(), "SaveDataBuffer:SIMPLE:a=INT~1&b=STRING~");
-    EXPECT_EQ(TakeErrors(), 11);
+    const std::tuple<const char*, const char*, const char*> badPairs[] = {
+        {"c", "INT", "Unexpected no value string for type: INT"},
+        {"d", "INT~5~6", "Failed to parse int value string: 5~6"},
+        {"e", "", "Null or empty typeAndValueStr"},
+        {"f", "NULL~1", "Unexpected value type: NULL"},
+        {"g", "99~1", "Unexpected value type: 99"},
+        {"n", "NONE~1", "Failed to parse type string: NONE"},
+        {"v", "INT~", "Null or empty valueStr"},
+        {"y", "BOOL~maybe", "Failed to parse bool value string: maybe"},
+    };
+    for (const auto& [key, typeAndValue, reason] : badPairs) {
+        EXPECT_EQ(TakeErrors(std::string("[SaveDataBuffer] DeserializeTypeAndValue: ") + reason), 1) << reason;
+        EXPECT_EQ(TakeErrors(fmt::format("[SaveDataBuffer] DeserializeSimple.setPair: Failed to deserialize "
+                                         "typeAndValueStr for key: '{}', key={}",
+                                         typeAndValue, key)),
+                  1)
+            << key;
+    }
+    EXPECT_EQ(TakeErrors("[SimpleDataSerializer] DeserializeKeyValue: Failed to split key-value: h=i=j, sep=="), 1);
+    EXPECT_EQ(TakeErrors(), 0);
 }

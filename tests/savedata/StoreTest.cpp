@@ -50,23 +50,44 @@ TEST_F(StoreTest, GarbageLosesOnlyItsOwnEntry) {
 TEST_F(StoreTest, LockRefusesChangesButNotReads) {
     Object holder, other;
     SaveDataFacade::SetInt("a", 1);
+    SaveDataFacade::CreateSaveDataGroup("g");
     ASSERT_TRUE(SaveDataFacade::RequestExclusiveAccess(&holder));
     EXPECT_FALSE(SaveDataFacade::RequestExclusiveAccess(&other));
     EXPECT_FALSE(SaveDataFacade::ReleaseExclusiveAccess(&other));
 
-    SaveDataFacade::SetInt("a", 2);
-    SaveDataFacade::DeleteAll();
-    SaveDataFacade::Save(Record());
-    EXPECT_EQ(TakeErrors(": Save data is locked!"), 3);
+    const std::pair<const char*, std::function<void()>> refusals[] = {
+        {"SetBool", [] { SaveDataFacade::SetBool("a", true); }},
+        {"SetInt", [] { SaveDataFacade::SetInt("a", 2); }},
+        {"SetLong", [] { SaveDataFacade::SetLong("a", 2); }},
+        {"SetULong", [] { SaveDataFacade::SetULong("a", 2); }},
+        {"SetFloat", [] { SaveDataFacade::SetFloat("a", 2); }},
+        {"SetDouble", [] { SaveDataFacade::SetDouble("a", 2); }},
+        {"SetString", [] { SaveDataFacade::SetString("a", "2"); }},
+        {"SetDateTime", [] { SaveDataFacade::SetDateTime("a", DateTime::UnixEpoch()); }},
+        {"DeleteKey", [] { SaveDataFacade::DeleteKey("a"); }},
+        {"DeleteAll", [] { SaveDataFacade::DeleteAll(); }},
+        {"Save", [this] { SaveDataFacade::Save(Record()); }},
+        {"Load", [this] { SaveDataFacade::Load(Record()); }},
+        {"CreateSaveDataGroup", [] { EXPECT_FALSE(SaveDataFacade::CreateSaveDataGroup("new")); }},
+    };
+    for (const auto& [operation, refused] : refusals) {
+        refused();
+        EXPECT_EQ(TakeErrors(fmt::format("[SaveDataFacade] {}: Save data is locked!", operation)), 1) << operation;
+    }
+    SaveDataFacade::DeleteSaveDataGroup("g");
+    EXPECT_EQ(TakeErrors("[SaveDataFacade] Save data is locked!"), 1);
+    EXPECT_TRUE(SaveDataFacade::FindSaveDataGroup("g"));
     SaveDataFacade::Load(&other, Record());
-    EXPECT_EQ(TakeErrors("Load: Save data is locked to another accessor"), 1);
+    EXPECT_EQ(TakeErrors("[SaveDataFacade] Load: Save data is locked to another accessor"), 1);
     SaveDataFacade::Load(&holder, Record());
-    EXPECT_THAT(TakeResults(), ElementsAre(false, false, true));
+    EXPECT_THAT(TakeResults(), ElementsAre(false, false, false, true));
     EXPECT_EQ(SaveDataFacade::GetInt("a", 0), 1);
 
     SaveDataFacade::DeleteAll(&holder, nullptr);
     EXPECT_FALSE(SaveDataFacade::HasKey("a"));
     EXPECT_TRUE(SaveDataFacade::ReleaseExclusiveAccess(&holder));
+    SaveDataFacade::DeleteAll(&holder, nullptr);
+    EXPECT_EQ(TakeErrors("[SaveDataFacade] DeleteAll: Save data is not locked!"), 1);
 }
 
 TEST_F(StoreTest, WholeSaveWaitsForEveryGroupAndFailsWithAny) {

@@ -28,7 +28,7 @@ std::nullopt_t Fail(const std::string& message) {
     return std::nullopt;
 }
 
-// In texts NONE is spelt NULL, which C++ reserves.
+// In texts NONE is spelt NULL, which C++ reserves; "NONE" itself names nothing.
 template <class E>
 std::string NameOf(E value) {
     return value == E::NONE ? "NULL" : EnumName(value);
@@ -36,7 +36,9 @@ std::string NameOf(E value) {
 
 template <class E>
 std::optional<E> ParseName(const std::string& text) {
-    return text == "NULL" ? E::NONE : TryParseEnum<E>(text);
+    const std::string name = Trim(text);
+    if (name == "NONE") return std::nullopt;
+    return name == "NULL" ? E::NONE : TryParseEnum<E>(name);
 }
 
 std::string ValueText(std::monostate) { return SERIALIZED_NULL; }
@@ -49,22 +51,22 @@ std::string SerializeTypeAndValue(const TypeAndValue& entry) {
 }
 
 std::optional<TypeAndValue> DeserializeTypeAndValue(const std::string& text) {
-    const auto fail = [](const std::string& problem) { return Fail("DeserializeTypeAndValue: " + problem); };
-    if (text.empty()) return fail("Null or empty typeAndValueStr");
+    if (text.empty()) return Fail("DeserializeTypeAndValue: Null or empty typeAndValueStr");
 
     const size_t cut = text.find(TYPE_VALUE_SEPARATOR);
-    const auto type = ParseName<EValueTypeID>(text.substr(0, cut));
-    if (!type) return fail("Failed to parse type string: " + text.substr(0, cut));
+    const std::string typeText = text.substr(0, cut);
+    const auto type = ParseName<EValueTypeID>(typeText);
+    if (!type) return Fail("DeserializeTypeAndValue: Failed to parse type string: " + typeText);
     const std::string valueText = cut == text.npos ? "" : text.substr(cut + 1);
     if (type == EValueTypeID::STRING) {
         return TypeAndValue(valueText == SERIALIZED_NULL ? NullableText() : UrlUnescape(valueText));
     }
-    if (cut == text.npos) return fail("Unexpected no value string for type: " + NameOf(*type));
-    if (valueText.empty()) return fail("Null or empty valueStr");
+    if (cut == text.npos) return Fail("DeserializeTypeAndValue: Unexpected no value string for type: " + NameOf(*type));
+    if (valueText.empty()) return Fail("DeserializeTypeAndValue: Null or empty valueStr");
 
-    const auto check = [&](const std::string& kind, const auto& value) -> std::optional<TypeAndValue> {
-        if (!value) return fail("Failed to parse " + kind + " value string: " + valueText);
-        return TypeAndValue(*value);
+    const auto check = [&](const char* kind, const auto& value) -> std::optional<TypeAndValue> {
+        if (value) return TypeAndValue(*value);
+        return Fail(fmt::format("DeserializeTypeAndValue: Failed to parse {} value string: {}", kind, valueText));
     };
     switch (*type) {
         case EValueTypeID::BOOL: return check("bool", TryParseBool(valueText));
@@ -73,23 +75,22 @@ std::optional<TypeAndValue> DeserializeTypeAndValue(const std::string& text) {
         case EValueTypeID::ULONG: return check("ulong", TryParseULong(valueText));
         case EValueTypeID::FLOAT: return check("float", TryParseFloat(valueText));
         case EValueTypeID::DOUBLE: return check("double", TryParseDouble(valueText));
-        default: return fail("Unexpected value type: " + NameOf(*type));
+        default: return Fail("DeserializeTypeAndValue: Unexpected value type: " + NameOf(*type));
     }
 }
 
 /// Gives the layout, and leaves the rest in the text.
 std::optional<ESerializeType> StripSerializedDataHeader(std::string& text) {
-    const auto fail = [](const std::string& problem) {
-        return Fail("StripSerializedDataHeader: Failed to " + problem);
-    };
-    if (!text.starts_with(SERIALIZED_DATA_HEADER_PREFIX)) return fail("find start of data header: " + text);
+    if (!text.starts_with(SERIALIZED_DATA_HEADER_PREFIX)) {
+        return Fail("StripSerializedDataHeader: Failed to find start of data header: " + text);
+    }
     const size_t start = SERIALIZED_DATA_HEADER_PREFIX.size();
     const size_t end = text.find(SERIALIZED_DATA_HEADER_TERMINATOR, start);
-    if (end == text.npos) return fail("find end of data header: " + text);
+    if (end == text.npos) return Fail("StripSerializedDataHeader: Failed to find end of data header: " + text);
     const std::string name = text.substr(start, end - start);
     text.erase(0, end + 1);
     const auto layout = ParseName<ESerializeType>(name);
-    return layout ? layout : fail("parse serialize type: " + name);
+    return layout ? layout : Fail("StripSerializedDataHeader: Failed to parse serialize type: " + name);
 }
 
 }  // namespace

@@ -178,17 +178,19 @@ Routine BasicEncryption::Decrypt(std::string input) {
 }
 
 void BasicEncryption::encrypt(const std::string& input, ReturnFunction onComplete) {
-    Run("encrypt", input, onComplete, returnOnEncryptionComplete, Encrypt(input));
+    Run("[BasicEncryption] Can not encrypt because busy!", input, onComplete, returnOnEncryptionComplete,
+        Encrypt(input));
 }
 
 void BasicEncryption::decrypt(const std::string& input, ReturnFunction onComplete) {
-    Run("decrypt", input, onComplete, returnOnDecryptionComplete, Decrypt(input));
+    Run("[BasicEncryption] Can not decrypt because busy!", input, onComplete, returnOnDecryptionComplete,
+        Decrypt(input));
 }
 
-void BasicEncryption::Run(const char* operation, const std::string& input, ReturnFunction onComplete,
+void BasicEncryption::Run(const char* busyMessage, const std::string& input, ReturnFunction onComplete,
                           ReturnFunction& completion, Routine routine) {
     if (_isBusy) {
-        Log::Error(fmt::format("[BasicEncryption] Can not {} because busy!", operation));
+        Log::Error(busyMessage);
         if (onComplete) onComplete(input);
         return;
     }

@@ -42,7 +42,7 @@ public:
     static std::optional<char16_t> GetDecryptedHexString2(std::string_view buffer, int charCount, int idx);
 
 private:
-    void Run(const char* operation, const std::string& input, ReturnFunction onComplete, ReturnFunction& completion,
+    void Run(const char* busyMessage, const std::string& input, ReturnFunction onComplete, ReturnFunction& completion,
              engine::Routine routine);
 
     ReturnFunction returnOnEncryptionComplete;

@@ -15,18 +15,24 @@ struct ParsedEntry {
     std::string valueText;
 };
 
+std::nullopt_t Fail(const std::string& message) {
+    Log::Error(SaveDataGroup::S_LOG_TAG + message);
+    return std::nullopt;
+}
+
 std::optional<ParsedEntry> SplitEntry(const std::string& line) {
-    const auto fail = [](const std::string& problem) {
-        Log::Error(SaveDataGroup::S_LOG_TAG + ("DeserializeEntry: Failed to find " + problem));
-        return std::nullopt;
-    };
     const size_t keyEnd = line.find('|');
-    if (keyEnd == line.npos || keyEnd == 0) return fail("key string in entry: " + line);
+    if (keyEnd == line.npos || keyEnd == 0) {
+        return Fail("DeserializeEntry: Failed to find key string in entry: " + line);
+    }
     const size_t typeEnd = line.find('|', keyEnd + 1);
-    if (typeEnd == line.npos || typeEnd == keyEnd + 1) return fail("value type string in entry: " + line);
+    if (typeEnd == line.npos || typeEnd == keyEnd + 1) {
+        return Fail("DeserializeEntry: Failed to find value type string in entry: " + line);
+    }
     const std::string typeText = line.substr(keyEnd + 1, typeEnd - keyEnd - 1);
     const ValueTypeData* typeData = GetValueTypeData(typeText);
-    if (!typeData) return fail("value type: '" + typeText + "' for entry '" + line + "'");
+    if (!typeData)
+        return Fail("DeserializeEntry: Failed to find value type: '" + typeText + "' for entry '" + line + "'");
     return ParsedEntry{line.substr(0, keyEnd), typeData, line.substr(typeEnd + 1)};
 }
 
@@ -79,19 +85,21 @@ std::string SaveDataGroup::Serialize() {
 
 NullableText SaveDataGroup::SerializeEntry(const std::string& key) {
     if (!_backendParams._pBackend()) return std::nullopt;
-    const auto fail = [&](const std::string& problem) {
-        Log::Info(LOG_TAG() + "SerializeEntry: Failed to " + problem);
+    const auto fail = [&](const std::string& message) {
+        Log::Info(LOG_TAG() + message);
         return std::nullopt;
     };
     const Side side = ReadingSide();
     const KeyList::Entry entry = side.keyList->FindKeyData(key, side.params);
-    if (!entry) return fail("find key: " + key);
+    if (!entry) return fail("SerializeEntry: Failed to find key: " + key);
     const ValueTypeData* typeData = GetValueTypeData(entry->_valueType);
-    if (!typeData) return fail("find value type data for type: " + EnumName(entry->_valueType));
+    if (!typeData) {
+        return fail("SerializeEntry: Failed to find value type data for type: " + EnumName(entry->_valueType));
+    }
     // A getter would turn a missing value into a zero.
     const bool isPresent = side.params._pBackend()->HasKey(GetFullKey(key, side.params._pIsPrefixKeys()));
     const NullableText valueText = isPresent ? GetValue(key, *typeData) : std::nullopt;
-    if (!valueText) return fail("get value string for key: " + key);
+    if (!valueText) return fail("SerializeEntry: Failed to get value string for key: " + key);
 
     const std::string line = fmt::format("{}|{}|{}", key, typeData->_serializedTypeId, *valueText);
     // Such a line would read back cut short, or as other entries.

@@ -30,7 +30,7 @@ Slots& TheSlots() { return Global<Slots>(); }
 
 void LogError(const std::string& message) { Log::Error(SaveSlotFacade::LOG_TAG + message); }
 
-std::vector<int>& SlotIdxList() {
+std::vector<int>& _pSlotIdxList() {
     auto& list = TheSlots()._slotIdxList;
     if (list) return *list;
     list.emplace();
@@ -51,7 +51,7 @@ std::vector<int>& SlotIdxList() {
 
 void StoreSlotIdxList() {
     std::vector<std::string> parts;
-    for (const int slotIdx : SlotIdxList()) parts.push_back(ToText(slotIdx));
+    for (const int slotIdx : _pSlotIdxList()) parts.push_back(ToText(slotIdx));
     TheSlots()._slotIdxListAsStr._pValue(Join(parts, "|"));
 }
 
@@ -71,26 +71,26 @@ Group FindOrCreateSlotData(int slotIdx) {
     const bool isCurrent = slotIdx == SaveSlotFacade::_pCurrentSlot();
     const Group group = OpenSlotData(slotIdx, isCurrent ? TheSlots()._backendParams : BackendParams::NO_BACKEND);
     if (group && !SaveSlotFacade::HasSlotData(slotIdx)) {
-        SlotIdxList().push_back(slotIdx);
+        _pSlotIdxList().push_back(slotIdx);
         StoreSlotIdxList();
     }
     return group;
 }
 
 /// Also gives the group the slots' backend.
-Group CurrSlotData() {
+Group _pCurrSlotData() {
     const int slotIdx = SaveSlotFacade::_pCurrentSlot();
     return slotIdx < 0 ? nullptr : FindOrCreateSlotData(slotIdx);
 }
 
 template <class Getter, class T>
 T Read(Getter getter, const std::string& key, const T& defaultValue) {
-    const Group group = CurrSlotData();
+    const Group group = _pCurrSlotData();
     return group ? (*group.*getter)(key, defaultValue) : defaultValue;
 }
 
 bool CurrentSlotHas(bool (SaveDataGroup::*property)() const) {
-    const Group group = CurrSlotData();
+    const Group group = _pCurrSlotData();
     return group && (*group.*property)();
 }
 
@@ -103,7 +103,7 @@ void SaveSlotFacade::SetBackendHistory(std::span<const BackendParams> backendHis
 void SaveSlotFacade::SetBackend(const BackendParams& backendParams) {
     if (BackendParams::Equals(TheSlots()._backendParams, backendParams)) return;
     TheSlots()._backendParams = backendParams;
-    CurrSlotData();
+    _pCurrSlotData();
 }
 
 int SaveSlotFacade::_pCurrentSlot() { return TheSlots()._currSlotIdx._pValue(); }
@@ -120,7 +120,7 @@ void SaveSlotFacade::SetCurrentSlot(int newSlotIdx, bool forceChanged) {
         old->_OnLoaded.RemoveAll(slots);
         if (oldSlotIdx != newSlotIdx) old->SetBackend(BackendParams::NO_BACKEND);
     }
-    if (const Group group = CurrSlotData()) {
+    if (const Group group = _pCurrSlotData()) {
         group->_OnSave.Add(slots, [slots] { slots->_OnSaveCurrentSlot(); });
         group->_OnSaveResult.Add(slots, [slots](bool success) { slots->_OnSaveCurrentSlotResult(success); });
         group->_OnLoaded.Add(slots, [slots] { slots->_OnCurrentSlotLoaded(); });
@@ -132,12 +132,12 @@ bool SaveSlotFacade::_pHasCurrentSlotLoaded() { return CurrentSlotHas(&SaveDataG
 bool SaveSlotFacade::_pIsCurrentSlotLoading() { return CurrentSlotHas(&SaveDataGroup::_pIsLoading); }
 bool SaveSlotFacade::_pIsCurrentSlotSaving() { return CurrentSlotHas(&SaveDataGroup::_pIsSaving); }
 
-bool SaveSlotFacade::HasSlotData(int slotIdx) { return std::ranges::count(SlotIdxList(), slotIdx) > 0; }
+bool SaveSlotFacade::HasSlotData(int slotIdx) { return std::ranges::count(_pSlotIdxList(), slotIdx) > 0; }
 
 void SaveSlotFacade::DeleteSlotData(int slotIdx) {
     if (slotIdx < 0) return;
     const auto deleteNow = [slotIdx] {
-        if (SaveDataFacade::DeleteSaveDataGroup(GroupId(slotIdx)) && std::erase(SlotIdxList(), slotIdx) > 0) {
+        if (SaveDataFacade::DeleteSaveDataGroup(GroupId(slotIdx)) && std::erase(_pSlotIdxList(), slotIdx) > 0) {
             StoreSlotIdxList();
         }
     };
@@ -151,7 +151,7 @@ void SaveSlotFacade::DeleteSlotData(int slotIdx) {
 }
 
 bool SaveSlotFacade::HasKey(const std::string& key) {
-    const Group group = CurrSlotData();
+    const Group group = _pCurrSlotData();
     return group && group->HasKey(key);
 }
 
@@ -188,47 +188,47 @@ DateTime SaveSlotFacade::GetDateTime(const std::string& key, DateTime defaultVal
 }
 
 void SaveSlotFacade::SetBool(const std::string& key, bool value) {
-    if (const Group group = CurrSlotData()) group->SetBool(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetBool(key, value);
 }
 
 void SaveSlotFacade::SetInt(const std::string& key, int32_t value) {
-    if (const Group group = CurrSlotData()) group->SetInt(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetInt(key, value);
 }
 
 void SaveSlotFacade::SetLong(const std::string& key, int64_t value) {
-    if (const Group group = CurrSlotData()) group->SetLong(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetLong(key, value);
 }
 
 void SaveSlotFacade::SetULong(const std::string& key, uint64_t value) {
-    if (const Group group = CurrSlotData()) group->SetULong(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetULong(key, value);
 }
 
 void SaveSlotFacade::SetFloat(const std::string& key, float value) {
-    if (const Group group = CurrSlotData()) group->SetFloat(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetFloat(key, value);
 }
 
 void SaveSlotFacade::SetDouble(const std::string& key, double value) {
-    if (const Group group = CurrSlotData()) group->SetDouble(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetDouble(key, value);
 }
 
 void SaveSlotFacade::SetString(const std::string& key, const NullableText& value) {
-    if (const Group group = CurrSlotData()) group->SetString(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetString(key, value);
 }
 
 void SaveSlotFacade::SetDateTime(const std::string& key, DateTime value) {
-    if (const Group group = CurrSlotData()) group->SetDateTime(key, value);
+    if (const Group group = _pCurrSlotData()) group->SetDateTime(key, value);
 }
 
 void SaveSlotFacade::DeleteKey(const std::string& key) {
-    if (const Group group = CurrSlotData()) group->DeleteKey(key);
+    if (const Group group = _pCurrSlotData()) group->DeleteKey(key);
 }
 
 void SaveSlotFacade::DeleteAll() {
-    if (const Group group = CurrSlotData()) group->DeleteAll();
+    if (const Group group = _pCurrSlotData()) group->DeleteAll();
 }
 
 void SaveSlotFacade::SaveCurrentSlot(DOnLoadSaveResult onResult) {
-    if (const Group group = CurrSlotData()) return group->Save(onResult);
+    if (const Group group = _pCurrSlotData()) return group->Save(onResult);
     ReportResult(onResult, false);
 }
 

@@ -14,10 +14,13 @@ public:
     using Separator = char16_t;
     using OptionalSeparator = std::optional<Separator>;
 
+    using DSerialize = std::function<NullableText()>;
+    using DDeserialize = std::function<void(const NullableText&)>;
+
     struct SerializableProperty {
         NullableText _key;
-        std::function<NullableText()> _serialize;
-        std::function<void(const NullableText&)> _deserialize;
+        DSerialize _serialize;
+        DDeserialize _deserialize;
     };
     using Properties = std::vector<SerializableProperty>;
 
