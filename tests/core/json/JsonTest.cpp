@@ -1,4 +1,5 @@
 #include "core/json/JsonExtensions.h"
+#include "core/json/JsonMapperLite.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriteExtensions.h"
 #include "engine/math/Vector.h"
@@ -30,6 +31,38 @@ TEST_F(JsonTest, ReadsDocuments) {
     EXPECT_TRUE(Node("2147483647")->IsInt());
     EXPECT_TRUE(Node("2147483648")->IsLong());
     EXPECT_EQ(Node("{}")->GetJsonType(), JsonType::None);
+}
+
+TEST_F(JsonTest, TracesEveryTokenOnlyWhenAsked) {
+    const auto traces = [&] {
+        std::vector<std::string> lines;
+        for (const engine::LogEntry& entry : Logged()) {
+            if (entry.type == engine::LogType::Info && entry.message.starts_with("JsonMapperLite: ")) {
+                lines.push_back(entry.message.substr(16));
+            }
+        }
+        return lines;
+    };
+    const char* document = R"({"a": [1, 2147483648, 2.5, "x", true, null, {}], "b": null, "c": {"d": 7, "e": 8589934592,
+                               "f": 0.5, "g": "y", "h": false}})";
+    LoadJson(document);
+    EXPECT_THAT(traces(), testing::IsEmpty());
+
+    JsonMapperLite::DO_DEBUG() = true;
+    LoadJson(document);
+    LoadJson(R"([{"i": 1}])");
+    JsonMapperLite::DO_DEBUG() = false;
+    EXPECT_THAT(
+        traces(),
+        ElementsAre("Json checked and started with a Object.", "Property name found [a]", "Array Started",
+                    "Array int found [1]", "Array long found [2147483648]", "Array double found [2.5]",
+                    "Array string found [x]", "Array bool found [True]", "Array Object Started", "Object Ended",
+                    "Array Ended", "Property name found [b]", "String found [Null]", "Property name found [c]",
+                    "Object Started", "Property name found [d]", "Int found [7]", "Property name found [e]",
+                    "Long found [8589934592]", "Property name found [f]", "Double found [0.5]",
+                    "Property name found [g]", "String found [y]", "Property name found [h]", "Boolean found [False]",
+                    "Object Ended", "Object Ended", "Json checked and started with a Array.", "Array Started",
+                    "Array Object Started", "Property name found [i]", "Int found [1]", "Object Ended", "Array Ended"));
 }
 
 TEST_F(JsonTest, MalformedTruncatedAndBottomlessTextsAreLoggedAndGiveNull) {
