@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     std::string list = "Scenarios:";
     for (const Scenario& scenario : Scenarios) {
         names.emplace_back(scenario.name);
-        list += fmt::format("\n  {:<14}{}", scenario.name, scenario.description);
+        list += fmt::format("\n  {:<17}{}", scenario.name, scenario.description);
     }
 
     CLI::App commandLine("Plays the real game through input events, and sums up in one line of JSON.", "playtest");
