@@ -130,6 +130,21 @@ TEST_F(BrainTest, AWalkIsResumedAfterAStallAndGivenUpWhenHurt) {
     EXPECT_NEAR(walker->_pPosition().z, 20, 1);
 }
 
+TEST_F(BrainTest, AChaserStoppedSoonAfterBeingSentOnIsSentOnAtOnce) {
+    AddWalker({0, 0, 200}, eAllegiance::PLAYER);
+    for (const char* move : {"MOVE_TO_TARGET", "MOVE_WITHIN_RANGE"}) {
+        const auto hunter = AddHunter({}, move);
+        StepSeconds(3);
+        for (int stall = 0; stall < 2; ++stall) {
+            hunter->StopAllMovement();
+            StepSeconds(0.2f);
+        }
+        const float z = hunter->_pPosition().z;
+        StepSeconds(1);
+        EXPECT_GT(hunter->_pPosition().z - z, 5) << move;
+    }
+}
+
 TEST_F(BrainTest, AtHomeAnActorRevertsToItsDefaultOrLeaves) {
     for (const bool leaves : {false, true}) {
         const auto walker = AddHunter({}, "MOVE_TO_TARGET");

@@ -5,6 +5,10 @@
 #include "actors/traffic/ActorLogicNpc.h"
 #include "ride/RideFixture.h"
 #include "ride/encounters/ControllerArea.h"
+#include "ride/encounters/ControllerSpawnerEnemy.h"
+#include "ride/encounters/ControllerSpawnerObstacle.h"
+#include "ride/encounters/ControllerSpawnerPickup.h"
+#include "ride/encounters/ControllerStage.h"
 #include "ride/encounters/ControllerWave.h"
 
 using namespace engine;
@@ -62,6 +66,53 @@ TEST_F(EncountersTest, AnEnemyThatIsReturnedAliveMakesRoomForTheNext) {
     run();
     EXPECT_THAT(Enemies(), testing::IsEmpty());
     EXPECT_FALSE(wave->Update());
+}
+
+TEST_F(EncountersTest, BlueprintsThatLackValuesAreNamedInFullInTheWarnings) {
+    EXPECT_TRUE(ControllerSpawnerEnemy::CreateSpawnControllerEnemy("TestBareSpawner"));
+    EXPECT_TRUE(ControllerSpawnerObstacle::CreateSpawnControllerObstacle("TestBareSpawner"));
+    EXPECT_TRUE(ControllerSpawnerPickup::CreateSpawnControllerPickup("TestBareSpawner"));
+    EXPECT_TRUE(ControllerStage::CreateStageController("TestBareSpawner"));
+    EXPECT_FALSE(ControllerSpawnerEnemy::CreateSpawnControllerEnemy("NoSuchSpawner"));
+    EXPECT_FALSE(ControllerSpawnerObstacle::CreateSpawnControllerObstacle("TestEnemyWave"));
+    EXPECT_FALSE(ControllerSpawnerPickup::CreateSpawnControllerPickup("TestSpawner"));
+    EXPECT_FALSE(ControllerStage::CreateStageController("NoSuchStage"));
+    EXPECT_FALSE(ControllerWave::CreateWaveController("NoSuchWave", ControllerWave::ENEMIES));
+    EXPECT_FALSE(ControllerWave::CreateWaveController("TestBareSpawner", ControllerWave::OBSTACLES));
+    EXPECT_FALSE(ControllerWave::CreateWaveController("TestObstacleWave", ControllerWave::ENEMIES));
+
+    const std::string bare = ". BP name:TestBareSpawner";
+    const std::string expected[] = {
+        "ControllerSpawnerEnemy - Bp supplied missing max number to spawn" + bare,
+        "ControllerSpawnerEnemy - Bp supplied missing max spawned at once" + bare,
+        "ControllerSpawnerEnemy - Bp supplied missing spawn chance" + bare,
+        "ControllerSpawnerEnemy - Bp supplied missing spawn delay Min value" + bare,
+        "ControllerSpawnerEnemy - Bp supplied missing spawn delay Max value" + bare,
+        "ControllerSpawnerEnemy - Bp supplied missing spawn on start value" + bare,
+        "ControllerSpawnerObstacle - Bp supplied missing spawn chance" + bare,
+        "ControllerSpawnerObstacle - Bp supplied missing spawn delay Min value" + bare,
+        "ControllerSpawnerObstacle - Bp supplied missing spawn delay Max value" + bare,
+        "ControllerSpawnerObstacle - Bp supplied missing randomiz Y value" + bare,
+        "ControllerSpawnerObstacle - Bp supplied missing force forward z value" + bare,
+        "ControllerSpawnerPickup - Bp supplied missing spawn chance" + bare,
+        "ControllerSpawnerPickup - Bp supplied missing spawn delay Min value" + bare,
+        "ControllerSpawnerPickup - Bp supplied missing spawn delay Max value" + bare,
+        "ControllerStage - Bp supplied missing stage length" + bare,
+        "ControllerStage - Bp supplied missing wave list, or list is empty" + bare,
+        "ControllerStage - Bp supplied missing obstacle wave list, or list is empty" + bare,
+        "ControllerStage - Bp supplied missing enemy wave list, or list is empty" + bare,
+        "ControllerSpawnerEnemy - Bp supplied for Spawner can not be found: NoSuchSpawner",
+        "ControllerSpawnerObstacle - Bp missing spawn nodes list or list empty. BP name:TestEnemyWave",
+        "ControllerSpawnerPickup - Bp supplied missing pickup type list, or list is empty. BP name:TestSpawner",
+        "ControllerStage - Bp supplied for stage can not be found: NoSuchStage",
+        "ControllerWave - Bp supplied for Wave can not be found: NoSuchWave",
+        "ControllerWave - Bp supplied missing spawner list, or list is empty" + bare,
+        "ControllerSpawnerEnemy - Bp supplied missing enamy type list, or list is empty. BP name:TestSpawnerBadNode",
+        "ControllerSpawnerEnemy - Bp supplied missing enamy type list, or list is empty. BP name:TestSpawner",
+        "ControllerWave - Bp supplied has spawner names but creation of any failed.",
+    };
+    for (const std::string& text : expected) EXPECT_EQ(TakeWarnings(text), 1) << text;
+    EXPECT_EQ(TakeWarnings(), 0);
 }
 
 }  // namespace

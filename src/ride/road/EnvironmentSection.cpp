@@ -16,7 +16,7 @@ void EnvironmentSection::Describe(Type<EnvironmentSection>& type) {
 }
 
 void EnvironmentSection::ConnectTo(Ref<EnvironmentSection> other) {
-    if (!other) return Log::Error("Other is null");
+    if (!other) return Log::Info("Other is null");
     if (!other->_connectionEnd) {
         return Log::Error(fmt::format("Can't connect {0} to {1} - {1} has no end connection", Owner()->Name(),
                                       other->Owner()->Name()));

@@ -15,13 +15,17 @@ void BehaveMoveToTarget::UpdateState() {
         SwitchToState(MTT_STANDING);
     } else if ((target._actorTarget->_pPosition() - _posAtPathPlanTarget).LengthSquared() >= _replanDistSqrd ||
                (!_ownerBrain->_pIsMoving() && _timerState >= _cTimeBeforePathRePlan)) {
-        SwitchToState(MTT_MOVING_TOWARDS);
+        GiveOrder();
     }
 }
 
 void BehaveMoveToTarget::SwitchToState(eState stateNew) {
     BehaveWithStates::SwitchToState(stateNew);
     if (stateNew != MTT_MOVING_TOWARDS) return StopMovement();
+    GiveOrder();
+}
+
+void BehaveMoveToTarget::GiveOrder() {
     _posAtPathPlanTarget = _ownerBrain->_pTargetInfo()._actorTarget->_pPosition();
     _ownerBrain->IssueMoveOrder(_posAtPathPlanTarget, 1);
 }

@@ -20,6 +20,8 @@ public:
 private:
     void UpdateState() override;
     void SwitchToState(eState stateNew) override;
+    /// Leaves the state's timer running, so that an actor that keeps stalling is sent on at once.
+    void GiveOrder();
 
     float _rangeToAimFor = _cRangeDefault;
     float _replanDistSqrd = _cTargetMovementToRePathPlan * _cTargetMovementToRePathPlan;

@@ -15,15 +15,20 @@ eRangeState BehaveMoveWithinRange::WantedState() const {
 
 void BehaveMoveWithinRange::UpdateState() {
     const eState wanted = WantedState();
-    const bool isStalled =
-        wanted != MWR_STANDING && !_ownerBrain->_pIsMoving() && _timerState >= _cTimeBeforePathRePlan;
-    if (wanted != _stateCurrent || isStalled) SwitchToState(wanted);
+    if (wanted != _stateCurrent) return SwitchToState(wanted);
+    if (wanted != MWR_STANDING && !_ownerBrain->_pIsMoving() && _timerState >= _cTimeBeforePathRePlan) {
+        GiveOrder(wanted);
+    }
 }
 
 void BehaveMoveWithinRange::SwitchToState(eState stateNew) {
     BehaveWithStates::SwitchToState(stateNew);
     if (stateNew == MWR_UNSET || stateNew == MWR_STANDING) return StopMovement();
+    GiveOrder(stateNew);
+}
+
+void BehaveMoveWithinRange::GiveOrder(eState state) {
     const TargetInfo target = _ownerBrain->_pTargetInfo();
-    const float standOff = stateNew == MWR_MOVING_AWAY ? _rangeMax : 0;
+    const float standOff = state == MWR_MOVING_AWAY ? _rangeMax : 0;
     _ownerBrain->IssueMoveOrder(target._positionFloor - target._dirToTarget * standOff, 1);
 }

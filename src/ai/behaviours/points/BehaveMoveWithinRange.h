@@ -21,6 +21,8 @@ private:
     void UpdateState() override;
     void SwitchToState(eState stateNew) override;
     eState WantedState() const;
+    /// Leaves the state's timer running, so that an actor that keeps stalling is sent on at once.
+    void GiveOrder(eState state);
 
     float _rangeMin = _cRangeMinDefault;
     float _rangeMax = _cRangeMaxDefault;
