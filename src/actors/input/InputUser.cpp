@@ -88,11 +88,11 @@ float InputUserYoung::RawSteering() const {
 InputBase::EAction InputUserEditor::GetAction() {
     if (IsOwnerDead()) return _currentAction = EAction::NONE;
     ReadTouchActions();
-    const EAction touched = ExtractCurrentAction();
-    if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::PadA)) return EAction::MELEE;
-    if (Input::GetKeyDown(Key::LeftAlt) || Input::GetKeyDown(Key::PadX)) return EAction::RANGED;
-    if (Input::GetKeyDown(Key::F) || Input::GetKeyDown(Key::PadY)) return EAction::SPECIAL;
-    return touched;
+    // Each key pressed overrides what came before it.
+    if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::PadA)) _currentAction = EAction::MELEE;
+    if (Input::GetKeyDown(Key::LeftAlt) || Input::GetKeyDown(Key::PadX)) _currentAction = EAction::RANGED;
+    if (Input::GetKeyDown(Key::F) || Input::GetKeyDown(Key::PadY)) _currentAction = EAction::SPECIAL;
+    return ExtractCurrentAction();
 }
 
 float InputUserEditor::RawSteering() const {

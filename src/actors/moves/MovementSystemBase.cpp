@@ -1,6 +1,7 @@
 #include "actors/moves/MovementSystemBase.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "actors/moves/MoveBase.h"
@@ -72,7 +73,15 @@ bool MovementSystemBase::StartMoveChain(uint32_t hashId) {
 }
 
 void MovementSystemBase::FindAndStartQueuedMove() {
-    const auto best = std::ranges::max_element(_moveQueue, {}, [this](uint32_t id) { return GetMovePriority(id); });
+    // Each priority is asked once: an unknown move warns once a scan. The oldest of equal priority wins.
+    auto best = _moveQueue.begin();
+    int bestPriority = std::numeric_limits<int>::min();
+    for (auto queued = _moveQueue.begin(); queued != _moveQueue.end(); ++queued) {
+        const int priority = GetMovePriority(*queued);
+        if (priority <= bestPriority) continue;
+        bestPriority = priority;
+        best = queued;
+    }
     const uint32_t hashId = *best;
     _moveQueue.erase(best);
     StartMoveChain(hashId);

@@ -52,6 +52,26 @@ TEST_F(FightTest, AQueuedThrowGoesBeforeAnEarlierSwipe) {
     EXPECT_EQ(_player->_pMoveSysBike()->_pCurrentMoveHash(), MoveProjectileWithBuildUp::MOVE_STATIC_HASH);
 }
 
+TEST_F(FightTest, QueuedMovesThatDoNotExistAreDroppedWithAWarningEachTimeTheyAreWeighed) {
+    MovementSystemBike& moves = *_player->_pMoveSysBike();
+    Tap();
+    ASSERT_TRUE(moves._pIsPlayingAnyMove());
+    for (const uint32_t unknown : {1u, 2u, 3u}) EXPECT_TRUE(moves.PlayMove(unknown, true, true));
+    FinishMove();
+    // One a frame, the oldest first, each after its priority is asked once more.
+    for (int queued = 3; queued > 0; --queued) {
+        Step();
+        EXPECT_EQ(TakeWarnings("MovementSystemBike - GetMovePriority - move not found, HashId: "), queued);
+        EXPECT_EQ(TakeWarnings("MovementSystemBike - GetMoveNameFromHash - move not found, HashId: " +
+                               std::to_string(4 - queued)),
+                  1);
+        EXPECT_EQ(TakeWarnings("MovementSystemBase - StartMove - Move requested not present in dictionary. Move: "
+                               "INVALID"),
+                  1);
+    }
+    EXPECT_FALSE(moves._pHasQueuedMoves() || moves._pIsPlayingAnyMove());
+}
+
 TEST_F(FightTest, TheSpecialMoveOpensTheBladesSpeedsTheBikeAndClearsTheRoad) {
     const float bar = ControllerSpecialMove::_pBarValue();
     StepSeconds(1);

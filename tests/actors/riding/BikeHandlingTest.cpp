@@ -85,6 +85,22 @@ TEST_F(BikeHandling, WithASensorTiltSteersUntilItIsSwitchedOff) {
     EXPECT_EQ(_bike->_pUserInput()->Steer(), 0);
 }
 
+TEST_F(BikeHandling, OfKeysPressedTogetherTheLastOfSwordStarAndSpecialCounts) {
+    InputUserEditor keys;
+    const auto press = [&](std::initializer_list<Key> pressed) {
+        for (const Key key : pressed) Input::Inject(KeyEvent{key, true});
+        Step();
+        const InputBase::EAction action = keys.GetAction();
+        for (const Key key : pressed) Input::Inject(KeyEvent{key, false});
+        Step();
+        return action;
+    };
+    EXPECT_EQ(press({Key::Space}), InputBase::EAction::MELEE);
+    EXPECT_EQ(press({Key::LeftAlt, Key::Space}), InputBase::EAction::RANGED);
+    EXPECT_EQ(press({Key::Space, Key::F, Key::LeftAlt}), InputBase::EAction::SPECIAL);
+    EXPECT_EQ(keys.GetAction(), InputBase::EAction::NONE);
+}
+
 TEST_F(BikeHandling, ScrapesAlongAWallAndComesAwayStraight) {
     Ride();
     Hold(Key::A, 3);

@@ -29,7 +29,9 @@ constexpr float StudsPerMetre = 0.05f;
 struct Strength {
     float health = 0;
     int stars = 0;
-    std::set<float> blows;   // the amounts that enemies were hurt by; two in one frame also count as their sum
+    // The amounts that enemies were hurt by. Two in one frame also count as their sum: a star of 35 and a burn of 5
+    // make the 40 of a plain sword.
+    std::set<float> blows;
     std::set<float> wounds;  // the single blows that did not kill
 };
 
