@@ -1,4 +1,4 @@
-/// The engine's own analytics service, and the stand-in for it that only keeps a journal.
+/// Stands in for the engine's own analytics service: it only notes in the journal what it is asked to do.
 #pragma once
 
 namespace EngineAnalytics {
