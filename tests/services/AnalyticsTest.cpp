@@ -8,8 +8,10 @@
 #include "savedata/store/SaveDataFacade.h"
 #include "services/analytics/AnalyticsFacade.h"
 #include "services/analytics/backends/AnalyticsSystem_Internal.h"
+#include "services/analytics/backends/InactiveBackends.h"
 #include "services/identity/SignInService.h"
 #include "services/identity/UserTrackingFacade.h"
+#include "services/sdk/EngineAnalytics.h"
 #include "services/sdk/EventJournal.h"
 #include "services/sdk/SocialSdk.h"
 #include "services/social/FacebookFacade.h"
@@ -120,6 +122,21 @@ TEST_F(ServicesTest, ASilentOrBrokenSocialNetworkDoesNotHoldUpStartUp) {
         AnalyticsFacade::SendOrQueueCustomEvent("event", {});
         EXPECT_EQ(TakeWarnings("did not process"), 1);
     }
+}
+
+TEST_F(ServicesTest, TheEngineBackendResumesTheEnginesServiceOnlyWhenItWouldNotStartByItself) {
+    for (const bool startsByItself : {true, false}) {
+        EngineAnalytics::SetInitializesOnStartup(startsByItself);
+        bool isReady = false;
+        EXPECT_TRUE(Add<AnalyticsSystem_MotivaAnalytics>()->Initialise({}, [&] { isReady = true; }));
+        EXPECT_TRUE(isReady);
+    }
+    EXPECT_EQ(Journal(), R"({"service":"engine","call":"enabled","value":true})"
+                         "\n"
+                         R"({"service":"engine","call":"enabled","value":true})"
+                         "\n"
+                         R"({"service":"engine","call":"resume initialisation"})"
+                         "\n");
 }
 
 TEST_F(ServicesTest, TheJournalStaysBounded) {

@@ -100,6 +100,19 @@ TEST_F(DownloadTest, ACacheThatCannotBeWrittenIsFatal) {
     EXPECT_EQ(request->_pCurrentStatus(), DownloadStatus::ERROR);
     EXPECT_EQ(TakeErrors("EXEPTION"), 1);
     EXPECT_EQ(TargetsAsked(), "/item");
+
+    // A file of the cache cannot be written where a folder stands, and no body is kept without its headers.
+    for (const auto& [path, blockedSuffix, error] :
+         {std::tuple("/body", "", "Failed to write download [] to file! Error [Is a directory]"),
+          std::tuple("/head", "_headerInfo.txt", "Failed to write header info to file! Error [Is a directory]")}) {
+        server.Serve(path, {200, "body"});
+        const auto blocked = Make<DownloadRequest_RemoteWCaching>(path);
+        std::filesystem::create_directories(blocked->localFilePath + blockedSuffix);
+        EXPECT_EQ(Fetch(blocked), "failed");
+        EXPECT_EQ(blocked->_pCurrentStatus(), DownloadStatus::ERROR);
+        EXPECT_EQ(TakeErrors(error), 1) << path;
+        EXPECT_FALSE(blocked->hasLocalFile()) << path;
+    }
 }
 
 TEST_F(DownloadTest, TheQueueKeepsItsOrderThroughPausesAndCancellations) {

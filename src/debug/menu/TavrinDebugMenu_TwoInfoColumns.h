@@ -9,7 +9,6 @@ public:
 
     void AddInfoTextFunction(TextFunction left, TextFunction right, bool addTextRefreshButton);
     void RefreshText() override;
-    const std::string& ShownRightText() const { return _secondColumnDebugInfo; }
 
 protected:
     void OnPreShow() override;

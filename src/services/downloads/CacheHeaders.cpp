@@ -10,8 +10,8 @@ using namespace engine;
 namespace CacheHeaders {
 namespace {
 
-constexpr char QUOTE = '"';
-constexpr std::string_view NEW_LINE = "\r\n";
+constexpr std::string_view NEW_LINE = DownloadRequest::NEW_LINE;
+constexpr char QUOTE = DownloadRequest::QUOTE, TAB = DownloadRequest::TAB;
 
 /// The reader splits at every quote, so the texts must hold none.
 std::string Quoted(std::string text) {
@@ -23,14 +23,15 @@ std::string Quoted(std::string text) {
 
 std::string HeaderFileText(const NamedList<std::string>& headers) {
     std::string text = "{";
-    for (const auto& [name, value] : headers) text += fmt::format("{}\t{}:{},", NEW_LINE, Quoted(name), Quoted(value));
+    for (const auto& [name, value] : headers)
+        text += fmt::format("{}{}{}:{},", NEW_LINE, TAB, Quoted(name), Quoted(value));
     text.pop_back();
     return fmt::format("{}{}}}", text, NEW_LINE);
 }
 
 std::string WithoutLayout(const std::string& fileText) {
     std::string text = Replace(fileText, NEW_LINE, "");
-    std::erase_if(text, [](char c) { return c == '\t' || c == '{' || c == '}'; });
+    std::erase_if(text, [](char c) { return c == TAB || c == '{' || c == '}'; });
     return text;
 }
 

@@ -27,6 +27,11 @@ class DownloadRequest : public IWebRequest, public std::enable_shared_from_this<
 public:
     using DOnParseUrl = std::function<void(std::string& url)>;
 
+    static constexpr char RETURN = '\r';
+    static constexpr char NEW_L = '\n';
+    static constexpr char TAB = '\t';
+    static constexpr char QUOTE = '"';
+    static constexpr char NEW_LINE[] = {RETURN, NEW_L, '\0'};
     static constexpr const char* DATE_KEY = "DATE";
     static constexpr const char* CACHE_CONTROL_KEY = "CACHE-CONTROL";
     static constexpr const char* MAX_AGE_KEY = "max-age";

@@ -1,4 +1,8 @@
 // The disk cache: a body file named after the URL, and a side file of the headers that say how long it is fresh.
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
 #include "core/files/FileHelper.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -18,6 +22,16 @@ constexpr std::string_view FileScheme = "file://";
 
 std::string HeaderPathOf(const std::string& bodyPath) {
     return fs::path(bodyPath).replace_extension().string() + "_headerInfo.txt";
+}
+
+/// Why the bytes could not be written whole, or none when they were.
+std::optional<std::string> WriteWhole(const std::string& path, std::string_view bytes) {
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    if (file) return std::nullopt;
+    return errno ? std::generic_category().message(errno) : "Cannot write " + path;
 }
 
 bool IsFile(const fs::path& path) {
@@ -61,22 +75,29 @@ bool DownloadRequest::EnsureDataFolder() const {
 
 bool DownloadRequest::WriteCache() const {
     if (_downloadLocation != DownloadLocation::REMOTE) return true;
-    const auto write = [this](const std::string& path, const std::string& bytes, const std::string& complaint) {
-        if (!EnsureDataFolder()) return false;
-        if (FileHelper::WriteTextFile(path, bytes)) return true;
-        Log::Error(complaint + " to file! Error [Cannot write " + path + "]");
-        FileHelper::SafeDeleteFile(localFilePath);  // half a copy, or one without its headers, would be fresh for ever
+    // Half a copy, or one without its headers, would be taken as fresh for ever.
+    const auto discard = [this] {
+        FileHelper::SafeDeleteFile(localFilePath);
         return false;
     };
 
     if (doCacheDownload) {
         Log("Download complete. Writing download to file [" + localFilePath + "]");
-        if (!write(localFilePath, _motivaWebRequest->Body(), "Failed to write download [" + requestName + "]"))
-            return false;
+        if (!EnsureDataFolder()) return false;
+        if (const auto error = WriteWhole(localFilePath, _motivaWebRequest->Body())) {
+            Log::Error("Failed to write download [" + requestName + "] to file! Error [" + *error + "]");
+            return discard();
+        }
     }
     if (!doCacheHeaderInfo) return true;
+    const std::string headerText = HeaderFileText(_responseHeaders);
     Log("Header info save location [" + _persistantHeaderInfoFilePath + "]");
-    return write(_persistantHeaderInfoFilePath, HeaderFileText(_responseHeaders), "Failed to write header info");
+    if (!EnsureDataFolder()) return false;
+    if (const auto error = WriteWhole(_persistantHeaderInfoFilePath, headerText)) {
+        Log::Error("Failed to write header info to file! Error [" + *error + "]");
+        return discard();
+    }
+    return true;
 }
 
 void DownloadRequest::StartHeaderRead() {

@@ -23,7 +23,7 @@ void SignInService::Initialize(DOnResult onResult) {
 }
 
 void SignInService::SignIn(bool isAutoSignIn, DOnResult onResult) {
-    if (!Expect(ESignInState::SIGNED_OUT, "SignIn")) {
+    if (!Expect(ESignInState::SIGNED_OUT, "SignIn: Unexpected sign in state:")) {
         if (onResult) onResult();
         return;
     }
@@ -36,7 +36,7 @@ void SignInService::SignIn(bool isAutoSignIn, DOnResult onResult) {
 }
 
 void SignInService::SignOut() {
-    if (!Expect(ESignInState::SIGNED_IN, "SignOut")) return;
+    if (!Expect(ESignInState::SIGNED_IN, "SignOut: Unexpected sign in state:")) return;
     _signInState = ESignInState::SIGNING_OUT;
     _SignOut();
     SetSignedInOrOut();
@@ -60,11 +60,10 @@ void SignInService::SaveSignedInState() {
                    : SaveDataFacade::DeleteKey(_pSignedInStateSaveKey());
 }
 
-bool SignInService::Expect(ESignInState state, const std::string& operation) const {
+bool SignInService::Expect(ESignInState state, std::string_view complaint) const {
     constexpr const char* names[] = {"NULL", "SIGNED_IN", "SIGNED_OUT", "SIGNING_IN", "SIGNING_OUT"};
     if (_signInState == state) return true;
-    Log::Error(fmt::format("[{}] {}: Unexpected sign in state:{}", ToString(), operation,
-                           names[static_cast<int>(_signInState)]));
+    Log::Error(fmt::format("[{}] {}{}", ToString(), complaint, names[static_cast<int>(_signInState)]));
     return false;
 }
 

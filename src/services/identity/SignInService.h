@@ -49,7 +49,8 @@ private:
     bool _pWasSignedIn() const;
     void SetSignedInOrOut();
     void SaveSignedInState();
-    bool Expect(ESignInState state, const std::string& operation) const;
+    /// Else logs the complaint, followed by the state.
+    bool Expect(ESignInState state, std::string_view complaint) const;
 
     ESignInState _signInState = ESignInState::NULL_STATE;
     engine::Event<> _OnSignInStateChanged;

@@ -31,9 +31,9 @@ void Call(const FacebookFacade::Callback& callback) {
     if (callback) callback();
 }
 
-/// None, with an error, when there is no backend.
-Ref<IFacebookBackend> Backend(const std::string& operation = {}) {
-    if (!State()._backend) Log::Error(Tag + operation + "No backend");
+/// None, with that error, when there is no backend.
+Ref<IFacebookBackend> Backend(std::string_view complaint = "No backend") {
+    if (!State()._backend) Log::Error(Tag + std::string(complaint));
     return State()._backend;
 }
 
@@ -110,7 +110,7 @@ void FacebookFacade::InitFacebook(Callback onComplete) {
         InitAdvertiserTrackingEnabled();
         Call(onComplete);
     };
-    const auto backend = Backend("InitFacebook: ");
+    const auto backend = Backend("InitFacebook: No backend");
     backend ? backend->InitFacebook(finish) : finish();
 }
 
@@ -121,7 +121,7 @@ void FacebookFacade::ManualInitialize(Callback onComplete) {
 }
 
 void FacebookFacade::InitAdvertiserTrackingEnabled() {
-    const auto backend = Backend("InitAdvertiserTrackingEnabled: ");
+    const auto backend = Backend("InitAdvertiserTrackingEnabled: No backend");
     if (!backend) return;
     UserTrackingFacade::_OnUserConsentStateChanged().Add(&OnUserConsentStateChanged);
     backend->SetAdvertiserTrackingEnabled(UserTrackingFacade::_pIsUserConsentDetermined()
@@ -130,7 +130,7 @@ void FacebookFacade::InitAdvertiserTrackingEnabled() {
 }
 
 void FacebookFacade::OnUserConsentStateChanged() {
-    if (const auto backend = Backend("OnUserConsentStateChanged: ")) {
+    if (const auto backend = Backend("OnUserConsentStateChanged: No backend")) {
         backend->SetAdvertiserTrackingEnabled(UserTrackingFacade::_pIsUserConsentGiven());
     }
 }

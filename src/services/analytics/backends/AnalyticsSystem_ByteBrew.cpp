@@ -42,10 +42,10 @@ bool AnalyticsSystem_ByteBrew::SendProgressionEvent(EProgressionType progression
 }
 
 void AnalyticsSystem_ByteBrew::SetCustomUserDataAttribute(const std::string& key, const EventValue& value) {
-    const std::string tag = std::string(LOG_TAG) + "SetCustomUserDataAttribute: ";
-    if (IsNull(value)) return Log::Error(tag + "Unexpected null value");
+    if (IsNull(value)) return Log::Error(std::string(LOG_TAG) + "SetCustomUserDataAttribute: Unexpected null value");
     const EventValue attribute = AsAttribute(value);
-    if (IsNull(attribute)) return Log::Error(tag + "Unexpected value: " + TextOf(value));
+    if (IsNull(attribute))
+        return Log::Error(std::string(LOG_TAG) + "SetCustomUserDataAttribute: Unexpected value: " + TextOf(value));
     if (Sdk()) Sdk()->SetUserAttribute(key, attribute);
 }
 

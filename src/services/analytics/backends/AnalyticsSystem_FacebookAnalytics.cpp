@@ -60,8 +60,10 @@ Routine AnalyticsSystem_FacebookAnalytics::WaitForSdk(std::function<void()> onCo
 void AnalyticsSystem_FacebookAnalytics::CheckLaunch() {
     if (!_manualLogAppEventsEnabled) return;
     auto& hasSentInstallEvent = Global<Statics>()._hasSentInstallEvent;
-    if (!hasSentInstallEvent._pValue()) CustomEvent("AppInstall", {});
-    hasSentInstallEvent._pValue(true);
+    if (!hasSentInstallEvent._pValue()) {
+        CustomEvent("AppInstall", {});
+        hasSentInstallEvent._pValue(true);
+    }
     CustomEvent("AppLaunch", {});
 }
 

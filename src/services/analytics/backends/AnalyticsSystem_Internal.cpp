@@ -37,6 +37,15 @@ bool AnalyticsSystem_Internal::CustomEvent(const std::string& eventId, const Eve
 
 void AnalyticsSystem_Internal::BuildFormData(std::vector<FormDataEntry>& formData, const std::string& eventID,
                                              const EventData& eventData) {
+    formData = {{"command", "saveAnalytics"},
+                {"projectID", HearthelBuildInfo::_pProjectCode()},
+                {"platform", EnumName(TargetPlatform())},
+                {"profile", HearthelBuildInfo::_pBuildId()},
+                {"appVersion", HearthelBuildInfo::_pBundleVersion()},
+                {"deviceID", Device().uniqueIdentifier},
+                {"userID", UserTrackingFacade::_pUserID()},
+                {"eventID", eventID}};
+
     _jsonWriter.Reset();
     _jsonWriter.WriteObjectStart();
     for (const auto& [key, value] : eventData) {
@@ -49,16 +58,7 @@ void AnalyticsSystem_Internal::BuildFormData(std::vector<FormDataEntry>& formDat
         }
     }
     _jsonWriter.WriteObjectEnd();
-
-    formData = {{"command", "saveAnalytics"},
-                {"projectID", HearthelBuildInfo::_pProjectCode()},
-                {"platform", EnumName(TargetPlatform())},
-                {"profile", HearthelBuildInfo::_pBuildId()},
-                {"appVersion", HearthelBuildInfo::_pBundleVersion()},
-                {"deviceID", Device().uniqueIdentifier},
-                {"userID", UserTrackingFacade::_pUserID()},
-                {"eventID", eventID},
-                {"params", _jsonWriter.ToString()}};
+    formData.emplace_back("params", _jsonWriter.ToString());
     FormDataEncryption::EncryptImmediate(formData, std::nullopt, "x");
 }
 

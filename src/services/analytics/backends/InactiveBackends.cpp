@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/reflection/Type.h"
+#include "services/sdk/EngineAnalytics.h"
 
 using namespace engine;
 
@@ -61,6 +62,12 @@ void AnalyticsSystem_Flurry::Describe(Type<AnalyticsSystem_Flurry>& type) {
         .Field("_crashReporting", &AnalyticsSystem_Flurry::_crashReporting)
         .Field("_logEnabled", &AnalyticsSystem_Flurry::_logEnabled)
         .Field("_logLevel", &AnalyticsSystem_Flurry::_logLevel);
+}
+
+bool AnalyticsSystem_MotivaAnalytics::Initialise(std::optional<bool>, std::function<void()> onComplete) {
+    EngineAnalytics::SetEnabled(true);
+    if (!EngineAnalytics::InitializesOnStartup()) EngineAnalytics::ResumeInitialization();
+    return CompleteAtOnce(onComplete);
 }
 
 void AnalyticsSystem_Amplitude::Describe(Type<AnalyticsSystem_Amplitude>& type) {

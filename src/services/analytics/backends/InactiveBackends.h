@@ -73,9 +73,8 @@ class AnalyticsSystem_MotivaAnalytics : public AnalyticsBackend {
 public:
     AnalyticsSystem_MotivaAnalytics() : AnalyticsBackend("Motiva") {}
 
-    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override {
-        return CompleteAtOnce(onComplete);
-    }
+    /// Switches the engine's own service on.
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override;
 };
 
 class AnalyticsSystem_Amplitude : public AnalyticsBackend {
