@@ -5,6 +5,7 @@
 #include "presentation/cameras/CameraShake.h"
 #include "presentation/cameras/CamerasManager.h"
 #include "presentation/effects/MotionEffects.h"
+#include "presentation/effects/VertexColourChanger.h"
 #include "presentation/trails/FlatMeshCreator.h"
 #include "presentation/trails/TavrinTrailRenderer.h"
 #include "support/GameTest.h"
@@ -86,6 +87,24 @@ TEST_F(CamerasAndEffectsTest, AShakeAndAPulseComeBackToRest) {
     StepSeconds(0.5f);
     EXPECT_EQ(object->Position(), Vector3(1, 2, 3));
     EXPECT_EQ(object->LocalScale(), Vector3::One());
+}
+
+TEST_F(CamerasAndEffectsTest, VertexColoursAreFoundByTheirColourAndRepaintedByIndex) {
+    const auto object = Spawn(R"({"components": {"MeshRenderer": {}}})");
+    const Color32 green(0, 255, 0), grey(90, 90, 90);
+    Mesh& mesh = *object->GetComponent<MeshRenderer>()->OwnMesh();
+    mesh.SetVertices(std::vector<Vector3>(3));
+    mesh.SetColors({green, grey, green});
+    const auto changer = object->AddComponent<VertexColourChanger>();
+
+    changer->GrabVertexColoursFromMesh();
+    EXPECT_EQ(TakeErrors("Verts found: 2"), 1);
+    changer->SetNewColour({200, 0, 0});
+    EXPECT_EQ(mesh.Colors(), (std::vector<Color32>{{200, 0, 0}, grey, {200, 0, 0}}));
+
+    mesh.SetColors({grey, grey, grey});
+    changer->GrabVertexColoursFromMesh();
+    EXPECT_EQ(TakeErrors("No verts found that match color RGBA(0, 255, 0, 255)"), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/lists/ScrollingPooledListBase.h"
 #include "ui/screens/Orientation.h"
 #include "ui/widgets/PipDisplay.h"
+#include "ui/widgets/RingAnimator.h"
 #include "ui/widgets/ScalePopper.h"
 #include "ui/widgets/UIBarController.h"
 #include "ui/widgets/UIElementMovers.h"
@@ -133,6 +134,24 @@ TEST_F(WidgetsTest, PipsRoundHalvesToEven) {
         pips->_pNormFill(fill);
         for (const char* name : {"A", "B"}) EXPECT_FLOAT_EQ(Get<Image>(name)->GetColor().a, fill > 0.5f ? 1 : 0.2f);
     }
+}
+
+TEST_F(WidgetsTest, ARingGrowsAndFadesAfterItsPauseAndEachPartKeepsItsDepth) {
+    SpawnCanvas(R"({"name": "Ring", "components": {"RingAnimator": {"_innnerRing": "./In", "_outerRing": "./Out",
+        "_iconScaler": "./Icon", "_starBurst": "./Burst"}}, "children": [{"name": "In", "components": {"Image": {}}},
+        {"name": "Out", "components": {"Image": {}}}, {"name": "Icon", "components": {"Image": {}}},
+        {"name": "Burst", "components": {"Image": {}}}]})");
+    Find("Ring")->SetLocalScale({1, 1, 2});
+    StepSeconds(1.9f);
+    EXPECT_EQ(Find("Icon")->LocalScale(), Vector3::One());  // still pausing
+    StepSeconds(1.1f);
+    EXPECT_NEAR(Get<Image>("Out")->GetColor().a, 0.5f, 0.02f);
+    EXPECT_NEAR(Find("Ring")->LocalScale().x, 1.75f, 0.02f);
+    EXPECT_EQ(Find("Ring")->LocalScale().z, 2);
+    EXPECT_NEAR(Find("Icon")->LocalScale().x, 1.1875f, 0.01f);
+    EXPECT_EQ(Find("Icon")->LocalScale().z, 1);
+    StepSeconds(1.1f);
+    EXPECT_EQ(Get<Image>("In")->GetColor().a, 0);
 }
 
 TEST_F(WidgetsTest, AMoverReportsItsArrivalAndGoesBackWhenDisabled) {

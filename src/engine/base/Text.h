@@ -14,6 +14,7 @@
 namespace engine {
 
 struct Color;
+struct Color32;
 struct Quaternion;
 struct Vector2;
 struct Vector3;
@@ -62,6 +63,8 @@ std::string ToText(const Vector3& value, std::string_view format = {});
 std::string ToText(const Vector4& value, std::string_view format = {});
 std::string ToText(const Quaternion& value, std::string_view format = {});
 std::string ToText(const Color& value, std::string_view format = {});
+/// As "RGBA(0, 255, 0, 255)".
+std::string ToText(const Color32& value);
 
 namespace detail {
 

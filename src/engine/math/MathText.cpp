@@ -33,4 +33,9 @@ std::string ToText(const Color& value, std::string_view format) {
     return "RGBA" + Tuple({value.r, value.g, value.b, value.a}, format, "F3");
 }
 
+std::string ToText(const Color32& value) {
+    const auto channel = [](uint8_t byte) { return static_cast<float>(byte); };
+    return "RGBA" + Tuple({channel(value.r), channel(value.g), channel(value.b), channel(value.a)}, {}, "F0");
+}
+
 }  // namespace engine

@@ -32,7 +32,7 @@ void VertexColourChanger::GrabVertexColoursFromMesh() {
     const auto& colors = GetComponent<MeshRenderer>()->SharedMesh()->Colors();
     std::vector<int> found;
     for (int index = static_cast<int>(colors.size()) - 1; index >= 0; --index) {
-        if (colors[index] == Color32(colorToMatch)) found.push_back(index);
+        if (colors[index] == colorToMatch) found.push_back(index);
     }
     if (found.empty()) return Log::Error("No verts found that match color " + ToText(colorToMatch));
     vertsToChangeColor = found;

@@ -21,7 +21,7 @@ private:
     void OnAllocatedFromPool() override { DoColourChange(); }
     void OnReturnToPool() override {}
 
-    engine::Color colorToMatch = engine::Color::Green();
-    std::vector<engine::Color> colorOptions;
+    engine::Color32 colorToMatch{0, 255, 0, 255};
+    std::vector<engine::Color32> colorOptions;
     std::vector<int> vertsToChangeColor;
 };

@@ -93,9 +93,9 @@ void VehicleSelectionCamera::OnStartPressed() {
 void VehicleSelectionCamera::OnFrame() {
     if (_startButtonPressed) return;
     ListenToStartScreen();
-    if (!_isStationary()) {
-        Slide();
-    } else if (KeyValueStore::GetInt(KEY_SHOW_PURCHASED_BIKE) == 1) {
+    if (!_isStationary()) Slide();
+    // Also on the frame on which a slide ends.
+    if (_isStationary() && KeyValueStore::GetInt(KEY_SHOW_PURCHASED_BIKE) == 1) {
         KeyValueStore::SetInt(KEY_SHOW_PURCHASED_BIKE, 0);
         KeyValueStore::SetInt(ParkedVehiclesController::KEY_SELECTED_BIKE, 1);
         MoveToSelectedBike();

@@ -18,7 +18,8 @@ void TavrinNGUILocalize::OnDisable() { LocalisationFacade::_pOnTextRefresh().Rem
 void TavrinNGUILocalize::AssignTextFromKey() {
     if (key.empty()) return;
     const std::string text = LocalisationFacade::Instance()->GetString(key).value_or("");
-    _pUIText(text.empty() ? key : text);
+    if (text.empty()) return _pUIText(key);
+    if (text != _pUIText()) _pUIText(text);
 }
 
 Ref<Text> TavrinNGUILocalize::Label() { return _text ? _text : _text = GetComponent<Text>(); }

@@ -46,8 +46,8 @@ void RingAnimator::OnFrame() {
         return;
     }
     const float progress = InverseLerp(0, _animTime, _animTimer), growth = _scaleMax * progress;
-    const float depth = Owner()->LocalScale().z;
     SetColour(_innnerRing->GetColor().WithAlpha(1 - progress));
-    Owner()->SetLocalScale({1 + growth, 1 + growth, depth});
-    _iconScaler->Owner()->SetLocalScale({1 + growth / 4, 1 + growth / 4, depth});
+    Owner()->SetLocalScale({1 + growth, 1 + growth, Owner()->LocalScale().z});
+    const Ref<SceneObject> icon = _iconScaler->Owner();
+    icon->SetLocalScale({1 + growth / 4, 1 + growth / 4, icon->LocalScale().z});
 }
