@@ -17,12 +17,12 @@ namespace {
 
 using ValueType = DataBlueprintProperty::ValueType;
 
-Value KeepAsStored(const Value& stored) { return stored; }
+Value _valueTransformNull(const Value& stored) { return stored; }
 
-Value ToBool(const Value& stored) { return Value::Of(stored.AsInteger() != 0); }
+Value _valueTransformToBool(const Value& stored) { return Value::Of(stored.AsInteger() != 0); }
 
 template <class T>
-Value ToResource(const Value& stored) {
+Value _valueTransformToMotivaObject(const Value& stored) {
     const std::string& path = *stored.TryGet<std::string>();
     return Value::Of(path.empty() ? Ref<T>() : Resources::Load<T>(path));
 }
@@ -36,14 +36,14 @@ struct Form {
 };
 
 constexpr Form FORMS[] = {
-    {ValueType::String, TypeOf<std::string>, TypeOf<std::string>, KeepAsStored},
-    {ValueType::Int, TypeOf<int>, TypeOf<int>, KeepAsStored},
-    {ValueType::Float, TypeOf<float>, TypeOf<float>, KeepAsStored},
-    {ValueType::Bool, TypeOf<int>, TypeOf<bool>, ToBool},
-    {ValueType::Prefab, TypeOf<std::string>, TypeOf<Ref<SceneObject>>, ToResource<SceneObject>},
-    {ValueType::Texture, TypeOf<std::string>, TypeOf<Ref<Texture>>, ToResource<Texture>},
-    {ValueType::AudioClip, TypeOf<std::string>, TypeOf<Ref<AudioClip>>, ToResource<AudioClip>},
-    {ValueType::Blueprint, TypeOf<std::string>, TypeOf<std::string>, KeepAsStored},
+    {ValueType::String, TypeOf<std::string>, TypeOf<std::string>, _valueTransformNull},
+    {ValueType::Int, TypeOf<int>, TypeOf<int>, _valueTransformNull},
+    {ValueType::Float, TypeOf<float>, TypeOf<float>, _valueTransformNull},
+    {ValueType::Bool, TypeOf<int>, TypeOf<bool>, _valueTransformToBool},
+    {ValueType::Prefab, TypeOf<std::string>, TypeOf<Ref<SceneObject>>, _valueTransformToMotivaObject<SceneObject>},
+    {ValueType::Texture, TypeOf<std::string>, TypeOf<Ref<Texture>>, _valueTransformToMotivaObject<Texture>},
+    {ValueType::AudioClip, TypeOf<std::string>, TypeOf<Ref<AudioClip>>, _valueTransformToMotivaObject<AudioClip>},
+    {ValueType::Blueprint, TypeOf<std::string>, TypeOf<std::string>, _valueTransformNull},
 };
 
 const Form* FormOf(ValueType type) {
@@ -110,7 +110,7 @@ Value DataBlueprintProperty::GetDefaultValue(ValueType type, bool transform) {
 
 DataBlueprintProperty::DValueTransform DataBlueprintProperty::GetValueTransformTo(ValueType type) {
     const Form* form = FormOf(type);
-    return form ? form->transform : KeepAsStored;
+    return form ? form->transform : _valueTransformNull;
 }
 
 const DataBlueprint* DataBlueprintProperty::TransformValueToBlueprint(const Value& value) const {

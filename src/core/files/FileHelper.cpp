@@ -42,12 +42,13 @@ private:
     std::vector<Read> _reads;
 };
 
-bool WriteFile(const Path& file, std::string_view content, std::string_view operation) {
+/// The failure is the log line's text, which the path follows.
+bool WriteFile(const Path& file, std::string_view content, const char* failure) {
     if (!EnsureContainingDirectoryExists(file)) return false;
     std::ofstream stream(file, std::ios::binary);
     stream << content;
     stream.close();
-    if (!stream) Log::Warning(fmt::format("[FileHelper] {}: Failed to write file: {}", operation, file.string()));
+    if (!stream) Log::Warning(failure + file.string());
     return !stream.fail();
 }
 
@@ -128,14 +129,17 @@ bool EnsureContainingDirectoryExists(const Path& file) {
     return !error;
 }
 
-bool WriteTextFile(const Path& file, std::string_view text) { return WriteFile(file, text, "WriteTextFile"); }
+bool WriteTextFile(const Path& file, std::string_view text) {
+    return WriteFile(file, text, "[FileHelper] WriteTextFile: Failed to write file: ");
+}
 
 bool WriteTextFile(const Path& file, const std::vector<std::string>& lines) {
     return WriteTextFile(file, lines.empty() ? "" : Join(lines, "\n") + "\n");
 }
 
 bool WriteBinaryFile(const Path& file, std::span<const uint8_t> bytes) {
-    return WriteFile(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, "WriteBinaryFile");
+    return WriteFile(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                     "[FileHelper] WriteBinaryFile: Failed to write file: ");
 }
 
 void ReadBinaryFile(std::string_view file, std::function<void(const std::vector<uint8_t>&)> callback) {

@@ -23,10 +23,16 @@ bool Deliver(std::optional<T> value, T& result) {
 template <class T>
 std::optional<T> Truncate(double value) {
     using Limits = std::numeric_limits<T>;
-    // The largest 64-bit values round up as doubles, so that bound itself must not be cast.
     const auto highest = static_cast<double>(Limits::max());
-    if (!(value >= static_cast<double>(Limits::min()) && value <= highest)) return std::nullopt;
-    return value == highest ? Limits::max() : static_cast<T>(value);
+    if constexpr (sizeof(T) < sizeof(int64_t)) {
+        // A fraction above the largest value truncates onto it.
+        if (!(value >= static_cast<double>(Limits::min()) && value < highest + 1)) return std::nullopt;
+        return static_cast<T>(value);
+    } else {
+        // The largest 64-bit values round up as doubles, so that bound itself must not be cast.
+        if (!(value >= static_cast<double>(Limits::min()) && value <= highest)) return std::nullopt;
+        return value == highest ? Limits::max() : static_cast<T>(value);
+    }
 }
 
 template <class T>

@@ -113,9 +113,11 @@ void QuaternionToAxisAngleRad(Quaternion q, Vector3& axis, float& angle) {
 }
 
 void GetAxesFromQuaternion(Quaternion quat, Vector3& rightOut, Vector3& upOut, Vector3& forwardOut) {
-    rightOut = quat * Vector3::Right();
-    upOut = quat * Vector3::Up();
-    forwardOut = quat * Vector3::Forward();
+    // The columns of the rotation matrix; a quaternion that is not of unit length scales them.
+    const float x = quat.x, y = quat.y, z = quat.z, w = quat.w;
+    rightOut = {1 - 2 * y * y - 2 * z * z, 2 * x * y + 2 * w * z, 2 * x * z - 2 * w * y};
+    upOut = {2 * x * y - 2 * w * z, 1 - 2 * x * x - 2 * z * z, 2 * y * z + 2 * w * x};
+    forwardOut = {2 * x * z + 2 * w * y, 2 * y * z - 2 * w * x, 1 - 2 * x * x - 2 * y * y};
 }
 
 Vector3 GetBoxMaxCorner(Quaternion boxRot, Vector3 direction) {

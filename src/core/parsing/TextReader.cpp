@@ -154,14 +154,13 @@ void TextReader::ReadWhitespace(bool commentsAreWhitespace) {
     ReadChars(Chars(WHITE_SPACE_CHARS), true, commentsAreWhitespace, nullptr);
 }
 
-bool TextReader::IsReadyForToken(const char* operation) const {
-    return !_pIsInBracketsQuotesOrComment() ||
-           Fail(fmt::format("{}: Unexpected reader state: {}", operation, ToString()));
+bool TextReader::IsReadyForToken(const char* refusal) const {
+    return !_pIsInBracketsQuotesOrComment() || Fail(refusal + ToString());
 }
 
 bool TextReader::ReadBracketedString(Text& strOut) {
     strOut.clear();
-    if (!IsReadyForToken("ReadBracketedString")) return false;
+    if (!IsReadyForToken("ReadBracketedString: Unexpected reader state: ")) return false;
     ReadWhitespace(true);
     char16_t open = 0;
     if (!HasCurrentChar(open) || !IsOneOf(open, OPEN_BRACKET_CHARS)) return false;
@@ -176,7 +175,7 @@ bool TextReader::ReadBracketedString(Text& strOut) {
 
 bool TextReader::ReadQuotedString(Text& strOut) {
     strOut.clear();
-    if (!IsReadyForToken("ReadQuotedString")) return false;
+    if (!IsReadyForToken("ReadQuotedString: Unexpected reader state: ")) return false;
     ReadWhitespace(true);
     char16_t quote = 0;
     if (!HasCurrentChar(quote) || !IsOneOf(quote, STRING_QUOTE_CHARS)) return false;
@@ -188,19 +187,23 @@ bool TextReader::ReadQuotedString(Text& strOut) {
     return true;
 }
 
-bool TextReader::ReadRun(const char* operation, bool (*belongs)(char16_t), Text& out) {
-    if (!IsReadyForToken(operation)) return false;
+bool TextReader::ReadRun(const char* refusal, bool (*belongs)(char16_t), Text& out) {
+    if (!IsReadyForToken(refusal)) return false;
     ReadWhitespace(true);
     ReadChars(belongs, true, false, &out);
     return !out.empty();
 }
 
-bool TextReader::ReadUnquotedWord(Text& wordOut) { return ReadRun("ReadUnquotedWord", IsUnquotedWordChar, wordOut); }
+bool TextReader::ReadUnquotedWord(Text& wordOut) {
+    return ReadRun("ReadUnquotedWord: Unexpected reader state: ", IsUnquotedWordChar, wordOut);
+}
 
-bool TextReader::ReadIdentifier(Text& identOut) { return ReadRun("ReadIdentifier", IsIdentifierChar, identOut); }
+bool TextReader::ReadIdentifier(Text& identOut) {
+    return ReadRun("ReadIdentifier: Unexpected reader state: ", IsIdentifierChar, identOut);
+}
 
 bool TextReader::ReadSimpleValue(bool isNoValueError, Text& valueOut) {
-    if (!IsReadyForToken("ReadSimpleValue")) return false;
+    if (!IsReadyForToken("ReadSimpleValue: Unexpected reader state: ")) return false;
     valueOut.clear();
     ReadWhitespace(true);
     char16_t c = 0;
@@ -213,14 +216,14 @@ bool TextReader::ReadSimpleValue(bool isNoValueError, Text& valueOut) {
 }
 
 bool TextReader::ReadSimpleKeyValuePair(char16_t keyValueSeparatorChar, Text& keyOut, Text& valueOut) {
-    if (!IsReadyForToken("ReadSimpleKeyValuePair") || !ReadIdentifier(keyOut)) return false;
+    if (!IsReadyForToken("ReadSimpleKeyValuePair: Unexpected reader state: ") || !ReadIdentifier(keyOut)) return false;
     ReadWhitespace(true);
     return TryConsume(keyValueSeparatorChar) && ReadSimpleValue(true, valueOut);
 }
 
-bool TextReader::ReadCommentStart(const char* operation, TextView start, Text& commentOut) {
+bool TextReader::ReadCommentStart(const char* refusal, TextView start, Text& commentOut) {
     commentOut.clear();
-    if (!IsReadyForToken(operation)) return false;
+    if (!IsReadyForToken(refusal)) return false;
     ReadWhitespace(false);
     if (!IsCurrentString(start)) return false;
     ConsumeCurrentString(2);
@@ -228,7 +231,7 @@ bool TextReader::ReadCommentStart(const char* operation, TextView start, Text& c
 }
 
 bool TextReader::ReadLineComment(Text& commentOut) {
-    if (!ReadCommentStart("ReadLineComment", LINE_COMMENT_START, commentOut)) return false;
+    if (!ReadCommentStart("ReadLineComment: Unexpected reader state: ", LINE_COMMENT_START, commentOut)) return false;
     BeginLineComment();
     ReadChars(Chars(LINE_ENDING_CHARS), false, false, &commentOut);
     EndLineComment();
@@ -236,7 +239,7 @@ bool TextReader::ReadLineComment(Text& commentOut) {
 }
 
 bool TextReader::ReadBlockComment(Text& commentOut) {
-    if (!ReadCommentStart("ReadBlockComment", BLOCK_COMMENT_START, commentOut)) return false;
+    if (!ReadCommentStart("ReadBlockComment: Unexpected reader state: ", BLOCK_COMMENT_START, commentOut)) return false;
     BeginBlockComment();
     ReadChars(Text(BLOCK_COMMENT_END), false, false, &commentOut);
     if (!IsCurrentString(BLOCK_COMMENT_END)) return Fail("ReadBlockComment: Failed to find comment end");

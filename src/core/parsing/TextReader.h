@@ -81,9 +81,10 @@ public:
 
 private:
     void CheckNewLine();
-    bool IsReadyForToken(const char* operation) const;
-    bool ReadRun(const char* operation, bool (*belongs)(char16_t), Text& out);
-    bool ReadCommentStart(const char* operation, TextView start, Text& commentOut);
+    /// The refusal is the log line's text, which the reader's text form follows.
+    bool IsReadyForToken(const char* refusal) const;
+    bool ReadRun(const char* refusal, bool (*belongs)(char16_t), Text& out);
+    bool ReadCommentStart(const char* refusal, TextView start, Text& commentOut);
     void Take(int count, Text* out);
     void TakeEscape(Text* out);
     bool TryConsume(char16_t expected);

@@ -24,10 +24,6 @@ Ref<PrefabPool> FindPool(Ref<SceneObject> root, ePooledObjects pool) {
     return child ? child->GetComponent<PrefabPool>() : nullptr;
 }
 
-void ReportMissing(const char* operation, ePooledObjects pool) {
-    Log::Info(fmt::format("{}{}, pool requested not found: {}", DEBUG_LOG_PREFIX, operation, EnumName(pool)));
-}
-
 }  // namespace
 
 void ObjectPoolProject::Describe(Type<ObjectPoolProject>& type) {
@@ -48,21 +44,21 @@ bool ObjectPoolProject::LookUpPoolForUse(ePooledObjects pool) {
 
 Ref<SceneObject> ObjectPoolProject::GetObjectFromPool(ePooledObjects pool) {
     if (LookUpPoolForUse(pool)) return Live()._poolInUse->Instantiate();
-    ReportMissing("GetObjectFromPool", pool);
+    Log::Info(DEBUG_LOG_PREFIX + std::string("GetObjectFromPool, pool requested not found: ") + EnumName(pool));
     return nullptr;
 }
 
 void ObjectPoolProject::ReturnObjectToPool(ePooledObjects pool, Ref<SceneObject> obj) {
     if (!obj) return;
     if (LookUpPoolForUse(pool)) return Live()._poolInUse->Destroy(obj);
-    ReportMissing("ReturnObjectToPool", pool);
+    Log::Info(DEBUG_LOG_PREFIX + std::string("ReturnObjectToPool, pool requested not found: ") + EnumName(pool));
     Destroy(obj);
 }
 
 void ObjectPoolProject::OfflineCreateInstances() {
     Live()._instancePrivate = Owner();
-    for (const ePooledObjects value : EnumValues<ePooledObjects>()) {
-        if (const auto pool = FindPool(Owner(), value)) {
+    for (int value = 0; value < static_cast<int>(ePooledObjects::NUM_POOLS); ++value) {
+        if (const auto pool = FindPool(Owner(), static_cast<ePooledObjects>(value))) {
             pool->OfflineDestroyInstances();
             pool->OfflineCreateInstances();
         }

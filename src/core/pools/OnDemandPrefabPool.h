@@ -31,7 +31,7 @@ public:
 
     using PrefabPool::Destroy;
     using PrefabPool::ReturnToPool;
-    void ReturnToPool(engine::Ref<PrefabType> instance) { ReturnToPool(instance->Owner()); }
+    void ReturnToPool(engine::Ref<PrefabType> instance) { ReturnToPool(instance ? instance->Owner() : nullptr); }
     void Destroy(engine::Ref<PrefabType> instance) { ReturnToPool(instance); }
 
 protected:

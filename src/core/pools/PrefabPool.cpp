@@ -313,23 +313,24 @@ void PrefabPool::ReportUsage() const {
     }
 }
 
-bool PrefabPool::MayAuthor(const char* operation) const {
+bool PrefabPool::MayAuthor(bool isCreate) const {
     const bool isPlaying = !Owner()->IsTemplate();
     if (!isPlaying && _isCreateOffline) return true;
-    Log::Error(
-        fmt::format("{}Offline {} not allowed {}", _pLogTag(), operation, isPlaying ? "when playing" : "by settings"),
-        Owner());
+    const char* refusal =
+        isCreate ? (isPlaying ? "Offline create not allowed when playing" : "Offline create not allowed by settings")
+                 : (isPlaying ? "Offline destroy not allowed when playing" : "Offline destroy not allowed by settings");
+    Log::Error(_pLogTag() + refusal, Owner());
     return false;
 }
 
 bool PrefabPool::OfflineCreateInstances() {
-    if (!MayAuthor("create")) return false;
+    if (!MayAuthor(true)) return false;
     CreateInstances();
     return true;
 }
 
 bool PrefabPool::OfflineDestroyInstances() {
-    if (!MayAuthor("destroy")) return false;
+    if (!MayAuthor(false)) return false;
     DestroyInstances(true);
     return true;
 }

@@ -147,7 +147,7 @@ private:
     void SetInstanceStateAllocated(Instance instance);
     Record TakeUnpooledRecord();
     std::string GrowthReport() const;
-    bool MayAuthor(const char* operation) const;
+    bool MayAuthor(bool isCreate) const;
 
     std::vector<std::unique_ptr<InstanceData>> _instanceDatas;
     std::unordered_map<int32_t, Record> _instanceDataDict;  // by the copy's id

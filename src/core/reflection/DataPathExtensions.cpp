@@ -19,9 +19,10 @@ Node Walk(const IDataPathReadOnly& path, Node node, const auto& byIndex, const a
     return node;
 }
 
-bool ExpectKind(const JsonPtr& node, JsonType kind, const char* word) {
+/// The refusal is the log line's text, which the node's kind follows.
+bool ExpectKind(const JsonPtr& node, JsonType kind, const char* refusal) {
     if (node->GetJsonType() == kind) return true;
-    Log::Error(fmt::format("[JsonExtensions] TryGet: Current data is not {}: {}", word, EnumName(node->GetJsonType())));
+    Log::Error(refusal + EnumName(node->GetJsonType()));
     return false;
 }
 
@@ -65,12 +66,14 @@ void SetValue(const IDataPathReadOnly& dataPath, const Value& rootObject, const 
 namespace Extensions {
 
 JsonPtr TryGet(const JsonPtr& data, const IDataPathReadOnly& path) {
-    const auto byIndex = [](const JsonPtr& node, int index) {
-        return ExpectKind(node, JsonType::Array, "array") && index >= 0 && index < node->Count() ? node->At(index)
-                                                                                                 : nullptr;
+    const auto byIndex = [](const JsonPtr& node, int index) -> JsonPtr {
+        if (!ExpectKind(node, JsonType::Array, "[JsonExtensions] TryGet: Current data is not array: ")) return nullptr;
+        return index >= 0 && index < node->Count() ? node->At(index) : nullptr;
     };
-    const auto byName = [](const JsonPtr& node, const std::string& name) {
-        return ExpectKind(node, JsonType::Object, "object") ? TryGet(node, name) : nullptr;
+    const auto byName = [](const JsonPtr& node, const std::string& name) -> JsonPtr {
+        if (!ExpectKind(node, JsonType::Object, "[JsonExtensions] TryGet: Current data is not object: "))
+            return nullptr;
+        return TryGet(node, name);
     };
     return Walk(path, data, byIndex, byName);
 }

@@ -29,10 +29,6 @@ void Store(const Value& target, const Value& value) {
     target.Item(0).Assign(value);
 }
 
-void ReportNotFound(std::string_view name, const std::string& place) {
-    Log::Error(fmt::format("Property \"{0}\" not found on {1}!", name, place));
-}
-
 /// Makes the target, which is of the source's type, a clone of it.
 void CloneInto(const Value& target, const Value& source, int maxDepth) {
     const TypeInfo& type = *source.GetType();
@@ -104,7 +100,7 @@ bool HasFieldOrProperty(const Value& object, std::string_view name, const TypeIn
 const TypeInfo* GetFieldOrPropertyType(const TypeInfo& type, std::string_view name, bool logErrorIfNotFound) {
     if (const FieldInfo* field = GetFieldInfo(type, name)) return field->type;
     if (const PropertyInfo* property = GetPropertyInfo(type, name)) return property->type;
-    if (logErrorIfNotFound) ReportNotFound(name, "type " + type.FullName());
+    if (logErrorIfNotFound) Log::Error(fmt::format("Property \"{0}\" not found on type {1}!", name, type.FullName()));
     return nullptr;
 }
 
@@ -116,7 +112,9 @@ const TypeInfo* GetFieldOrPropertyType(const Value& object, std::string_view nam
 Value GetFieldOrProperty(const Value& object, std::string_view name, bool logErrorIfNotFound) {
     const Value held = Dereference(object);
     const Value member = held ? held.Member(name) : Value();
-    if (!member && logErrorIfNotFound) ReportNotFound(name, held ? held.ToString() : "");
+    if (!member && logErrorIfNotFound) {
+        Log::Error(fmt::format("Property \"{0}\" not found on {1}!", name, held ? held.ToString() : ""));
+    }
     return member;
 }
 

@@ -96,9 +96,14 @@ TEST_F(JsonTest, LookUpsAreStrictAndSafeOnAnyNode) {
 }
 
 TEST_F(JsonTest, ConvertingReadsKeepToTheirRangesAndFlags) {
-    const std::pair<const char*, std::optional<int>> ints[] = {{"-3.99", -3},         {"2147483647.0", INT32_MAX},
-                                                               {"-2147483648.5", {}}, {"4294967296", {}},
-                                                               {"\"7\"", {}},         {"true", {}}};
+    const std::pair<const char*, std::optional<int>> ints[] = {{"-3.99", -3},
+                                                               {"2147483647.0", INT32_MAX},
+                                                               {"2147483647.9", INT32_MAX},
+                                                               {"2147483648.0", {}},
+                                                               {"-2147483648.5", {}},
+                                                               {"4294967296", {}},
+                                                               {"\"7\"", {}},
+                                                               {"true", {}}};
     for (const auto& [json, expected] : ints) {
         int value = 99;
         EXPECT_EQ(TryGetIntValue(Node(json), value), expected.has_value()) << json;

@@ -42,6 +42,13 @@ TEST_F(CoreMath, AnglesAgreeWithTheEnginesRotations) {
     EXPECT_THAT(axis, IsNear(unit));
     EXPECT_EQ(GetAxisAndAngle(v, -v, axis), 0);
     EXPECT_EQ(axis, Vector3::Right());
+
+    // A quaternion that is not of unit length scales and skews the axes; nothing normalises it.
+    Vector3 right, up, forward;
+    GetAxesFromQuaternion({1, 0, 0, 1}, right, up, forward);
+    EXPECT_EQ(right, Vector3(1, 0, 0));
+    EXPECT_EQ(up, Vector3(0, -1, 2));
+    EXPECT_EQ(forward, Vector3(0, -2, -1));
 }
 
 TEST_F(CoreMath, SolverPivotsAndRefusesWhatHasNoAnswer) {

@@ -134,6 +134,8 @@ TEST_F(PrefabPoolTest, AnOnDemandPoolMakesItselfAndDoubles) {
     WitnessPool::_pInstance()->Destroy(last);
     EXPECT_EQ(WitnessPool::_pInstance()->_pPoolSize(), 32);
     EXPECT_EQ(WitnessPool::_pInstance()->_pActiveCount(), 16);
+    WitnessPool::_pInstance()->ReturnToPool(Ref<PoolWitness>());
+    EXPECT_EQ(TakeErrors("ReturnToPool: Unexpected instance: "), 1);
 }
 
 }  // namespace
