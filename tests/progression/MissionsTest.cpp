@@ -58,6 +58,16 @@ TEST_F(MissionsTest, AMissionReportsItsHighestMilestoneAndCompletesOnce) {
     EXPECT_THAT(Slots(), ElementsAre("M1 100/100"));
 }
 
+TEST_F(MissionsTest, AMissionWithoutATargetReadsAsDoneOnceItCompletes) {
+    SpawnSmallBag(1);
+    const Ref<AMission> mission = Manager()._allMissions[0];
+    mission->_targetValue = 0;
+    Manager().StartRecording();
+    Wallet().RewardStuds(5, false);
+    EXPECT_TRUE(mission->_pIsCompleted());
+    EXPECT_EQ(mission->_pProgress(), 1);
+}
+
 TEST_F(MissionsTest, NothingCompletesForAKidAndOneRideMissionsStartOver) {
     SpawnSmallBag(2);
     Add<FlowController>();

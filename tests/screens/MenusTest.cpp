@@ -168,9 +168,11 @@ TEST_F(MenusTest, TheSwapTimerNeverShowsSixtySeconds) {
     Tap("Missions");
     StepSeconds(1);
     Tap("Swap");
-    MissionManager::_pInstance()->_adTimer = 119.8f;
-    Step(2);
-    EXPECT_EQ(TextOf("Clock/Amount"), "01:59");
+    for (const auto& [seconds, shown] : {std::pair(119.8f, "02:00"), std::pair(124.8f, "02:05")}) {
+        MissionManager::_pInstance()->_adTimer = seconds;
+        Step(2);
+        EXPECT_EQ(TextOf("Clock/Amount"), shown);
+    }
 }
 
 TEST_F(MenusTest, MutedMusicStaysMutedAfterAPause) {

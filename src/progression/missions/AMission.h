@@ -18,7 +18,8 @@ public:
     /// Built once, in the language of that moment.
     const std::string& _pDescription();
     int _pStudReward() const;
-    float _pProgress() const { return ProgressOf(_currentValue); }
+    /// 1 once completed.
+    float _pProgress() const { return _isCompleted ? 1 : ProgressOf(_currentValue); }
     void _pProgress(float progress);
     float _pProgressOnStartRecording() const { return _progressOnStartRecording; }
     bool _pHasMadeProgressSinceStartedRecording() const { return _progressOnStartRecording < _pProgress(); }

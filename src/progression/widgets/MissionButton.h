@@ -21,7 +21,6 @@ public:
     static void Describe(engine::Type<MissionButton>& type);
 
     void Init(engine::Ref<AMission> mission, bool doAnimateIn = false, float animateInDelay = 0);
-    engine::Ref<AMission> _pMission() const { return _mission; }
     bool _pIsShowing() const { return _isShowing; }
     /// Every mode shows the HUD's panel.
     void _pBackgroundPanelMode(EBackgroundPanelMode mode);

@@ -25,7 +25,7 @@ Ref<T> LookUp(Enum value, std::initializer_list<Ref<T>> table, const std::string
     const std::vector<Enum> values = EnumValues<Enum>();
     const size_t index = std::ranges::find(values, value) - values.begin();
     if (index < table.size()) return table.begin()[index];
-    Log::Error("ShinyCardController > " + error + EnumName(value));
+    Log::Error(error + EnumName(value));
     return *table.begin();
 }
 
@@ -160,39 +160,40 @@ void ShinyCardController::Enter(eFlyInState state, float duration) {
 }
 
 Ref<Font> ShinyCardController::GetFontForRarity(Rarity rarity) const {
-    return LookUp(rarity, {_commonFont, _uncommonFont, _rareFont, _legendaryFont}, "GetFontForRarity > No Font ");
+    return LookUp(rarity, {_commonFont, _uncommonFont, _rareFont, _legendaryFont},
+                  "ShinyCardController > GetFontForRarity > No Font ");
 }
 
 Ref<Material> ShinyCardController::GetFontMaterialForRarity(Rarity rarity) const {
     return LookUp(rarity, {_bronzeFontMaterial, _silverFontMaterial, _goldFontMaterial, _legendaryFontMaterial},
-                  "GetFontMaterialForRarity > No material ");
+                  "ShinyCardController > GetFontMaterialForRarity > No material ");
 }
 
 Ref<Texture> ShinyCardController::GetRarityTexture(Rarity rarity) const {
     return LookUp(rarity, {_cubeMapCommon, _cubeMapUncommon, _cubeMapRare, _cubeMapLegendary},
-                  "GetRarityTexture > No Texture ");
+                  "ShinyCardController > GetRarityTexture > No Texture ");
 }
 
 Ref<Texture> ShinyCardController::GetBackgroundTexture(Module::EStyle style) const {
     return LookUp(style,
                   {_texAttraction, _texElectricity, _texEnergy, _texHealing, _texImpact, _texPower, _texSimple,
                    _texStudRain, _texSpeed, _texVibrations, _texVirus},
-                  "GetBackgroundTexture > No Texture ");
+                  "ShinyCardController > GetBackgroundTexture > No Texture ");
 }
 
 Ref<Texture> ShinyCardController::GetBackgroundGradientTexture(Module::EStyleColor color) const {
     return LookUp(color, {_texBlueGrad, _texGreenGrad, _texRedGrad, _texYellowGrad, _texPurpleGrad},
-                  "GetBackgroundGradientTexture > No Texture ");
+                  "ShinyCardController > GetBackgroundGradientTexture > No Texture ");
 }
 
 Ref<Texture> ShinyCardController::GetIconTexture(Module::EIcon icon) const {
     return LookUp(icon,
                   {_texItemEnergy, _texItemHandWrench, _texItemKatana, _texItemKatana2, _texItemMagnet, _texItemShield,
                    _texItemShuriken, _texItemShuriken_3, _texItemStud, _texItemStud},
-                  "GetIconTexture > No Texture ");
+                  "ShinyCardController > GetIconTexture > No Texture ");
 }
 
 Ref<Texture> ShinyCardController::GetIconColorTexture(Module::EIconColor color) const {
     return LookUp(color, {_texIconBronzeGrad, _texIconSilverGrad, _texIconGoldGrad, _texIconGoldGrad, _texIconGoldGrad},
-                  "GetIconColorTexture > No Texture ");
+                  "ShinyCardController > GetIconColorTexture > No Texture ");
 }

@@ -115,10 +115,10 @@ void Screen_Ftue::SetHudActive(bool isActive) {
     SetElementActive(isActive, _transRangedBtn);
 }
 
+// The hand on the throw button is the ranged lesson's own, which takes it away itself.
 void Screen_Ftue::HideHints() {
     HideSteeringHints();
-    SetElementsActive(false,
-                      {_ammoHighlightArrow, _energyHighlightArrow, _attackTouch, _swipeTouch, _transRangedBtnTouch});
+    SetElementsActive(false, {_ammoHighlightArrow, _energyHighlightArrow, _attackTouch, _swipeTouch});
 }
 
 void Screen_Ftue::HideSteeringHints() {

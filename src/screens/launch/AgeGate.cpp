@@ -2,6 +2,7 @@
 
 #include "core/defines/GlobalDefines.h"
 #include "core/extensions/SceneObjectExtensions.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Text.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"
@@ -96,6 +97,7 @@ void AgeGateController::CreateButtons() {
     for (int k = 0; k <= GlobalDefines::AGE_MAX; k++) {
         const auto entry = Instantiate(_ageButtonPrefab, _scrollingPanel->Owner());
         entry->SetLocalPosition({0, EntrySpacing * k, 0});
+        entry->SetLocalScale({1, 1, 1});
         entry->GetComponent<AgeButton>()->Init(k < GlobalDefines::AGE_MAX ? GlobalDefines::AGE_MAX - k
                                                                           : AgeButton::NO_AGE);
         Extensions::EnsureComponent<CanvasGroup>(entry);
@@ -152,4 +154,5 @@ void Screen_AgeGate::OnShowScreen() {
 void Screen_AgeGate::OnExitScreen() {
     ScreenBase::OnExitScreen();
     Destroy(Owner());
+    Resources::ReleaseUnused();
 }

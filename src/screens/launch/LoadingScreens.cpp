@@ -1,6 +1,7 @@
 #include "screens/launch/LoadingScreens.h"
 
 #include "core/defines/GlobalDefines.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
 #include "engine/gui/Layout.h"
 #include "engine/platform/Input.h"
@@ -43,6 +44,7 @@ void SpinnerScreen::OnFrame() {
 void Screen_Loading::OnExitScreen() {
     SpinnerScreen::OnExitScreen();
     Destroy(Owner());
+    Resources::ReleaseUnused();
 }
 
 void Screen_LoadingFlowCheck::OnShowScreen() {

@@ -46,7 +46,8 @@ void Screen_Missions::OnFrame() {
     ScreenBase::OnFrame();
     const auto missions = MissionManager::_pInstance();
     if (!missions || !_timerObject || missions->_adTimer <= 0) return;
-    const int seconds = FloorToInt(missions->_adTimer);
+    // Rounded as a whole, so that the seconds never read 60.
+    const int seconds = RoundToInt(missions->_adTimer);
     _timerLabel->SetText(FormatText("{0:00}:{1:00}", seconds / 60, seconds % 60));
 }
 

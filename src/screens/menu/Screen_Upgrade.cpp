@@ -1,5 +1,6 @@
 #include "screens/menu/Screen_Upgrade.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -220,4 +221,5 @@ void Screen_Upgrade::OnBack() {
     Report("FTUE2.0_7", {{"CardSelectExit", true}});
     Report("FTUE2.0_8", {{"GameStartFTUEComplete", true}});
     Log::Info("[Screen_Upgarde] GC.Collect");
+    Resources::ReleaseUnused();
 }
