@@ -38,6 +38,15 @@ TEST_F(AchievementsTest, StepsCompleteTogetherAndTheChainShowsAWaitingRewardFirs
                           R"("_hasColletedReward":true},"Damage2":{"_isComplete":true,"_hasColletedReward":false})"));
 }
 
+TEST_F(AchievementsTest, EachMetreCountsOnceAcrossKnockBacksAndNewRides) {
+    AchievementsData& data = *Facade()._data;
+    const float before = data._totalDistance;
+    // Two rides; the first is knocked back by 0.4 m near 150 m.
+    for (const float distance : {0.f, 100.f, 150.f, 149.6f, 150.f, 200.f, 0.f, 30.f, 60.f})
+        data.SampleDistance(distance);
+    EXPECT_FLOAT_EQ(data._totalDistance - before, 130);
+}
+
 TEST_F(AchievementsTest, DamagedRecordsKeepTheirSoundMembers) {
     KeyValueStore::SetString("AchievementsFacade", R"({"Kills":5,"Damage":{"_currentPointer":-7,"_achievements":
         {"Damage1":{"_isComplete":1,"_hasColletedReward":true},"Gone":{"_isComplete":true}}}})");

@@ -98,9 +98,13 @@ void AchievementsData::Update() {
 
 void AchievementsData::SampleDistance(float distance) {
     if (_previousDistance > 0) {
-        const bool isNewRide = distance < _previousDistance;
-        _totalDistance += isNewRide ? distance : distance - _previousDistance;
+        // A new ride starts again from 0; a bike knocked back in the middle of a ride has lost only a little, and
+        // counts again from its furthest point, so that no metre is counted twice.
+        const float delta = distance - _previousDistance;
+        const bool isNewRide = delta < 0 && distance < -delta;
         _isDirty = true;
+        if (delta < 0 && !isNewRide) return;
+        _totalDistance += isNewRide ? distance : delta;
     }
     _previousDistance = distance;
 }

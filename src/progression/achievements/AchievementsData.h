@@ -24,6 +24,8 @@ public:
     void RegisterPlayerHitObstacle() { Count(_obstaclesHit); }
     /// Samples the ride; then, if anything has changed, saves and raises `_onUpdate`.
     void Update();
+    /// Adds what the ride has gained since the last sample.
+    void SampleDistance(float distance);
 
     engine::Event<> _onUpdate;
     float _totalDistance = 0;
@@ -42,7 +44,6 @@ public:
 private:
     void Init();
     void Count(int& statistic, int amount = 1);
-    void SampleDistance(float distance);
     void SampleRecords(ActorLogicBike& player);
     template <class Self, class Visitor>
     static void VisitStatistics(Self& self, Visitor visit);
