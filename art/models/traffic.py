@@ -22,9 +22,8 @@ def tyre(radius, width, rim):
     wheel = lathe(profile, 10, lambda band, side: RUBBER
                   if side < 0 else (RUBBER, RUBBER, rim, GUNMETAL)[band], "x").smooth(40)
     blade = radius * 0.1
-    spoke = polygon([(0.0, radius * 0.1, -blade), (0.01, radius * 0.6, -blade * 0.7), (0.01, radius * 0.6, blade * 0.7),
-                     (0.0, radius * 0.1, blade)], rim, RIGHT)
-    return wheel + spoke.radial(5, "x") + box((0.06, radius * 0.22, radius * 0.22), STEEL, (0, 0, 0))
+    spoke = polygon([(0.0, radius * 0.08, 0), (0.01, radius * 0.6, -blade), (0.01, radius * 0.6, blade)], rim, RIGHT)
+    return wheel + spoke.radial(5, "x")
 
 
 def save_spin(name, wheels):
