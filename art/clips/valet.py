@@ -7,7 +7,8 @@ from lib.vehicles.bike_parts import SEAT
 
 BAY_SPACING = 11
 BIKE_AHEAD = 2.6  # from the valet to the middle of the bike, which faces the valet's left
-RUN_TIME, STRIDE_TIME = 0.8, 0.36
+RUN_TIME = 0.8
+STRIDE, STANCE = BAY_SPACING / 2.5, 0.35  # the ground covered in two steps, and the share of it with a foot down
 
 EASY = STAND.but(hips=(0.07, 1.76, 0), pelvis=(0, -6, 4), spine=(-2, 8, -7), head=(0, 0, 2), hand_r=(0.42, 1.98, 0.08),
                  elbow_r=(1, 0, -0.35), hand_l=(0.5, 1.5, 0.08), foot_r=(0.24, 0, 0.15), foot_l=(0.45, 0, 0.32))
@@ -43,21 +44,29 @@ punch = guard.but(pelvis=(4, -10, 0), spine=(12, -30, 0), hand_r=(0, 2.7, 1.55))
 save_fidget("Spar", (0.35, guard), (0.5, jab), (0.65, guard), (0.8, jab), (0.95, guard), (1.12, punch), (1.45, guard))
 
 
-def stride(time):
-    """Running on the spot, along +z."""
+def stride(gone):
+    """Running on the spot, along +z, having gone so far: a foot on the ground goes back just as fast as the figure
+    goes on, so that it stays where it was put."""
 
-    def foot(phase):
-        return 0.2, max(0, 0.25 + 0.55 * wave(time, STRIDE_TIME, phase + 0.3)), wave(time, STRIDE_TIME, phase) + 0.05
+    def foot(offset):
+        cycle = (gone / STRIDE + STANCE / 2 + offset) % 1
+        if cycle < STANCE:
+            reach, lift, toe = 1 - 2 * cycle / STANCE, 0, 15
+        else:
+            swung = (cycle - STANCE) / (1 - STANCE)
+            reach, lift, toe = -math.cos(math.pi * swung), 0.7 * math.sin(math.pi * swung), 15 + 35 * math.sin(
+                math.pi * swung)
+        return reach, (0.2, lift, reach * STRIDE * STANCE / 2 + 0.05), (toe, 0, 0)
 
-    def hand(phase):
-        swing = wave(time, STRIDE_TIME, phase)
-        return 0.42, 2.05 + 0.25 * swing, 0.5 + 0.6 * swing
+    (reach_r, foot_r, toe_r), (reach_l, foot_l, toe_l) = foot(0), foot(0.5)
+    bob = math.cos(4 * math.pi * (gone / STRIDE))
 
-    swing = wave(time, STRIDE_TIME)
-    return STAND.but(hips=(0, 1.66 - 0.07 * wave(time, STRIDE_TIME / 2, 0.25), 0), pelvis=(16, -8 * swing, 0),
-                     spine=(8, 20 * swing, 0), foot_r=foot(0), foot_l=foot(0.5), hand_r=hand(0.5), hand_l=hand(0),
-                     toe_r=(25 - 30 * swing, 0, 0), toe_l=(25 + 30 * swing, 0, 0), elbow=(0.2, -0.3, -1),
-                     droop=12)
+    def hand(reach):
+        return 0.42, 2.05 + 0.25 * reach, 0.5 + 0.6 * reach
+
+    return STAND.but(hips=(0, 1.63 - 0.06 * bob, 0), pelvis=(16, -8 * reach_r, 0), spine=(8, 20 * reach_r, 0),
+                     foot_r=foot_r, foot_l=foot_l, hand_r=hand(reach_l), hand_l=hand(reach_r), toe_r=toe_r, toe_l=toe_l,
+                     elbow=(0.2, -0.3, -1), droop=12)
 
 
 def run(way):
@@ -65,9 +74,9 @@ def run(way):
 
     def motion(time):
         effort = min(1, time / 0.12, (RUN_TIME - time) / 0.16)
-        pose = keyed((0, EASY), (1, stride(time)))(effort)
-        offset = way * BAY_SPACING * (1 - math.cos(math.pi * time / RUN_TIME)) / 2, 0, 0
-        return pose.carried(offset, (0, way * 90 * effort, 0))
+        gone = BAY_SPACING * (1 - math.cos(math.pi * time / RUN_TIME)) / 2
+        pose = keyed((0, EASY), (1, stride(gone)))(effort)
+        return pose.carried((way * gone, 0, 0), (0, way * 90 * effort, 0))
 
     return motion
 

@@ -1,20 +1,37 @@
 """The seven vehicles of the traffic. They are mostly seen from behind, so that is where the detail goes."""
+import json
+
 from lib.city.signs import picture
 from lib.gltf import Node, save_model
 from lib.mesh import join
+from lib.output import output_path
 from lib.palette import (AMBER, BLACK, CHROME, COOL, GOLD, GREEN, GUNMETAL, MAGENTA, RED, RUBBER, STEEL, VIOLET, WARM,
                          WHITE, WOOD, dim, glowing, rgb)
 from lib.shapes import (DOWN, FRONT, RIGHT, ball, block, box, extrude, halo, hull, lathe, light_pool, panel,
                         polygon, tube)
 
 WINDOW = rgb(0x24407A)
+# Seconds for a wheel to turn once: slower than it would roll, for five spokes that turn further than a fifth of a turn
+# between frames seem to stand or to turn back.
+TURN = 0.4
 
 
 def tyre(radius, width, rim):
-    """A wheel for the right side, round the origin."""
+    """A wheel for the right side, round the origin: spokes over a dark dish, so that it can be seen to turn."""
     profile = [(radius, -width), (radius, -0.08), (radius * 0.68, 0), (radius * 0.55, 0), (0, -0.06)]
-    return lathe(profile, 10, lambda band, side: RUBBER
-                 if side < 0 else (RUBBER, RUBBER, rim, STEEL)[band], "x").smooth(40)
+    wheel = lathe(profile, 10, lambda band, side: RUBBER
+                  if side < 0 else (RUBBER, RUBBER, rim, GUNMETAL)[band], "x").smooth(40)
+    blade = radius * 0.1
+    spoke = polygon([(0.0, radius * 0.08, 0), (0.01, radius * 0.6, -blade), (0.01, radius * 0.6, blade)], rim, RIGHT)
+    return wheel + spoke.radial(5, "x")
+
+
+def save_spin(name, wheels):
+    """clips/traffic/<name>: every wheel rolling forwards, for as long as the vehicle is out."""
+    turn = [[0, [0, 0, 0]], [TURN, [360, 0, 0]]]
+    clip = {"class": "AnimationClip", "wrap": "Loop", "ease": "Linear", "tracks": {
+        wheel: {"rotation": turn} for wheel in wheels}}
+    output_path(f"clips/traffic/{name}.json").write_text(json.dumps(clip, separators=(",", ":")))
 
 
 def shell(sections, colour, skirt=GUNMETAL, floor=0.45):
@@ -78,6 +95,7 @@ def save_vehicle(name, parts, track, axles, radius, glow=None, rim=CHROME, width
                    for side, (mesh, x) in places.items())
     pool = light_pool(track * 4.4, (high[2] - low[2])
                       * 1.5, dim(glow, 0.7)) if glow else light_pool(6, 7, dim(RED, 0.25)).move(z=low[2] - 1)
+    save_spin(name, [wheel.name for wheel in wheels])
     save_model(f"traffic/{name}", Node("Body", body.fade(0.3, 2, 0.7), children=wheels),
                Node("Underglow", pool.move(y=0.12) + light_pool(8, 16, dim(WARM, 0.25)).move(0, 0.12, high[2] + 7)))
 
