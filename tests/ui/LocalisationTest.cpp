@@ -41,8 +41,10 @@ TEST_F(LocalisationTest, ReadsCodes) {
 }
 
 TEST_F(LocalisationTest, FallsBackThroughRelativesToTheDefault) {
-    const auto table = Load("en-gb|fr|es|FR");
+    const auto table = Load("en-gb|fr|es|FR|xx|xx");
     EXPECT_EQ(TakeErrors("Duplicate output language: French"), 1);
+    EXPECT_EQ(TakeErrors("Unexpected input language: xx"), 1);
+    EXPECT_EQ(TakeErrors("Duplicate input language: xx"), 1);
     EXPECT_EQ(table->language(), English_GB);
     table->SetWantLanguage(Spanish_Mexico);
     EXPECT_EQ(table->language(), Spanish);
@@ -50,6 +52,7 @@ TEST_F(LocalisationTest, FallsBackThroughRelativesToTheDefault) {
     EXPECT_EQ(TakeErrors("No valid language for: ChineseTraditional"), 1);
     EXPECT_EQ(table->language(), English_GB);
     TakeErrors("Duplicate output");
+    TakeErrors("input language: xx");
 }
 
 TEST_F(LocalisationTest, LabelsFollowTheLanguageWhichIsKept) {

@@ -30,6 +30,7 @@ private:
     /// The next position of a glide, which ends when that is the goal.
     float Glide(float position, float goal, bool& isGliding) const;
     bool IsDraggedVertically() const;
+    /// A drag's start and end are read along the same axis, or a flick could not be told from a rest at its stop.
     float DragPosition() const;
 
     int screens = 1;

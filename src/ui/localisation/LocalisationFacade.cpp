@@ -1,5 +1,7 @@
 #include "ui/localisation/LocalisationFacade.h"
 
+#include <set>
+
 #include "core/collections/CollectionExtensions.h"
 #include "core/json/JsonExtensions.h"
 #include "core/singletons/Facades.h"
@@ -141,12 +143,14 @@ const std::optional<std::vector<ELanguage>>& LocalisationFacade::_pAvailableLang
 
 void LocalisationFacade::TryParseLanguageStrings(const std::vector<std::string>& codes) {
     _availableLanguages.emplace();
+    // Also those that were refused, so that a repeat is told as a repeat.
+    std::set<std::string> seen;
     for (size_t i = 0; i < codes.size(); i++) {
         const std::string& code = codes[i];
         ELanguage language{};
         if (code.empty()) {
             Complain("TryParseLanguageStrings: Null or empty input language at idx: " + ToText(i));
-        } else if (std::ranges::count(_availableLanguageCodes, code)) {
+        } else if (!seen.insert(code).second) {
             Complain("TryParseLanguageStrings: Duplicate input language: " + code);
         } else if (!LanguageSupport::TryGetLanguageFromCode(code, language)) {
             Complain("TryParseLanguageStrings: Unexpected input language: " + code);
