@@ -44,6 +44,11 @@ Vector3 OnCircle(int axis, int segment) {
     return point;
 }
 
+/// Bit 0 of the corner's number chooses the far side in x, bit 1 in y and bit 2 in z.
+Vector3 BoxCorner(Vector3 center, Vector3 size, int bits) {
+    return center + Scale(size, Vector3(bits & 1, (bits >> 1) & 1, bits >> 2) - Vector3::One() / 2);
+}
+
 }  // namespace
 
 bool Gizmos::AreVisible() { return Global<Pen>().visible; }
@@ -56,9 +61,7 @@ void Gizmos::SetMatrix(const Matrix4& matrix) { Global<Pen>().matrix = matrix; }
 void Gizmos::DrawLine(Vector3 from, Vector3 to) { DrawWithPen({from, to}, true); }
 
 void Gizmos::DrawWireCube(Vector3 center, Vector3 size) {
-    const auto corner = [&](int bits) {
-        return center + Scale(size, Vector3(bits & 1, (bits >> 1) & 1, bits >> 2) - Vector3::One() / 2);
-    };
+    const auto corner = [&](int bits) { return BoxCorner(center, size, bits); };
     std::vector<Vector3> points;
     for (int bits = 0; bits < 8; ++bits) {
         for (const int axis : {1, 2, 4}) {
@@ -66,6 +69,21 @@ void Gizmos::DrawWireCube(Vector3 center, Vector3 size) {
         }
     }
     DrawWithPen(std::move(points), true);
+}
+
+void Gizmos::DrawCube(Vector3 center, Vector3 size) {
+    if (!AreVisible()) return;
+    const auto corner = [&](int bits) { return BoxCorner(center, size, bits); };
+    std::vector<Vector3> points;
+    for (const int axis : {1, 2, 4}) {
+        const int across = axis == 1 ? 2 : 1;
+        const int up = axis == 4 ? 2 : 4;
+        for (const int side : {0, axis}) {
+            const Vector3 quad[] = {corner(side), corner(side | across), corner(side | across | up), corner(side | up)};
+            points.insert(points.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+        }
+    }
+    DrawWithPen(std::move(points), false);
 }
 
 void Gizmos::DrawWireSphere(Vector3 center, float radius) {

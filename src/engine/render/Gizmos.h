@@ -25,6 +25,8 @@ void SetMatrix(const Matrix4& matrix);
 
 void DrawLine(Vector3 from, Vector3 to);
 void DrawWireCube(Vector3 center, Vector3 size);
+/// Solid, so that a colour with some alpha shows what lies behind it.
+void DrawCube(Vector3 center, Vector3 size);
 void DrawWireSphere(Vector3 center, float radius);
 void DrawSphere(Vector3 center, float radius);
 

@@ -115,9 +115,10 @@ void Module::Unlock() {
 void Module::LevelUp() {
     if (_pIsMaxOut()) return;
     const int cost = _pCostToLVLUp();
-    if (Surroundings::Wallet() >= cost &&
+    const Ref<StudsManager> wallet = StudsManager::_pInstance();
+    if (wallet && wallet->_studs >= cost &&
         !AdvancedFtueController::IsIn(AdvancedFtueController::FtueState::EQUIP_ITEM)) {
-        StudsManager::_pInstance()->RewardStuds(-cost, false);
+        wallet->RewardStuds(-cost, false);
     }
     ++_currentLevel;
     Serialize();

@@ -46,7 +46,7 @@ void PlayerTrigger::DrawPlane() const {
     if (!Gizmos::AreVisible()) return;
     Gizmos::SetMatrix(Owner()->LocalToWorld());
     Gizmos::SetColor({0, 1, 1, 0.5f});
-    Gizmos::DrawWireCube(Vector3::Zero(), {50, 50, 0.1f});
+    Gizmos::DrawCube(Vector3::Zero(), {50, 50, 0.1f});
     Gizmos::SetMatrix(Matrix4::Identity());
 }
 

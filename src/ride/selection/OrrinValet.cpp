@@ -47,6 +47,7 @@ void OrrinValet::OnWake() {
 }
 
 void OrrinValet::OnFrame() {
+    // A tester's shortcut only: it skips the start screen, so a player could ride a bike not yet bought.
     if (Input::GetKeyDown(Key::Y) && IsDebugBuild()) return MountBike();
     Fidget();
 }

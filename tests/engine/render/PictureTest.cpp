@@ -153,9 +153,13 @@ TEST_F(PictureTest, SubmittedMeshesAndGizmosLastOneFrame) {
     Gizmos::SetVisible(true);
     Gizmos::SetColor(Green);
     Gizmos::DrawSphere({10, 0, 10}, 1);
+    Gizmos::SetColor(Blue.WithAlpha(0.5f));
+    Gizmos::DrawCube({-10, 0, 10}, {2, 2, 0.1f});
     Step();
     EXPECT_THAT(PixelAt(100, 50), IsColor(Red));
     EXPECT_THAT(PixelAt(150, 50), IsColor(Green));
+    EXPECT_THAT(PixelAt(50, 50),
+                IsColor(Color(0, 0, 0.75f)));  // half of it through the front, half again through the back
     Step();
     EXPECT_EQ(Graphics::Statistics().triangles, 0);
 }
