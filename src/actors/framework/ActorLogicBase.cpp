@@ -164,6 +164,7 @@ void ActorLogicBase::TakeDamage(float amount, Vector3 pos, Vector3 normal, int d
     _pHealth(_pHealth() - adjusted);
 
     if (_pHealth() <= 0) {
+        // Blows that land on the dead kill no one: each death is announced once.
         const bool wasAlive = _alive;
         OnDeath(quiet, damageType, damagerActorId);
         if (wasAlive && !_alive && !quiet) _OnDeathAnyActor()(this, damagerActorId);
