@@ -90,6 +90,7 @@ void ActorLogicBike::TakeDamage(float amount, Vector3 pos, Vector3 normal, int d
         if (ControllerGameFeatures::_pGodModePlayer()) return;
         const bool isFall = damageType == eDamageTypeProject::FALLING;
         if (ControllerFtue::_pFtueActive() && !isFall) return;
+        // The fall below the road is lethal whatever the armour.
         if (ControllerSpecialMove::_pSpecialActive() && !isFall) amount *= ControllerSpecialMove::_pDamageMultiplier();
     } else {
         if (ControllerGameFeatures::_pGodModeAi()) return;

@@ -104,6 +104,18 @@ TEST_F(FightTest, TheSpecialMoveOpensTheBladesSpeedsTheBikeAndClearsTheRoad) {
     }
 }
 
+TEST_F(FightTest, TheSpecialMovesArmourSoftensHitsButNotTheFallBelowTheRoad) {
+    ControllerSpecialMove::_pBarValueChange(ControllerSpecialMove::_pBarValueMax());
+    Press(Key::F);
+    ASSERT_TRUE(StepUntil([] { return ControllerSpecialMove::_pSpecialActive(); }));
+    const float health = _player->_pHealth();
+    _player->TakeDamage(40, _player->_pPosition(), Vector3::Up(), -1, false, eDamageTypeProject::BLADE_MELEE);
+    EXPECT_FLOAT_EQ(_player->_pHealth(), health - 40 * ControllerSpecialMove::_pDamageMultiplier());
+    _player->TakeDamage(_player->_pHealth(), _player->_pPosition(), Vector3::Up(), -1, true,
+                        eDamageTypeProject::FALLING);
+    EXPECT_TRUE(_player->_pIsDead());
+}
+
 TEST_F(FightTest, TheBladesKillTheToughestEnemyInOnePassButSpareTheNextLane) {
     const std::pair<Vector3, bool> cases[] = {{{4.9f, 0, 0}, true},   {{-4.9f, 0, -3}, true}, {{0, 0, 22}, true},
                                               {{2.5f, 0, 25}, true},  {{-4.9f, 0, 28}, true}, {{6.5f, 0, 31}, true},
