@@ -52,6 +52,7 @@ void BrainActorBase::CreateBehaviour(int behaviour, std::unique_ptr<BehaveBase>&
 
 void BrainActorBase::InitialiseBehaviours() {
     _hasStacks = true;
+    // Handed back rather than dropped, or the pool would keep them lent out for ever.
     RemoveBehaviour(eBType::NUM_BTYPE);
     _defaultBehaviours.fill(eBehaviourCore::NONE);
 }

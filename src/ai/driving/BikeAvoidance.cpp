@@ -33,6 +33,7 @@ void BikeAvoidance::UpdateNeighbours() {
         if (!bike) continue;
         BikeAvoidance* avoidance = bike->_pBrainBike() ? bike->_pBrainBike()->_pBikeAvoidance() : nullptr;
         if (avoidance) avoidance->ClearDataAboutOthers();
+        // A wreck is nobody's neighbour, wherever it stands in the list.
         if (!bike->_pIsDead()) living.push_back({bike.Get(), avoidance, bike->_pPosition()});
     }
 

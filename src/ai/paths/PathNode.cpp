@@ -55,6 +55,7 @@ Ref<PathNode> PathNode::GetNodeAndLinkNearestToDirection(Vector3 direction, bool
     for (int i = 0; i < GetLinkCount(); ++i) {
         const Ref<PathNode> node = GetLinkNode(i);
         if (!node || (!allowPrevious && node == previous)) continue;
+        // Both ends in world space, so that a group away from the origin measures true directions.
         const float angle = Angle(direction, (node->_pWorldPos() - _pWorldPos()).Normalized());
         if (angle < least) {
             least = angle;
