@@ -13,6 +13,7 @@ std::string Extensions::ToRGBHash(Color colour) {
 Color Extensions::GetColourFromArray(const std::optional<std::vector<Color>>& colours, float progress) {
     if (!colours) Log::Warning("Extensions.GetColourFromArray - no colours passed in. ");
     if (!colours || colours->empty()) return Color::White();
+    // The position is scaled, not summed segment by segment, so that the end of the ramp is its last colour.
     const int last = static_cast<int>(colours->size()) - 1;
     const float position = Clamp01(progress) * static_cast<float>(last);
     const int index = FloorToInt(position);

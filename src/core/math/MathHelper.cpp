@@ -121,8 +121,9 @@ void GetAxesFromQuaternion(Quaternion quat, Vector3& rightOut, Vector3& upOut, V
 }
 
 Vector3 GetBoxMaxCorner(Quaternion boxRot, Vector3 direction) {
-    const Vector3 local = boxRot.Inverse() * direction;
-    return {Sign(local.x), Sign(local.y), Sign(local.z)};
+    Vector3 right, up, forward;
+    GetAxesFromQuaternion(boxRot, right, up, forward);
+    return {Sign(Dot(direction, right)), Sign(Dot(direction, up)), Sign(Dot(direction, forward))};
 }
 
 void CombineTransforms(Vector3 posA, Quaternion rotA, Vector3 posB, Quaternion rotB, Vector3& posR, Quaternion& rotR) {

@@ -39,6 +39,7 @@ void DataPath::Copy(const IDataPathReadOnly& srcPath) {
 }
 
 void DataPath::RemoveLast() {
+    // The text is rebuilt rather than cut at its last '.' or '[', which a name such as "2]" may hold itself.
     if (!_pIsEmpty()) *this = Subpath(0, static_cast<int>(_elements.size()) - 1);
 }
 

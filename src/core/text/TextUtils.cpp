@@ -51,6 +51,7 @@ std::optional<std::vector<std::string>> Utils::GetWildcardPatternParts(std::opti
     return pattern ? std::optional(Split(*pattern, wildcard)) : std::nullopt;
 }
 
+// Each part is matched after the one before it, so that "ab" does not match "abab", nor "a*a" the text "a".
 bool Utils::TextMatchesWildcardPattern(std::string_view text, const std::optional<std::vector<std::string>>& parts) {
     if (!parts || parts->empty() || !text.starts_with(parts->front())) return false;
     text.remove_prefix(parts->front().size());
