@@ -15,10 +15,10 @@ void Connect() {
         BackButtonHandler::_pOnDeviceBackButtonPressed().Add(facade, &FlowFacade::OnDeviceBackButtonPressed);
     };
     ScreenFacade::_pOnActiveScreensChanged().Add([] {
-        if (const auto loader = FlowSceneLoader::_pInstance()) {
-            loader->OnScreenChanged(
-                Facades<ScreenFacade>::Instance()->FindActiveScreenOfType<FlowSceneLoader::ILoadingScreen>());
-        }
+        const auto loader = FlowSceneLoader::_pInstance();
+        const auto screens = Facades<ScreenFacade>::Instance();
+        if (loader && screens)
+            loader->OnScreenChanged(screens->FindActiveScreenOfType<FlowSceneLoader::ILoadingScreen>());
     });
     Extensions::SetMainUICameraSource([] {
         const auto facade = Facades<ScreenFacade>::Instance();
