@@ -2,9 +2,10 @@
 from lib.gltf import Node
 from lib.palette import BLACK, CHROME, GUNMETAL, RUBBER, STEEL, WHITE, WOOD, glowing
 from lib.shapes import box, extrude, hull, lathe, loft, polygon, tube
-from lib.vehicles.bike_parts import (BLADE_HINGE, CRANK, CRANK_RADIUS, ENEMY, ENEMY_INVERTED, PLAYER, PLAYER_INVERTED, VISOR, crankcase,
-                                     cylinder, decal, exhaust, footrests, fork, handlebars, mirrors, mudguard, plate,
-                                     pod, rod, round_lamp, saddle, save_bike, spike, swingarm, wheel)
+from lib.vehicles.bike_parts import (BLADE_HINGE, CRANK, CRANK_RADIUS, ENEMY, ENEMY_INVERTED, PLAYER, PLAYER_INVERTED,
+                                     VISOR, belly, crankcase, cylinder, decal, exhaust, footrests, fork, handlebars,
+                                     mirrors, mudguard, plate, pod, rod, round_lamp, saddle, save_bike, spike, swingarm,
+                                     wheel)
 
 LENS = glowing(WHITE)
 
@@ -31,7 +32,8 @@ def racer(livery, front, rear):
         decal([(0.16, 1.08), (0.24, 1.01), (0.95, 1.31), (1.05, 1.41)], 0.455, neon),
         decal([(0.42, 0.85), (0.52, 0.76), (0.74, 0.88), (0.77, 1.02)], 0.455, BLACK),
         windscreen((1.55, 1.85), (0.98, 2.22), 0.3), saddle(), handlebars(), footrests(), fork(front, trim),
-        swingarm(rear, STEEL, 0.34), mudguard(front, -25, 55, 0.2, paint, steps=3)]
+        swingarm(rear, STEEL, 0.34), mudguard(front, -25, 55, 0.2, paint, steps=3),
+        belly(livery, -0.7, 0.75, 0.32, 0.24)]
 
 
 def sports_bike(name, livery):
@@ -108,6 +110,7 @@ def chopper(name, livery):
     horn = tube([(0.15, 1.8, 1.25), (0.55, 1.85, 1.4), (0.7, 2.05, 1.8)], (0.1, 0.08, 0), WHITE, 4, False).smooth(100)
     parts = cruiser(livery, front, rear) + [
         horn.paired(),
+        belly(livery, -0.55, 0.55, 0.38, 0.3),
         round_lamp((0, 1.72, 1.45), 0.21, livery.trim),
         exhaust([(0.4, 0.7, -0.5), (0.58, 0.8, -1.3), (0.62, 1.3, -1.7), (0.68, 2.3, -2.0)],
                 (0.08, 0.1, 0.11, 0.14), livery, sides=5).paired(),
@@ -125,7 +128,8 @@ def naked(livery, front, rear):
                        (0.1, 1.6, 0.92), (0.24, 0.55, 0.6), 0.05, livery.trim, 3) + rod(
                            (0.3, 0.75, -1.3), (0.28, 1.38, -0.95), 0.065, livery.neon))
     return [frame.paired(), crankcase(livery), cylinder((0, 0.84, 0.15), 14, 0.68), handlebars(), footrests(),
-            swingarm(rear, STEEL), fork(front, livery.trim), box((0.4, 0.45, 0.5), BLACK, (0, 1.12, -0.45))]
+            swingarm(rear, STEEL), fork(front, livery.trim), box((0.4, 0.45, 0.5), BLACK, (0, 1.12, -0.45)),
+            belly(livery, -0.55, 0.5, 0.38, 0.28)]
 
 
 def cafe_racer(name, livery):
@@ -175,6 +179,7 @@ def scooter(name, livery):
         loft(shield, lambda _, side: trim if side > 3 else paint).smooth(50),
         tube([ring[4] for ring in shield], 0.03, neon, 3, False).paired(),
         box((1.16, 0.14, 1.45), trim, (0, 0.54, -0.1)),
+        belly(livery, -0.75, 0.55, 0.47, 0.45),
         saddle(-1.35, 0, 0.33),
         mudguard(front, -70, 70, 0.27, paint, 0.16, 0.26),
         fork(front, GUNMETAL, (1.2, 1.0), 0.19),
@@ -260,6 +265,7 @@ def jet_bike(name, livery):
         saddle(),
         handlebars(),
         footrests(), (turbine + fin.turn(z=-22)).move(0.55, 1.3, -1.4).paired(),
+        belly(livery, -0.7, 0.7, 0.32, 0.3),
         box((0.24, 0.08, 0.05), neon, (0, 1.47, -2.12)),
         plate([(0.6, 0.45), (1.15, 0.3), (1.05, 0.75), (1.3, 1.2), (0.7, 1.2)], 0.33, trim),
         plate([(-0.6, 0.45), (-1.05, 0.3), (-0.95, 0.75), (-1.2, 1.2), (-0.6, 1.2)], 0.37, trim),

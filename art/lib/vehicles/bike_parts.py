@@ -154,6 +154,21 @@ def spike(foot, tip, radius=0.07, colour=CHROME):
     return tube([foot, tip], (radius, 0), colour, 4, caps=False)
 
 
+def belly(livery, back, front, floor, width):
+    """What shows when a bike goes over, hung under height `floor` from z `back` to `front`: a keeled skid plate on two
+    rails, the strip light that casts the underglow, and the side stand folded up on the left."""
+    keel, end = floor - 0.08, min(0.2, (front - back) / 4)
+    ring = [(width * 0.45, keel), (width, floor - 0.02), (width * 0.9, floor + 0.02)]
+    tip = [(x * 0.6, y + 0.03) for x, y in ring]
+    plate = hull([(back, tip), (back + end, ring), (front - end, ring), (front, tip)], GUNMETAL)
+    rails = rod((width * 0.75, floor - 0.045, back + end), (width * 0.75, floor - 0.045, front - end), 0.025, CHROME)
+    strip = box((0.07, 0.02, front - back - 2 * end), livery.neon, (0, keel - 0.005, (back + front) / 2))
+    x = -max(width, 0.3)
+    stand = rod((x, floor + 0.1, back + end), (x - 0.04, floor + 0.2, back - 0.45), 0.035, STEEL)
+    stand += box((0.1, 0.04, 0.16), RUBBER, (x - 0.04, floor + 0.2, back - 0.48))
+    return plate + rails.paired() + strip + stand
+
+
 def _blade(livery):
     """The right blade, folded back along the flank."""
     steel = extrude([(-0.07, 0.1), (0.07, 0.1), (0.1, -1.5), (-0.07, -2.05)], -0.02, 0.02, CHROME, "y")
