@@ -21,9 +21,9 @@ AudioClip::AudioClip(std::span<const int16_t> samples, int channels, int frequen
 }
 
 std::unique_ptr<AudioClip> AudioClip::Load(const ResourceFile& file) {
-    const std::string bytes = file.ReadAll();
+    std::string bytes = file.ReadAll();
     try {
-        return file.path.extension() == ".ogg" ? FromOgg(bytes) : FromWav(bytes);
+        return file.path.extension() == ".ogg" ? FromOgg(std::move(bytes)) : FromWav(bytes);
     } catch (const std::runtime_error& error) {
         throw DataError(fmt::format("{}: not a usable sound: {}", file.path.string(), error.what()));
     }
@@ -52,7 +52,7 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& bytes) {
     return std::make_unique<AudioClip>(samples, format.channels, format.freq);
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromOgg(const std::string& bytes) {
+std::unique_ptr<AudioClip> AudioClip::FromOgg(std::string bytes) {
     int error = 0;
     const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> stream(
         stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
@@ -60,20 +60,11 @@ std::unique_ptr<AudioClip> AudioClip::FromOgg(const std::string& bytes) {
         stb_vorbis_close);
     if (!stream) throw std::runtime_error(fmt::format("Vorbis error {}", error));
     const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
-
-    // Decoding is slow, and without a device only the length matters.
-    const bool isHeard = Audio::HasDevice();
-    std::vector<int16_t> samples;
-    std::array<int16_t, 8192> block;
-    while (isHeard) {
-        const int frames =
-            stb_vorbis_get_samples_short_interleaved(stream.get(), info.channels, block.data(), block.size());
-        if (frames == 0) break;
-        samples.insert(samples.end(), block.begin(), block.begin() + frames * info.channels);
-    }
-    auto clip = std::make_unique<AudioClip>(samples, info.channels, static_cast<int>(info.sample_rate));
-    if (!isHeard) clip->_frames = stb_vorbis_stream_length_in_samples(stream.get());
+    auto clip =
+        std::make_unique<AudioClip>(std::span<const int16_t>(), info.channels, static_cast<int>(info.sample_rate));
+    clip->_frames = stb_vorbis_stream_length_in_samples(stream.get());
     if (clip->_frames == 0) throw std::runtime_error("it holds no samples");
+    if (Audio::HasDevice()) clip->_file = std::make_shared<const std::string>(std::move(bytes));
     return clip;
 }
 

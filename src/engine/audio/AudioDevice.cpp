@@ -13,7 +13,8 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(AudioKind kind) {
     ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
 
-    std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE};  // it would colour the plain stereo sounds
+    std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE,     // it would colour the plain stereo sounds
+                                      ALC_MAX_AUXILIARY_SENDS, 0};  // no effects, and each voice keeps room for them
     if (isLoopback) {
         attributes.insert(attributes.end(), {ALC_FREQUENCY, Audio::MixRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                              ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});

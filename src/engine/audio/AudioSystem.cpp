@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr size_t RecordingLimit = size_t{Audio::MixRate} * 2 * 60;  // samples in a minute
+/// Streams are refilled between stretches of this many frames, far fewer than they hold.
+constexpr size_t MixedAtOnce = 4096;
 
 void KeepLast(std::vector<float>& samples, size_t count) {
     if (samples.size() > count) samples.erase(samples.begin(), samples.end() - count);
@@ -21,7 +24,10 @@ void KeepLast(std::vector<float>& samples, size_t count) {
 
 }  // namespace
 
-AudioSystem::AudioSystem() : _device(AudioDevice::Open(CurrentOptions().audio)), _lastTime(Clock::RealSeconds()) {
+AudioSystem::AudioSystem()
+    : _device(AudioDevice::Open(CurrentOptions().audio)),
+      _streamer(std::make_shared<SoundStreamer>(CurrentOptions().audio == AudioKind::Speakers)),
+      _lastTime(Clock::RealSeconds()) {
     Frame::On(FramePhase::Present).Add(this, &AudioSystem::Update);
     if (CurrentOptions().audio != AudioKind::Speakers) return;
     if (_device) {
@@ -54,9 +60,13 @@ void AudioSystem::Record(double seconds) {
     const double frames = std::round(_unmixedFrames);
     _unmixedFrames -= frames;
     if (frames <= 0) return;
-    const size_t count = static_cast<size_t>(frames) * 2;
-    recording.resize(recording.size() + count);
-    _device->Mix(std::span(recording).last(count));
+    for (auto left = static_cast<size_t>(frames); left > 0;) {
+        const size_t count = std::min(left, MixedAtOnce);
+        _streamer->Refill();
+        recording.resize(recording.size() + count * 2);
+        _device->Mix(std::span(recording).last(count * 2));
+        left -= count;
+    }
 }
 
 bool Audio::HasDevice() { return Global<AudioSystem>().Device() != nullptr; }

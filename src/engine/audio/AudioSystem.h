@@ -13,6 +13,7 @@ namespace engine {
 class AudioDevice;
 class AudioListener;
 class AudioSource;
+class SoundStreamer;
 
 /// Reached through Global<AudioSystem>().
 class AudioSystem : public Object {
@@ -21,6 +22,7 @@ public:
 
     /// None when running silently.
     const std::shared_ptr<AudioDevice>& Device() const { return _device; }
+    const std::shared_ptr<SoundStreamer>& Streamer() const { return _streamer; }
     /// A point of the world in the listener's axes.
     Vector3 FromListener(Vector3 point) const;
 
@@ -35,6 +37,7 @@ private:
     void Record(double seconds);
 
     std::shared_ptr<AudioDevice> _device;
+    std::shared_ptr<SoundStreamer> _streamer;
     double _lastTime;           // seconds of real time
     double _unmixedFrames = 0;  // the fraction left over from the last frame
 };

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundStream.h"
 
 namespace engine {
 namespace {
@@ -33,16 +34,19 @@ float FallOff(const AudioSource& source, float distance) {
 }  // namespace
 
 Voice::Voice(const AudioClip& clip, const AudioSource& source) : _buffer(clip._buffer), _length(clip.Length()) {
-    if (_buffer) alGenSources(1, &_output);
-    if (_output) {
-        alSourcei(_output, AL_BUFFER, static_cast<ALint>(_buffer->Id()));
-        alSourcef(_output, AL_MAX_GAIN, MaxGain);
+    const AudioSystem& system = Global<AudioSystem>();
+    if ((_buffer || clip._file) && system.Device()) alGenSources(1, &_output);
+    if (_output && _buffer) alSourcei(_output, AL_BUFFER, static_cast<ALint>(_buffer->Id()));
+    if (_output && clip._file) {
+        _stream = std::make_unique<SoundStream>(system.Device(), system.Streamer(), clip._file, _output, source.loop);
     }
+    if (_output) alSourcef(_output, AL_MAX_GAIN, MaxGain);
     Follow(source, 0);
     if (_output) alSourcePlay(_output);
 }
 
 Voice::~Voice() {
+    _stream.reset();
     if (_output) alDeleteSources(1, &_output);
 }
 
@@ -58,7 +62,9 @@ void Voice::Follow(const AudioSource& source, double seconds) {
     const float groupGain = source.outputGroup ? source.outputGroup->Gain() : 1;
     alSourcef(_output, AL_GAIN, level * groupGain * Lerp(1.0f, Clamp01(FallOff(source, offset.Length())), blend));
     alSourcef(_output, AL_PITCH, _pitch);
-    alSourcei(_output, AL_LOOPING, _isLooping);
+    // A queue would loop as a whole, so a stream loops its file itself.
+    if (_stream) _stream->isLooping = _isLooping;
+    alSourcei(_output, AL_LOOPING, _isLooping && !_stream);
     const float side = offset.Normalized().x * std::cos(source.spread * Degree / 2);
     SetPan(std::clamp(Lerp(source.pan, side, blend), -1.0f, 1.0f));
 }
@@ -85,9 +91,10 @@ bool Voice::Advance(double seconds) {
     }
     // Speakers run on a clock of their own, and must not be cut short by ours.
     if (_output && CurrentOptions().audio == AudioKind::Speakers) {
+        _position = std::min(_position, _length);
+        if (_stream) return !_stream->HasEnded();
         ALint state = 0;
         alGetSourcei(_output, AL_SOURCE_STATE, &state);
-        _position = std::min(_position, _length);
         return state == AL_PLAYING;
     }
     return _position < _length;

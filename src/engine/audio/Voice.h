@@ -9,6 +9,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class SoundBuffer;
+class SoundStream;
 
 class Voice {
 public:
@@ -28,8 +29,9 @@ private:
     void SetPan(float pan);
 
     std::shared_ptr<const SoundBuffer> _buffer;
-    unsigned _output = 0;  // the OpenAL source; 0 when silent
-    double _length;        // seconds, as is the position
+    unsigned _output = 0;                  // the OpenAL source; 0 when silent
+    std::unique_ptr<SoundStream> _stream;  // feeds the source, in place of a buffer
+    double _length;                        // seconds, as is the position
     double _position = 0;
     float _pitch = 1;
     bool _isLooping = false;

@@ -20,10 +20,8 @@ namespace {
 
 /// Only the images that cover models repeat.
 std::unique_ptr<Texture> LoadTexture(const ResourceFile& file) {
-    const std::string bytes = file.ReadAll();
     const TextureWrap wrap = file.name.starts_with("textures/") ? TextureWrap::Repeat : TextureWrap::Clamp;
-    auto texture = Texture::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
-                                   {.wrap = wrap, .mipmaps = true});
+    auto texture = Texture::Load(file, {.wrap = wrap, .mipmaps = true});
     if (!texture) throw std::runtime_error("not a readable image");
     return texture;
 }

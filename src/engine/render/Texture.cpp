@@ -42,20 +42,45 @@ Texture::~Texture() = default;
 
 Ref<Texture> Texture::White() { return &Global<SharedTextures>().white; }
 
-std::unique_ptr<Texture> Texture::Decode(std::span<const uint8_t> file, Sampling sampling) {
-    const int size = ToInt(file.size());
+std::unique_ptr<Texture> Texture::Sized(std::span<const uint8_t> file, Sampling sampling) {
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) return nullptr;
+    if (!stbi_info_from_memory(file.data(), ToInt(file.size()), &width, &height, &channels)) return nullptr;
     if (width > MaxSide || height > MaxSide) return nullptr;
-    auto texture = std::make_unique<Texture>(width, height, TextureFormat::RGBA32, sampling);
+    return std::make_unique<Texture>(width, height, TextureFormat::RGBA32, sampling);
+}
+
+std::unique_ptr<Texture> Texture::Decode(std::span<const uint8_t> file, Sampling sampling) {
+    auto texture = Sized(file, sampling);
+    if (!texture) return nullptr;
     texture->_file.assign(file.begin(), file.end());
     return texture->DecodeFile() ? std::move(texture) : nullptr;
 }
 
+std::unique_ptr<Texture> Texture::Load(const ResourceFile& file, Sampling sampling) {
+    const std::string read = file.ReadAll();
+    const std::span bytes(reinterpret_cast<const uint8_t*>(read.data()), read.size());
+    auto texture = Sized(bytes, sampling);
+    if (!texture || !texture->DecodeFrom(bytes)) return nullptr;
+    texture->_source = file;
+    return texture;
+}
+
 bool Texture::DecodeFile() const {
+    if (!_source) return DecodeFrom(_file);
+    try {
+        const std::string read = _source->ReadAll();
+        if (DecodeFrom({reinterpret_cast<const uint8_t*>(read.data()), read.size()})) return true;
+        Log::Error(fmt::format("{} has changed since it was loaded", _source->path.string()));
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+    }
+    return false;
+}
+
+bool Texture::DecodeFrom(std::span<const uint8_t> file) const {
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<uint8_t, void (*)(void*)> rows(
-        stbi_load_from_memory(_file.data(), ToInt(_file.size()), &width, &height, &channels, 4), stbi_image_free);
+        stbi_load_from_memory(file.data(), ToInt(file.size()), &width, &height, &channels, 4), stbi_image_free);
     if (!rows || width != _width || height != _height) return false;
     const size_t rowSize = static_cast<size_t>(width) * 4;
     _pixels.resize(rowSize * height);
@@ -65,12 +90,12 @@ bool Texture::DecodeFile() const {
 }
 
 std::span<const uint8_t> Texture::Pixels() const {
-    if (_pixels.empty() && !_file.empty()) DecodeFile();
+    if (_pixels.empty() && IsFromFile()) DecodeFile();
     return _pixels;
 }
 
 void Texture::Trim() {
-    if (!_file.empty()) _pixels = std::vector<uint8_t>();
+    if (IsFromFile()) _pixels = std::vector<uint8_t>();
 }
 
 size_t Texture::MemorySize() const {
@@ -107,6 +132,7 @@ void Texture::WritePixels(int x, int y, int width, int height, std::span<const u
                     rowSize);
     }
     _file.clear();
+    _source.reset();
     _firstChangedRow = std::min(_firstChangedRow, y);
     _endChangedRow = std::max(_endChangedRow, y + height);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Color.h"
 
@@ -38,12 +39,15 @@ public:
     static Ref<Texture> White();
     /// Reads the bytes of a PNG or JPEG file; null when they are neither.
     static std::unique_ptr<Texture> Decode(std::span<const uint8_t> file, Sampling sampling = {});
+    /// The same for a resource file, which it reads again rather than keep when its pixels are wanted back.
+    static std::unique_ptr<Texture> Load(const ResourceFile& file, Sampling sampling = {});
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
     size_t MemorySize() const override;
-    /// An image read from a file lets go of its pixels, and decodes them again if they are asked for.
+    /// An image read from a file lets go of its pixels, and decodes them again if they are asked for; empty when that
+    /// file can no longer be read.
     void Trim() override;
 
     /// Places outside the image are ignored, and read as transparent.
@@ -68,9 +72,14 @@ private:
 
     int PixelSize() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
 
+    static std::unique_ptr<Texture> Sized(std::span<const uint8_t> file, Sampling sampling);
+    bool IsFromFile() const { return !_file.empty() || _source; }
     bool DecodeFile() const;
+    bool DecodeFrom(std::span<const uint8_t> file) const;
 
-    std::vector<uint8_t> _file;  // the image it was read from, for as long as it is unchanged
+    // The image it was read from, for as long as it is unchanged: its bytes, or the resource that holds them.
+    std::vector<uint8_t> _file;
+    std::optional<ResourceFile> _source;
     Kind _kind;
     int _width;
     int _height;

@@ -110,6 +110,26 @@ TEST_F(AudioTest, ClipsEndOnTimeWithOrWithoutADevice) {
     }
 }
 
+TEST_F(AudioTest, AnOggClipDecodedAsItPlaysLoopsWithoutAGapAndEnds) {
+    const auto source = Play(StereoClip, true);  // a quarter of a second, so it loops across every buffer
+    Step(3);
+    Audio::TakeRecording();
+    StepSeconds(3);
+    const std::vector<float> samples = Audio::TakeRecording();
+    const size_t window = Audio::MixRate / 20 * 2;
+    ASSERT_GE(samples.size(), 50 * window);
+    for (size_t start = 0; start + window <= samples.size(); start += window) {
+        float power = 0;
+        for (size_t i = start; i < start + window; ++i) power += samples[i] * samples[i] / window;
+        ASSERT_NEAR(std::sqrt(power) / ClipLevel, 1, 0.05f) << "at " << start / 2 << " of " << samples.size() / 2;
+    }
+
+    source->loop = false;
+    Step(30);
+    EXPECT_FALSE(source->IsPlaying());
+    ExpectLevels(0, 0);
+}
+
 TEST_F(AudioTest, MalformedFilesAreRefusedByName) {
     Resources::AddText("cut.wav", "RIFF1234WAVEfmt ");
     Resources::AddText("noise.ogg", "OggS and then nothing of the kind");

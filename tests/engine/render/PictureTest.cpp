@@ -212,3 +212,19 @@ TEST_F(PictureTest, AScreenshotReadsBackTheRightWayUp) {
     EXPECT_THAT(Texture::Decode(std::vector<uint8_t>(bytes.begin(), bytes.end()))->GetPixel(150, 75), IsColor(Red));
     EXPECT_FALSE(Graphics::SaveScreenshot(DataFolder() / "missing/shot.png"));
 }
+
+TEST_F(PictureTest, AnImageFromAFileIsReadAgainForItsPixelsAndIsDrawnWithoutIt) {
+    Square({10, 5, 10}, Red);
+    ASSERT_TRUE(Graphics::SaveScreenshot(DataFolder() / "shot.png"));
+    const ResourceFile file{"shot", DataFolder() / "shot.png"};
+    const std::unique_ptr<Texture> shot = Texture::Load(file), gone = Texture::Load(file);
+    shot->Trim();
+    gone->Trim();
+    EXPECT_THAT(shot->GetPixel(150, 75), IsColor(Red));
+
+    std::filesystem::remove(file.path);
+    ShowOverlay({.texture = gone.get()}, Green);
+    EXPECT_THAT(PixelAt(100, 50), IsColor(Black));
+    EXPECT_EQ(gone->GetPixel(150, 75), Color::Clear());
+    EXPECT_EQ(TakeErrors("shot.png"), 2);
+}

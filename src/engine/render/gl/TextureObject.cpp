@@ -79,11 +79,14 @@ void TextureObject::UploadChanges(Texture& texture) const {
     const int first = std::exchange(texture._firstChangedRow, texture._height);
     const int end = std::exchange(texture._endChangedRow, 0);
     const bool cube = IsCube(texture);
+    // Its file is gone, as has been reported, so it shows as transparent.
+    const std::vector<uint8_t> blank(texture.Pixels().empty() ? (end - first) * rowSize : 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int face = 0; face < (cube ? 6 : 1); ++face) {
-        glTexSubImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, 0, first, texture._width,
-                        end - first, format, GL_UNSIGNED_BYTE,
-                        texture.Pixels().data() + (face * texture._height + first) * rowSize);
+        glTexSubImage2D(
+            cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, 0, first, texture._width, end - first,
+            format, GL_UNSIGNED_BYTE,
+            blank.empty() ? texture.Pixels().data() + (face * texture._height + first) * rowSize : blank.data());
     }
     if (texture._sampling.mipmaps) glGenerateMipmap(_target);
     texture.Trim();
