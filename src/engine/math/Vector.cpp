@@ -20,16 +20,6 @@ Vector2 Min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.
 
 Vector2 Max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
-    return MoveTowards(Vector3(current), Vector3(target), maxDistance).XY();
-}
-
-Vector2 ClampLength(Vector2 v, float maxLength) { return ClampLength(Vector3(v), maxLength).XY(); }
-
-float Angle(Vector2 from, Vector2 to) { return Angle(Vector3(from), Vector3(to)); }
-
-float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(Vector3(from), Vector3(to), Vector3::Forward()); }
-
 Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
 
 Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
@@ -89,7 +79,5 @@ float Angle(Vector3 from, Vector3 to) {
     // Unlike the arc cosine, this stays accurate near 0 and 180.
     return std::min(std::atan2(Cross(from, to).Length(), Dot(from, to)) * Rad2Deg, 180.0f);
 }
-
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 
 }  // namespace engine
