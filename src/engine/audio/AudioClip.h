@@ -22,7 +22,6 @@ public:
     /// In seconds.
     float Length() const { return static_cast<float>(_frames) / _frequency; }
     int Channels() const { return _channels; }
-    int Frequency() const { return _frequency; }
     size_t MemorySize() const override { return _frames * _channels * sizeof(int16_t); }
 
 private:
