@@ -69,7 +69,6 @@ public:
     static void Describe(Type<GridLayout>& type);
 
     /// A width of 0 shares the room among the columns.
-    Vector2 CellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size) { _cellSize = size; }
     Vector2 Spacing() const { return _spacing; }
     void SetSpacing(Vector2 spacing) { _spacing = spacing; }

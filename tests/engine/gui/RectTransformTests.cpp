@@ -54,8 +54,7 @@ TEST_F(RectTest, CopiesKeepTheirPlaceUnderAnotherParent) {
 TEST_F(RectTest, EdgesAndOffsetsMoveTheChildrenAtOnce) {
     SpawnCanvas(Widget("A", "", "", Widget("B", R"("anchor": "bottom-right", "size": 10)")));
     const Ref<RectTransform> rect = Get<RectTransform>("A");
-    rect->SetOffsetMin({100, 0});
-    rect->SetOffsetMax({-200, 0});
+    rect->SetOffsets({100, 0}, {-200, 0});
     rect->SetInsetAndSize(RectEdge::Top, 20, 50);
     EXPECT_EQ(Find("B")->Position(), Vector3(1080, 650, 0));
     EXPECT_THAT(rect->ScreenRect(), IsRect(100, 650, 980, 50));
