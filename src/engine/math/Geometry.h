@@ -64,7 +64,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     constexpr float DistanceTo(Vector3 point) const { return Dot(normal, point) - distance; }
-    constexpr Vector3 ClosestPoint(Vector3 point) const { return point - normal * DistanceTo(point); }
     /// How far along the ray the plane is met, if it is.
     std::optional<float> Raycast(const Ray& ray) const;
 };

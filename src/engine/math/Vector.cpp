@@ -48,11 +48,6 @@ Vector3 Perpendicular(Vector3 v) {
     return ProjectOnPlane(std::abs(v.y) < 0.9f ? Vector3::Up() : Vector3::Right(), v).Normalized();
 }
 
-Vector3 Slerp(Vector3 a, Vector3 b, float t) {
-    if (a == Vector3::Zero() || b == Vector3::Zero()) return Lerp(a, b, t);
-    return Turn(a.Normalized(), b.Normalized(), Angle(a, b) * Clamp01(t)) * Lerp(a.Length(), b.Length(), t);
-}
-
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthDelta) {
     if (current == Vector3::Zero() || target == Vector3::Zero()) return MoveTowards(current, target, maxLengthDelta);
     const float degrees = std::min(maxRadians * Rad2Deg, Angle(current, target));

@@ -104,8 +104,6 @@ Vector3 Project(Vector3 v, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 /// Some unit vector at right angles to v.
 Vector3 Perpendicular(Vector3 v);
-/// Turns the direction evenly and blends the length; t is clamped.
-Vector3 Slerp(Vector3 a, Vector3 b, float t);
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthDelta);
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                    float deltaTime);

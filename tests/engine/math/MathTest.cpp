@@ -26,7 +26,6 @@ TEST(Vector, DegenerateInputStaysFinite) {
     const Vector3 forward = Vector3::Forward();
     EXPECT_EQ(Vector3::Zero().Normalized(), Vector3::Zero());
     EXPECT_EQ(Angle(Vector3::Zero(), forward), 0);
-    EXPECT_THAT(Slerp(forward, -3 * forward, 0.5f), IsNear(Vector3(2, 0, 0)));
     EXPECT_THAT(RotateTowards(forward, Vector3::Up(), 10, 0), IsNear(Vector3::Up()));
     EXPECT_THAT(Quaternion::FromTo(forward, -forward) * forward, IsNear(-forward));
     EXPECT_THAT(Quaternion::LookRotation(Vector3::Up()) * forward, IsNear(Vector3::Up()));
