@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class Text;
-
 class Layout : public Component {
 public:
     static void Describe(Type<Layout>& type);
@@ -83,14 +81,6 @@ private:
     Vector2 _spacing;
     int _columns = 0;  // 0 for as many as fit
     std::optional<int> _portraitColumns;
-};
-
-/// Sizes its object to the text on it, or else to the first text inside it.
-class TextFitter final : public Layout {
-private:
-    Vector2 MeasureContent(Vector2 room) override;
-
-    Ref<Text> _text;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Layout.h"
-#include "engine/gui/Text.h"
 #include "engine/gui/Widgets.h"
 #include "support/GuiTest.h"
 
@@ -95,15 +94,6 @@ TEST_F(RectTest, NestedLayoutsFitTheirContent) {
     Find("C0")->SetActive(false);
     Step();
     EXPECT_THAT(ScreenRectOf("List"), IsRect(0, 615, 430, 105));
-}
-
-TEST_F(RectTest, AFitterFollowsItsText) {
-    SpawnCanvas(
-        Widget("A", R"("size": 50)", R"("Text": {"text": "Hi"}, "TextFitter": {"fitWidth": true, "padding": 4})"));
-    Get<Text>("A")->SetText("A rather longer text");
-    Step();
-    EXPECT_NEAR(ScreenRectOf("A").width, Get<Text>("A")->Measure().x + 8, 0.1f);
-    EXPECT_EQ(Get<Text>("A")->Layout().glyphs[0].size, 36);
 }
 
 TEST_F(RectTest, AnUnknownPresetIsRefused) {
