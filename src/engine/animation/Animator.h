@@ -52,16 +52,12 @@ public:
     Ref<AnimatorController> Controller() const { return _controller; }
     /// Another controller starts from its beginning.
     void SetController(Ref<AnimatorController> controller);
-    float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
-    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     /// A trigger stays set until a transition uses it or it is reset.
     void SetTrigger(AnimatorId parameter) { SetFloat(parameter, 1); }
     void ResetTrigger(AnimatorId parameter) { SetFloat(parameter, 0); }
     bool GetBool(AnimatorId parameter) const { return GetFloat(parameter) != 0; }
     void SetBool(AnimatorId parameter, bool value) { SetFloat(parameter, value ? 1.f : 0.f); }
-    int GetInteger(AnimatorId parameter) const { return static_cast<int>(GetFloat(parameter)); }
     void SetInteger(AnimatorId parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     float GetFloat(AnimatorId parameter) const;
     void SetFloat(AnimatorId parameter, float value);

@@ -32,7 +32,7 @@ Controller::Condition ReadCondition(const DataNode& node, const std::vector<Cont
     const int parameter = IndexByName(parameters, name.substr(isNegated), node, "parameter");
     if (sign.empty()) return {parameter, isNegated ? Controller::Comparison::Equal : Controller::Comparison::NotEqual};
 
-    static constexpr std::string_view signs[] = {"==", "!=", "<", "<=", ">", ">="};  // in the order of Comparison
+    static constexpr std::string_view signs[] = {"==", "!="};  // in the order of Comparison
     const auto found = std::ranges::find(signs, sign);
     const std::optional<float> value = TryParseFloat(number);
     if (found == std::end(signs) || !value || !extra.empty()) node.Fail("a condition is Name, !Name or like Name == 1");

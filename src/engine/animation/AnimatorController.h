@@ -12,7 +12,7 @@ namespace engine {
 class AnimatorController : public Asset {
 public:
     ENGINE_NESTED_ENUM(ParameterType, Trigger, Bool, Int, Float);
-    enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+    enum class Comparison { Equal, NotEqual };
 
     struct Parameter {
         std::string name;

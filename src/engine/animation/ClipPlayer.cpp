@@ -30,8 +30,6 @@ bool HasEnded(const ClipState& state) {
 ClipState::ClipState(Ref<AnimationClip> clip, std::string name)
     : wrapMode(clip->Wrap()), _clip(clip), _name(std::move(name)) {}
 
-float ClipState::NormalizedTime() const { return Length() > 0 ? time / Length() : 0; }
-
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {
     type.Field("clip", &ClipPlayer::_clip)
         .Field("clips", &ClipPlayer::_clips)
@@ -60,11 +58,6 @@ void ClipPlayer::MakeStates() {
 }
 
 Ref<AnimationClip> ClipPlayer::DefaultClip() const { return _clip || _clips.empty() ? _clip : _clips.front(); }
-
-void ClipPlayer::SetDefaultClip(Ref<AnimationClip> clip) {
-    AddClip(clip);
-    _clip = clip;
-}
 
 void ClipPlayer::AddClip(Ref<AnimationClip> clip, std::string_view name) {
     MakeStates();

@@ -21,7 +21,6 @@ public:
     Ref<AnimationClip> Clip() const { return _clip; }
     float Length() const { return _clip->Length(); }
     /// 0 at the first frame and 1 at the last.
-    float NormalizedTime() const;
     void SetNormalizedTime(float normalizedTime) { time = normalizedTime * Length(); }
 
     float time = 0;  // seconds
@@ -45,7 +44,6 @@ public:
     ~ClipPlayer() override;
 
     Ref<AnimationClip> DefaultClip() const;
-    void SetDefaultClip(Ref<AnimationClip> clip);
     /// Replaces a clip of the same name. Without a name the clip goes by its own.
     void AddClip(Ref<AnimationClip> clip, std::string_view name = {});
     /// None when there is no such clip.

@@ -10,10 +10,6 @@ bool Holds(const AnimatorController::Condition& condition, float value) {
     switch (condition.comparison) {
         case Equal: return value == condition.value;
         case NotEqual: return value != condition.value;
-        case Less: return value < condition.value;
-        case LessOrEqual: return value <= condition.value;
-        case Greater: return value > condition.value;
-        case GreaterOrEqual: return value >= condition.value;
     }
     return false;
 }

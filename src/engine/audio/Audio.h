@@ -3,21 +3,13 @@
 
 #include <vector>
 
-#include "engine/base/Event.h"
-
 namespace engine {
-
-class AudioSource;
-
 namespace Audio {
 
 constexpr int MixRate = 44100;
 
 /// False when headless, and when the machine has no sound device.
 bool HasDevice();
-
-/// Raised whenever a source starts a clip, with or without a device.
-Event<AudioSource&>& OnPlay();
 
 /// With AudioKind::Loopback each frame mixes its own length of sound. This gives what was mixed since the last call,
 /// left and right interleaved at MixRate; of a longer stretch, the last minute.

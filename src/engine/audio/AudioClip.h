@@ -24,7 +24,6 @@ public:
     /// In seconds.
     float Length() const { return static_cast<float>(_frames) / _frequency; }
     int Channels() const { return _channels; }
-    int Frequency() const { return _frequency; }
     size_t MemorySize() const override { return _file ? _file->size() : _frames * _channels * sizeof(int16_t); }
 
 private:

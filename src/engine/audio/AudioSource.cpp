@@ -37,7 +37,6 @@ void AudioSource::Play() {
     _voice = std::make_unique<Voice>(*clip, *this);
     AudioSystem& system = Global<AudioSystem>();
     system.playing.push_back(this);
-    system.onPlay(*this);
 }
 
 void AudioSource::Stop() {

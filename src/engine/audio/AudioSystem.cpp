@@ -71,8 +71,6 @@ void AudioSystem::Record(double seconds) {
 
 bool Audio::HasDevice() { return Global<AudioSystem>().Device() != nullptr; }
 
-Event<AudioSource&>& Audio::OnPlay() { return Global<AudioSystem>().onPlay; }
-
 std::vector<float> Audio::TakeRecording() {
     std::vector<float> samples = std::exchange(Global<AudioSystem>().recording, {});
     KeepLast(samples, RecordingLimit);

@@ -29,7 +29,6 @@ public:
     std::vector<Ref<AudioSource>> playing;
     std::vector<Ref<AudioListener>> listeners;
     float volume = 1;
-    Event<AudioSource&> onPlay;
     std::vector<float> recording;
 
 private:

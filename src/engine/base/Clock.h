@@ -8,7 +8,6 @@ namespace engine::Clock {
 DateTime UtcNow();
 /// Local time.
 DateTime Now();
-inline DateTime Today() { return Now().Date(); }
 /// How far local time is ahead of UTC at that moment.
 TimeSpan ZoneOffset(DateTime utc = UtcNow());
 /// Since start-up; always above 0, and unaffected by changes of the date.

@@ -25,10 +25,6 @@ public:
 
     static constexpr TimeSpan Zero() { return {}; }
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMilliseconds(double milliseconds) { return FromSeconds(milliseconds / 1000); }
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
-    static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
-    static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     constexpr int64_t Ticks() const { return _ticks; }
     /// The parts of the span, each with its sign.
@@ -37,11 +33,7 @@ public:
     constexpr int Minutes() const { return static_cast<int>(_ticks / TicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(_ticks / TicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(_ticks / TicksPerMillisecond % 1000); }
-    constexpr double TotalDays() const { return static_cast<double>(_ticks) / TicksPerDay; }
-    constexpr double TotalHours() const { return static_cast<double>(_ticks) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(_ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
 
     TimeSpan operator-() const;
     TimeSpan operator+(TimeSpan other) const;
@@ -66,12 +58,10 @@ public:
              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return {}; }
-    static DateTime MaxValue() { return DateTime(INT64_MAX); }
     static DateTime UnixEpoch() { return {1970, 1, 1, 0, 0, 0, DateTimeKind::Utc}; }
     static DateTime FromBinary(int64_t binary);
 
     int64_t Ticks() const { return _ticks; }
-    DateTimeKind Kind() const { return _kind; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -91,9 +81,6 @@ public:
     int64_t ToBinary() const;
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
-    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
-    DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan(_ticks) + span).Ticks(), _kind); }
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }

@@ -89,11 +89,6 @@ public:
     }
     void Remove(void (*function)(Args...)) { Remove(FindLast({}, KeyOf(function))); }
 
-    template <class Owner, class Method>
-    bool Contains(Owner* owner, Method method) const {
-        return FindLast(detail::HandleOf(owner), KeyOf(method)) != ListenerId::None;
-    }
-
     void operator()(Args... args) const {
         const auto snapshot = _listeners;
         if (!snapshot) return;

@@ -18,7 +18,6 @@ struct Color32;
 struct Quaternion;
 struct Vector2;
 struct Vector3;
-struct Vector4;
 
 /// The marks that numbers are written with. Everything below is invariant unless it is handed another culture.
 struct Culture {
@@ -60,7 +59,6 @@ std::string ToText(E value) {
 /// As "(1.00, 2.00)".
 std::string ToText(const Vector2& value, std::string_view format = {});
 std::string ToText(const Vector3& value, std::string_view format = {});
-std::string ToText(const Vector4& value, std::string_view format = {});
 std::string ToText(const Quaternion& value, std::string_view format = {});
 std::string ToText(const Color& value, std::string_view format = {});
 /// As "RGBA(0, 255, 0, 255)".

@@ -15,7 +15,6 @@ public:
     Event<>& OnClick() { return _onClick; }
     /// Runs those actions and listeners, whatever the button's state.
     void Click();
-    const Actions& ClickActions() const { return _clickActions; }
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -38,11 +38,6 @@ Ref<Canvas> Canvas::RootOf(Ref<SceneObject> object) {
     return root;
 }
 
-void Canvas::SetCamera(Ref<Camera> camera) {
-    _camera = camera;
-    Fit();
-}
-
 Vector2 Canvas::PixelSize() const {
     return Max(Vector2::One(), _camera ? Vector2(_camera->PixelWidth(), _camera->PixelHeight()) : Screen::Size());
 }

@@ -1,7 +1,6 @@
 /// The root of a tree of widgets, which fills the screen; and the two components that adjust such a tree.
 #pragma once
 
-#include "engine/base/Enum.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 
@@ -10,8 +9,6 @@ namespace engine {
 class Camera;
 
 /// On an overlay canvas world units are screen pixels. A camera's canvas stands in front of it and fills its view.
-ENGINE_ENUM(CanvasMode, Overlay, Camera);
-
 /// Later siblings are drawn over earlier ones. A canvas inside another only hides its tree while it is disabled.
 class Canvas final : public Component {
 public:
@@ -22,11 +19,8 @@ public:
     /// The outermost canvas at or above an object, or null.
     static Ref<Canvas> RootOf(Ref<SceneObject> object);
 
-    CanvasMode Mode() const { return _camera ? CanvasMode::Camera : CanvasMode::Overlay; }
     Ref<Camera> GetCamera() const { return _camera; }
-    void SetCamera(Ref<Camera> camera);
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     Vector2 PixelSize() const;
     /// Pixels for each of its units.
@@ -62,15 +56,12 @@ class CanvasScaler final : public Component {
 public:
     static void Describe(Type<CanvasScaler>& type);
 
-    /// For a landscape screen; it is turned for a portrait one.
-    Vector2 ReferenceSize() const { return _referenceSize; }
     /// At 0 the canvas has the reference's width, at 1 its height.
-    float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match);
     float ScaleFactor(Vector2 pixelSize) const;
 
 private:
-    Vector2 _referenceSize{1920, 1080};
+    Vector2 _referenceSize{1920, 1080};  // for a landscape screen; it is turned for a portrait one
     float _match = 0.5f;
 };
 

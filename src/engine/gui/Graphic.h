@@ -22,7 +22,6 @@ public:
     void SetColor(Color color) { _color = color; }
     /// Whether it stops pointers: images do by default, texts do not.
     bool IsHitTarget() const { return _isHitTarget; }
-    void SetHitTarget(bool isHitTarget) { _isHitTarget = isHitTarget; }
 
     /// The interface's own material unless another is set.
     Ref<Material> GetMaterial() const;

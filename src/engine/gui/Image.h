@@ -18,7 +18,6 @@ public:
 
     Ref<Sprite> GetSprite() const { return _sprite; }
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     void Paint(Painter& painter, const Rect& rect) override;

@@ -17,12 +17,9 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    bool IsReadOnly() const { return _readOnly; }
     void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
-    InputContent Content() const { return _content; }
     void SetContent(InputContent content) { _content = content; }
     /// Whether Return starts a new line, rather than ending the typing.
-    bool IsMultiLine() const { return _multiLine; }
     void SetMultiLine(bool multiLine) { _multiLine = multiLine; }
 
     void OnPointerClick(const PointerEvent& event) override;

@@ -2,7 +2,6 @@
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
-#include "engine/gui/Text.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflection/Type.h"
 
@@ -159,11 +158,6 @@ void GridLayout::PlaceContent(const Rect& room) {
         Place(*item, first + Scale(cell + _spacing, Vector2(index % columns, -(index / columns))), cell);
         ++index;
     }
-}
-
-Vector2 TextFitter::MeasureContent(Vector2 room) {
-    if (!_text) _text = Owner()->GetComponentInChildren<Text>(Inactive::Include);
-    return _text ? _text->Measure(Fits(Axis::Horizontal) ? 0 : room.x) : Vector2{};
 }
 
 }  // namespace engine

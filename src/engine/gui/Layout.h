@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class Text;
-
 class Layout : public Component {
 public:
     static void Describe(Type<Layout>& type);
@@ -69,7 +67,6 @@ public:
     static void Describe(Type<GridLayout>& type);
 
     /// A width of 0 shares the room among the columns.
-    Vector2 CellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size) { _cellSize = size; }
     Vector2 Spacing() const { return _spacing; }
     void SetSpacing(Vector2 spacing) { _spacing = spacing; }
@@ -84,14 +81,6 @@ private:
     Vector2 _spacing;
     int _columns = 0;  // 0 for as many as fit
     std::optional<int> _portraitColumns;
-};
-
-/// Sizes its object to the text on it, or else to the first text inside it.
-class TextFitter final : public Layout {
-private:
-    Vector2 MeasureContent(Vector2 room) override;
-
-    Ref<Text> _text;
 };
 
 }  // namespace engine

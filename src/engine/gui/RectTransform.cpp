@@ -80,9 +80,6 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     PlaceIn(ParentRect());
 }
 
-void RectTransform::SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
-void RectTransform::SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
-
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
     SetSizeDelta(max - min);
     SetAnchoredPosition(min + Scale(_sizeDelta, _pivot));

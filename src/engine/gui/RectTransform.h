@@ -35,13 +35,9 @@ public:
     Vector2 OffsetMin();
     Vector2 OffsetMax();
     void SetAnchors(Vector2 min, Vector2 max);
-    void SetAnchorMin(Vector2 min) { SetAnchors(min, AnchorMax()); }
-    void SetAnchorMax(Vector2 max) { SetAnchors(AnchorMin(), max); }
     void SetPivot(Vector2 pivot);
     void SetAnchoredPosition(Vector2 position);
     void SetSizeDelta(Vector2 sizeDelta);
-    void SetOffsetMin(Vector2 offset);
-    void SetOffsetMax(Vector2 offset);
     void SetOffsets(Vector2 min, Vector2 max);
 
     /// Gives it that length and keeps its anchors.

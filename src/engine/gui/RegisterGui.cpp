@@ -85,7 +85,7 @@ void RegisterGui(Registry& registry) {
     registry.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, ClipMask>()
         .Add<Sprite, Graphic, Image, RawImage, Text, WorldText>()
         .Add<Selectable, Button, InputField, ScrollView, EventDispatcher, InputModule, InputSource>()
-        .Add<StackLayout, GridLayout, TextFitter>();
+        .Add<StackLayout, GridLayout>();
     Resources::AddLoader<Sprite>(".png", &LoadSprite);
     Resources::AddLoader<Font>(".ttf", [](const ResourceFile& file) { return std::make_unique<Font>(file.ReadAll()); });
     Global<GuiModule>();

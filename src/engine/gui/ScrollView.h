@@ -21,12 +21,10 @@ public:
     void SetHorizontal(bool horizontal) { _horizontal = horizontal; }
     bool IsVertical() const { return _vertical; }
     void SetVertical(bool vertical) { _vertical = vertical; }
-    bool HasInertia() const { return _inertia; }
     void SetInertia(bool inertia) { _inertia = inertia; }
 
     /// Of the content, in units a second.
     Vector2 Velocity() const { return _velocity; }
-    void SetVelocity(Vector2 velocity) { _velocity = velocity; }
     /// 0 shows the content's left or bottom end, 1 its right or top end. Setting one stops the motion along it.
     float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }

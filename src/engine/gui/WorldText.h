@@ -13,7 +13,6 @@ public:
 
     WorldText();
 
-    Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
     void Draw(DrawList& list) override;

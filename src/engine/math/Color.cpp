@@ -7,22 +7,6 @@
 
 namespace engine {
 
-Color Color::FromHSV(float h, float s, float v) {
-    const auto channel = [&](float offset) {
-        const float sector = Repeat(offset + h * 6, 6);
-        return v - v * s * Clamp01(std::min(sector, 4 - sector));
-    };
-    return {channel(5), channel(3), channel(1)};
-}
-
-HSV Color::ToHSV() const {
-    const float high = std::max({r, g, b});
-    const float range = high - std::min({r, g, b});
-    if (range == 0 || high == 0) return {0, 0, high};
-    const float sector = high == r ? (g - b) / range : high == g ? 2 + (b - r) / range : 4 + (r - g) / range;
-    return {Repeat(sector / 6, 1), range / high, high};
-}
-
 std::optional<Color> ParseColor(std::string_view text) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
     uint32_t bits = 0;

@@ -9,11 +9,6 @@
 
 namespace engine {
 
-/// Hue, saturation and value, each in [0, 1].
-struct HSV {
-    float h = 0, s = 0, v = 0;
-};
-
 struct Color {
     float r = 0, g = 0, b = 0, a = 0;
 
@@ -30,9 +25,7 @@ struct Color {
     static constexpr Color Yellow() { return {1, 0.92f, 0.016f}; }
     static constexpr Color Cyan() { return {0, 1, 1}; }
     static constexpr Color Magenta() { return {1, 0, 1}; }
-    static Color FromHSV(float h, float s, float v);
 
-    HSV ToHSV() const;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr Color operator+(Color c) const { return {r + c.r, g + c.g, b + c.b, a + c.a}; }

@@ -9,10 +9,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return {{{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}}};
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);

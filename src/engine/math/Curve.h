@@ -20,7 +20,6 @@ struct Curve {
     std::vector<Keyframe> keys;
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     /// 0 without keys.
     float Evaluate(float time) const;

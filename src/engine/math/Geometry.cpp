@@ -8,13 +8,6 @@ Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
 }  // namespace
 
-bool Bounds::Contains(Vector3 point) const { return Intersects({point, Vector3::Zero()}); }
-
-bool Bounds::Intersects(const Bounds& other) const {
-    const Vector3 gap = Abs(center - other.center) - (extents + other.extents);
-    return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
-}
-
 Vector3 Bounds::ClosestPoint(Vector3 point) const { return engine::Min(engine::Max(point, Min()), Max()); }
 
 void Bounds::Encapsulate(Vector3 point) { Encapsulate({point, Vector3::Zero()}); }

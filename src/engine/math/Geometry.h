@@ -47,9 +47,6 @@ struct Bounds {
 
     constexpr Vector3 Min() const { return center - extents; }
     constexpr Vector3 Max() const { return center + extents; }
-    constexpr Vector3 Size() const { return extents * 2; }
-    bool Contains(Vector3 point) const;
-    bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(Vector3 point) const;
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);
@@ -67,7 +64,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     constexpr float DistanceTo(Vector3 point) const { return Dot(normal, point) - distance; }
-    constexpr Vector3 ClosestPoint(Vector3 point) const { return point - normal * DistanceTo(point); }
     /// How far along the ray the plane is met, if it is.
     std::optional<float> Raycast(const Ray& ray) const;
 };

@@ -21,10 +21,6 @@ std::string ToText(const Vector3& value, std::string_view format) {
     return Tuple({value.x, value.y, value.z}, format, "F2");
 }
 
-std::string ToText(const Vector4& value, std::string_view format) {
-    return Tuple({value.x, value.y, value.z, value.w}, format, "F2");
-}
-
 std::string ToText(const Quaternion& value, std::string_view format) {
     return Tuple({value.x, value.y, value.z, value.w}, format, "F5");
 }

@@ -62,12 +62,6 @@ Vector3 Quaternion::EulerAngles() const {
             PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
-void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
-    const Vector3 v(x, y, z);
-    degrees = 2 * std::atan2(v.Length(), w) * Rad2Deg;
-    axis = v.Length() > 0 ? v / v.Length() : Vector3::Right();
-}
-
 Quaternion Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
 Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {

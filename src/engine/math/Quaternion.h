@@ -25,7 +25,6 @@ struct Quaternion {
     Quaternion Normalized() const;
     /// Each in [0, 360).
     Vector3 EulerAngles() const;
-    void ToAngleAxis(float& degrees, Vector3& axis) const;
 
     /// Applies q first.
     constexpr Quaternion operator*(Quaternion q) const {

@@ -31,14 +31,11 @@ namespace Random {
 
 RandomGenerator& Shared();
 
-inline void Seed(uint64_t seed) { Shared() = RandomGenerator(seed); }
 inline float Value() { return Shared().Value(); }
 inline int Range(int low, int high) { return Shared().Range(low, high); }
 inline float Range(float low, float high) { return Shared().Range(low, high); }
-inline Vector2 InsideUnitCircle() { return Shared().InsideUnitCircle(); }
 inline Vector3 InsideUnitSphere() { return Shared().InsideUnitSphere(); }
 inline Vector3 OnUnitSphere() { return Shared().OnUnitSphere(); }
-inline Quaternion Rotation() { return Shared().Rotation(); }
 
 }  // namespace Random
 

@@ -35,11 +35,6 @@ float DeltaAngle(float current, float target) {
 
 float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
-}
-
 bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Epsilon * 8);
 }

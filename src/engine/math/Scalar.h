@@ -37,7 +37,6 @@ float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// Equal to within a millionth of the larger.
 bool Approximately(float a, float b);
 

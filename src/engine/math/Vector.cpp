@@ -20,16 +20,6 @@ Vector2 Min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.
 
 Vector2 Max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
-    return MoveTowards(Vector3(current), Vector3(target), maxDistance).XY();
-}
-
-Vector2 ClampLength(Vector2 v, float maxLength) { return ClampLength(Vector3(v), maxLength).XY(); }
-
-float Angle(Vector2 from, Vector2 to) { return Angle(Vector3(from), Vector3(to)); }
-
-float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(Vector3(from), Vector3(to), Vector3::Forward()); }
-
 Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
 
 Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
@@ -58,11 +48,6 @@ Vector3 Perpendicular(Vector3 v) {
     return ProjectOnPlane(std::abs(v.y) < 0.9f ? Vector3::Up() : Vector3::Right(), v).Normalized();
 }
 
-Vector3 Slerp(Vector3 a, Vector3 b, float t) {
-    if (a == Vector3::Zero() || b == Vector3::Zero()) return Lerp(a, b, t);
-    return Turn(a.Normalized(), b.Normalized(), Angle(a, b) * Clamp01(t)) * Lerp(a.Length(), b.Length(), t);
-}
-
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthDelta) {
     if (current == Vector3::Zero() || target == Vector3::Zero()) return MoveTowards(current, target, maxLengthDelta);
     const float degrees = std::min(maxRadians * Rad2Deg, Angle(current, target));
@@ -89,7 +74,5 @@ float Angle(Vector3 from, Vector3 to) {
     // Unlike the arc cosine, this stays accurate near 0 and 180.
     return std::min(std::atan2(Cross(from, to).Length(), Dot(from, to)) * Rad2Deg, 180.0f);
 }
-
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 
 }  // namespace engine

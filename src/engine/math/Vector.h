@@ -49,12 +49,6 @@ constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, 
 inline float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
 Vector2 Min(Vector2 a, Vector2 b);
 Vector2 Max(Vector2 a, Vector2 b);
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
-Vector2 ClampLength(Vector2 v, float maxLength);
-/// Degrees, 0 to 180.
-float Angle(Vector2 from, Vector2 to);
-/// Degrees, positive anticlockwise.
-float SignedAngle(Vector2 from, Vector2 to);
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -102,7 +96,6 @@ inline float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
 constexpr Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-constexpr Vector3 Reflect(Vector3 v, Vector3 normal) { return v - 2 * Dot(v, normal) * normal; }
 Vector3 Min(Vector3 a, Vector3 b);
 Vector3 Max(Vector3 a, Vector3 b);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
@@ -111,15 +104,11 @@ Vector3 Project(Vector3 v, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 /// Some unit vector at right angles to v.
 Vector3 Perpendicular(Vector3 v);
-/// Turns the direction evenly and blends the length; t is clamped.
-Vector3 Slerp(Vector3 a, Vector3 b, float t);
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthDelta);
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                    float deltaTime);
 /// Degrees, 0 to 180.
 float Angle(Vector3 from, Vector3 to);
-/// Degrees, with the sign of the turn about the axis.
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;

@@ -34,10 +34,6 @@ std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url) {
     return std::unique_ptr<HttpRequest>(new HttpRequest("GET", std::move(url)));
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Head(std::string url) {
-    return std::unique_ptr<HttpRequest>(new HttpRequest("HEAD", std::move(url)));
-}
-
 std::unique_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string body, std::string contentType) {
     std::unique_ptr<HttpRequest> request(new HttpRequest("POST", std::move(url)));
     request->_requestBody = std::move(body);

@@ -19,7 +19,6 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 class HttpRequest {
 public:
     static std::unique_ptr<HttpRequest> Get(std::string url);
-    static std::unique_ptr<HttpRequest> Head(std::string url);
     static std::unique_ptr<HttpRequest> Post(std::string url, std::string body, std::string contentType);
     /// A POST of URL-encoded fields.
     static std::unique_ptr<HttpRequest> PostForm(std::string url, const HttpFields& fields);
@@ -33,11 +32,6 @@ public:
     void Send();
     /// Ends it with the error "Request aborted", unless it is done.
     void Abort();
-
-    const std::string& Url() const { return _url; }
-    const std::string& Method() const { return _method; }
-    const std::string& RequestBody() const { return _requestBody; }
-    const HttpFields& RequestHeaders() const { return _requestHeaders; }
 
     bool IsDone() const { return _isDone; }
     /// None while all is well. A status of 400 or above is an error.

@@ -67,7 +67,6 @@ HttpTransfer::HttpTransfer(HttpRequest& request) : _request(request), _multi(Glo
 HttpTransfer::~HttpTransfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
 
 void HttpTransfer::SetContent() {
-    if (_request._method == "HEAD") Set(CURLOPT_NOBODY, 1L);
     if (_request._method == "POST") {
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request._requestBody.size()));
         Set(CURLOPT_POSTFIELDS, _request._requestBody.data());

@@ -46,14 +46,6 @@ void Collider::ShapeChanged() {
     if (_fixture) _fixture->ShapeChanged();
 }
 
-void Collider::SetTrigger(bool isTrigger) {
-    if (_isTrigger == isTrigger) return;
-    // It leaves its pairs and comes back as a new collider.
-    if (IsActiveAndEnabled()) OnDisable();
-    _isTrigger = isTrigger;
-    if (IsActiveAndEnabled()) OnEnable();
-}
-
 void Collider::SetCenter(Vector3 center) {
     _center = center;
     ShapeChanged();
@@ -88,11 +80,6 @@ void SphereCollider::Describe(Type<SphereCollider>& type) {
     type.Base<Collider>().Field("radius", &SphereCollider::_radius);
 }
 
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    ShapeChanged();
-}
-
 Shape SphereCollider::MakeShape(Vector3 scale) const {
     scale = Magnitudes(scale);
     return Shape::Sphere(_radius * std::max({scale.x, scale.y, scale.z}));
@@ -103,21 +90,6 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
         .Field("radius", &CapsuleCollider::_radius)
         .Field("height", &CapsuleCollider::_height)
         .Field("direction", &CapsuleCollider::_direction);
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    _radius = radius;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    _height = height;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetDirection(Axis direction) {
-    _direction = direction;
-    ShapeChanged();
 }
 
 Shape CapsuleCollider::MakeShape(Vector3 scale) const {
@@ -139,11 +111,6 @@ void MeshCollider::SetGeometry(std::vector<Vector3> points, std::vector<int> tri
     _mesh = nullptr;
     _points = std::move(points);
     _triangles = std::move(triangles);
-    ShapeChanged();
-}
-
-void MeshCollider::SetConvex(bool convex) {
-    _convex = convex;
     ShapeChanged();
 }
 

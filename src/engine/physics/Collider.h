@@ -26,7 +26,6 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool isTrigger);
     /// Two surfaces rub with the geometric mean of their frictions, so 0 slides on everything.
     float Friction() const { return _friction; }
     void SetFriction(float friction) { _friction = friction; }
@@ -79,9 +78,6 @@ class SphereCollider : public Collider {
 public:
     static void Describe(Type<SphereCollider>& type);
 
-    float Radius() const { return _radius; }
-    void SetRadius(float radius);
-
 private:
     physics::Shape MakeShape(Vector3 scale) const override;
 
@@ -95,18 +91,12 @@ public:
     static void Describe(Type<CapsuleCollider>& type);
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
-    /// From tip to tip.
-    float Height() const { return _height; }
-    void SetHeight(float height);
-    Axis Direction() const { return _direction; }
-    void SetDirection(Axis direction);
 
 private:
     physics::Shape MakeShape(Vector3 scale) const override;
 
     float _radius = 0.5f;
-    float _height = 2;
+    float _height = 2;  // from tip to tip
     Axis _direction = Axis::Y;
 };
 
@@ -117,7 +107,6 @@ public:
     static void Describe(Type<MeshCollider>& type);
 
     void SetGeometry(std::vector<Vector3> points, std::vector<int> triangles = {});
-    void SetConvex(bool convex);
 
 private:
     physics::Shape MakeShape(Vector3 scale) const override;

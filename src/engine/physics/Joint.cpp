@@ -27,19 +27,4 @@ void Joint::OnDisable() {
     _link->Release();
 }
 
-void Joint::SetConnectedBody(Ref<Rigidbody> body) {
-    _connectedBody = body;
-    if (HasWoken()) _link->TakeRestPose();
-}
-
-void Joint::SetAnchor(Vector3 anchor) {
-    _anchor = anchor;
-    if (HasWoken()) _link->TakeRestPose();
-}
-
-void Joint::SetLimits(Vector3 minAngles, Vector3 maxAngles) {
-    _minAngles = minAngles;
-    _maxAngles = maxAngles;
-}
-
 }  // namespace engine

@@ -25,11 +25,6 @@ public:
 
     /// None pins the body to the world.
     Ref<Rigidbody> ConnectedBody() const { return _connectedBody; }
-    void SetConnectedBody(Ref<Rigidbody> body);
-    /// The pivot, in the object's own space.
-    void SetAnchor(Vector3 anchor);
-    /// Degrees about the object's own axes; y within 80 either way. Equal values lock an axis.
-    void SetLimits(Vector3 minAngles, Vector3 maxAngles);
 
     /// A joint that has to carry more than this is destroyed.
     float BreakForce() const { return _breakForce; }
@@ -45,7 +40,8 @@ private:
     void OnDisable() override;
 
     Ref<Rigidbody> _connectedBody;
-    Vector3 _anchor;
+    Vector3 _anchor;  // the pivot, in the object's own space
+    /// Degrees about the object's own axes; y within 80 either way. Equal values lock an axis.
     Vector3 _minAngles{-45, -45, -45};
     Vector3 _maxAngles{45, 45, 45};
     float _breakForce = Infinity;

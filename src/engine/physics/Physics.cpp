@@ -30,28 +30,14 @@ void CastAtAll(const Extent& region, float length, int layerMask, Cast cast, Fou
 
 }  // namespace
 
-Vector3 Gravity() { return Settings().gravity; }
-
 void SetGravity(Vector3 gravity) { Settings().gravity = gravity; }
 
 int NameToLayer(std::string_view name) { return Settings().IndexOf(name); }
-
-std::string LayerToName(int layer) {
-    const auto& layers = Settings().layers;
-    const auto found = std::ranges::find(layers, layer, &PhysicsSettings::Layer::index);
-    return found == layers.end() ? "" : found->name;
-}
 
 int LayerMask(std::string_view name) {
     const int layer = NameToLayer(name);
     return layer < 0 ? 0 : 1 << layer;
 }
-
-bool LayersCollide(int first, int second) {
-    return second >= 0 && second < PhysicsSettings::LayerCount && (Settings().LayersMetBy(first) >> second & 1);
-}
-
-void SetLayersCollide(int first, int second, bool collide) { Settings().SetLayersMeet(first, second, collide); }
 
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
     const float length = Clamp(maxDistance, 0, LongestCast);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,17 +27,12 @@ namespace Physics {
 
 inline constexpr int AllLayers = -1;
 
-Vector3 Gravity();
 void SetGravity(Vector3 gravity);
 
 /// -1 when no layer has that name.
 int NameToLayer(std::string_view name);
-/// Empty for a layer without a name.
-std::string LayerToName(int layer);
 /// The mask of the one layer of that name; 0 when there is none.
 int LayerMask(std::string_view name);
-bool LayersCollide(int first, int second);
-void SetLayersCollide(int first, int second, bool collide);
 
 /// The nearest hit. A ray does not hit a collider that it starts in.
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,

@@ -36,7 +36,6 @@ public:
     void SetDrag(float drag) { _drag = drag; }
     float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag) { _angularDrag = drag; }
-    bool UsesGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
     /// A kinematic body goes where its object is put, and pushes others aside.
     bool IsKinematic() const { return _isKinematic; }
@@ -44,10 +43,6 @@ public:
     /// A continuous body cannot pass through a solid, however fast it is.
     bool IsContinuous() const { return _continuous; }
     void SetContinuous(bool continuous) { _continuous = continuous; }
-    /// Between steps, per-frame code and drawing see a pose blended from the last two. Fixed steps see the true one.
-    bool Interpolates() const { return _interpolate; }
-    void SetInterpolate(bool interpolate) { _interpolate = interpolate; }
-    BodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(BodyConstraints constraints);
     bool IsFrozen(BodyConstraints axes) const { return (int(_constraints) & int(axes)) == int(axes); }
 
@@ -92,6 +87,7 @@ private:
     bool _useGravity = true;
     bool _isKinematic = false;
     bool _continuous = true;
+    /// Between steps, per-frame code and drawing see a pose blended from the last two. Fixed steps see the true one.
     bool _interpolate = true;
     BodyConstraints _constraints = BodyConstraints::None;
     std::optional<Vector3> _centerOfMass;

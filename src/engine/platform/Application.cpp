@@ -63,7 +63,6 @@ void QuitOnSignals() {
 }
 
 bool IsPaused() { return State().isPaused; }
-bool HasFocus() { return State().hasFocus; }
 Event<bool>& OnPauseChanged() { return State().onPauseChanged; }
 Event<bool>& OnFocusChanged() { return State().onFocusChanged; }
 

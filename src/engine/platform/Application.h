@@ -15,7 +15,6 @@ void QuitOnSignals();
 
 /// Paused means minimised or in the background. Inject a WindowEvent to bring these about in a test.
 bool IsPaused();
-bool HasFocus();
 Event<bool>& OnPauseChanged();
 Event<bool>& OnFocusChanged();
 

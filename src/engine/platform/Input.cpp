@@ -51,15 +51,10 @@ bool GetMouseButton(int button) {
 
 bool GetMouseButtonDown(int button) { return HasMouseButton(State().wentDown, button, {TouchPhase::Began}); }
 
-bool GetMouseButtonUp(int button) {
-    return HasMouseButton(State().wentUp, button, {TouchPhase::Ended, TouchPhase::Canceled}) && !GetMouseButton(button);
-}
-
 void SetSimulateMouseWithTouches(bool simulate) { State().simulateMouse = simulate; }
 
 bool GetKey(Key key) { return Has(State().held, key); }
 bool GetKeyDown(Key key) { return Has(State().wentDown, key); }
-bool GetKeyUp(Key key) { return Has(State().wentUp, key); }
 const std::string& TypedText() { return State().typedText; }
 
 float GetAxis(std::string_view name) {
@@ -75,12 +70,10 @@ float GetAxis(std::string_view name) {
 
 bool GetButton(std::string_view name) { return HasButton(State().held, name); }
 bool GetButtonDown(std::string_view name) { return HasButton(State().wentDown, name); }
-bool GetButtonUp(std::string_view name) { return HasButton(State().wentUp, name); }
 
 bool HasGyroscope() { return State().hasSeenTilt || Global<InputDevices>().HasTiltSensor(); }
 bool IsGyroscopeEnabled() { return State().isGyroscopeEnabled; }
 void SetGyroscopeEnabled(bool enabled) { State().isGyroscopeEnabled = enabled && HasGyroscope(); }
-float GyroscopeInterval() { return State().gyroscopeInterval; }
 void SetGyroscopeInterval(float seconds) { State().gyroscopeInterval = seconds; }
 Vector3 Gravity() { return IsGyroscopeEnabled() ? State().gravity : Vector3::Zero(); }
 

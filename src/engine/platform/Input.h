@@ -34,14 +34,12 @@ Vector2 MouseScrollDelta();
 /// Button 0 is left, 1 right, 2 middle. Button 0 is held while any finger is down, and goes down with each new one.
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
 /// Whether fingers act as the mouse. On by default.
 void SetSimulateMouseWithTouches(bool simulate);
 
 bool GetKey(Key key);
 /// True in the one frame in which it went down; a held key does not repeat.
 bool GetKeyDown(Key key);
-bool GetKeyUp(Key key);
 /// What was typed in this frame, in UTF-8.
 const std::string& TypedText();
 
@@ -50,7 +48,6 @@ float GetAxis(std::string_view name);
 /// "A" and "Submit" (pad A or Return), or "Cancel" (Escape). Another name throws.
 bool GetButton(std::string_view name);
 bool GetButtonDown(std::string_view name);
-bool GetButtonUp(std::string_view name);
 
 /// True when the device has a tilt sensor, or from the moment a TiltEvent is injected.
 bool HasGyroscope();
@@ -58,7 +55,6 @@ bool HasGyroscope();
 bool IsGyroscopeEnabled();
 void SetGyroscopeEnabled(bool enabled);
 /// The least time between two readings, in seconds.
-float GyroscopeInterval();
 void SetGyroscopeInterval(float seconds);
 /// In g, x right and y up the screen; zero while the gyroscope is off.
 Vector3 Gravity();

@@ -11,13 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr float DefaultDpi = 96;
-
 struct ScreenState {
     Vector2 announcedSize = Screen::Size();
     Event<> onResized;
     ScreenOrientation orientation = ScreenOrientation::AutoRotation;
-    int sleepTimeout = Screen::SystemSleepSetting;
 };
 
 bool IsLandscape() { return Screen::Width() > Screen::Height(); }
@@ -36,13 +33,6 @@ int Width() { return Display::Width(); }
 int Height() { return Display::Height(); }
 Vector2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
 
-float Dpi() {
-    const Window& window = Global<Window>();
-    float dpi = 0;
-    if (window.IsOnDesktop()) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.Handle()), &dpi, nullptr, nullptr);
-    return dpi > 0 ? dpi : DefaultDpi;
-}
-
 Event<>& OnResized() { return Global<ScreenState>().onResized; }
 
 DeviceOrientation HeldOrientation() {
@@ -59,10 +49,7 @@ void SetOrientation(ScreenOrientation orientation) {
     if (wantLandscape != IsLandscape()) Display::Resize(Height(), Width());
 }
 
-int SleepTimeout() { return Global<ScreenState>().sleepTimeout; }
-
 void SetSleepTimeout(int timeout) {
-    Global<ScreenState>().sleepTimeout = timeout;
     if (!Global<Window>().IsOnDesktop()) return;
     if (timeout == NeverSleep) {
         SDL_DisableScreenSaver();

@@ -9,7 +9,7 @@ namespace engine {
 
 ENGINE_ENUM(ScreenOrientation, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4,
             AutoRotation = 5);
-ENGINE_ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown);
+ENGINE_ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
 
 namespace Screen {
 
@@ -21,7 +21,6 @@ int Width();
 int Height();
 Vector2 Size();
 inline bool IsPortrait() { return Height() > Width(); }
-float Dpi();
 /// Raised at the start of the first frame with a new size.
 Event<>& OnResized();
 
@@ -33,7 +32,6 @@ ScreenOrientation Orientation();
 void SetOrientation(ScreenOrientation orientation);
 
 /// Seconds, NeverSleep or SystemSleepSetting. A number of seconds leaves the choice to the system.
-int SleepTimeout();
 void SetSleepTimeout(int timeout);
 
 }  // namespace Screen

@@ -44,15 +44,12 @@ public:
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     /// Half the height of an orthographic view.
     float OrthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float size) { _orthographicSize = size; }
 
     /// Cameras of lower depth are drawn first; those with a target texture come before all others.
     float Depth() const { return _depth; }
-    void SetDepth(float depth) { _depth = depth; }
     ClearMode GetClearMode() const { return _clearMode; }
     void SetClearMode(ClearMode mode) { _clearMode = mode; }
     Color BackgroundColor() const { return _backgroundColor; }
-    void SetBackgroundColor(Color color) { _backgroundColor = color; }
     /// One bit for each layer that is drawn.
     int CullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }

@@ -53,7 +53,6 @@ Vector3 BoxCorner(Vector3 center, Vector3 size, int bits) {
 
 bool Gizmos::AreVisible() { return Global<Pen>().visible; }
 void Gizmos::SetVisible(bool visible) { Global<Pen>().visible = visible; }
-Color Gizmos::GetColor() { return Global<Pen>().color; }
 void Gizmos::SetColor(Color color) { Global<Pen>().color = color; }
 Matrix4 Gizmos::GetMatrix() { return Global<Pen>().matrix; }
 void Gizmos::SetMatrix(const Matrix4& matrix) { Global<Pen>().matrix = matrix; }

@@ -18,7 +18,6 @@ bool AreVisible();
 void SetVisible(bool visible);
 
 /// The colour and matrix apply to the shapes that follow; each frame they go back to white and the identity.
-Color GetColor();
 void SetColor(Color color);
 Matrix4 GetMatrix();
 void SetMatrix(const Matrix4& matrix);

@@ -48,9 +48,4 @@ Color Material::GetColor(PropertyId property) const {
     return {value.x, value.y, value.z, value.w};
 }
 
-Ref<Texture> Material::GetTexture(PropertyId property) const {
-    const auto* entry = _properties.Find(property);
-    return entry ? entry->texture : nullptr;
-}
-
 }  // namespace engine

@@ -50,7 +50,6 @@ public:
     void SetState(RenderState state);
     /// Unless it is set, the opaque or the transparent queue, as the blend mode asks.
     int Queue() const;
-    void SetQueue(int queue) { _queue = queue; }
     int PassCount() const { return _shader ? 1 : 0; }
 
     bool HasProperty(PropertyId property) const { return _properties.Find(property) != nullptr; }
@@ -58,11 +57,9 @@ public:
     void SetVector(PropertyId property, Vector4 value) { _properties.FindOrAdd(property).vector = value; }
     void SetColor(PropertyId property, Color value) { SetVector(property, {value.r, value.g, value.b, value.a}); }
     void SetTexture(PropertyId property, Ref<Texture> value) { _properties.FindOrAdd(property).texture = value; }
-    /// What is not set reads as zero or null, and a colour as white.
-    float GetFloat(PropertyId property) const { return GetVector(property).x; }
+    /// What is not set reads as zero, and a colour as white.
     Vector4 GetVector(PropertyId property) const;
     Color GetColor(PropertyId property) const;
-    Ref<Texture> GetTexture(PropertyId property) const;
     const PropertyTable& Properties() const { return _properties; }
 
     void OnLoaded() override;

@@ -39,10 +39,6 @@ Ref<Mesh> MeshRenderer::OwnMesh() {
     return _mesh;
 }
 
-float MeshRenderer::BlendShapeWeight(int index) const {
-    return static_cast<size_t>(index) < _blendShapeWeights.size() ? _blendShapeWeights[index] : 0;
-}
-
 void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index >= std::ssize(_blendShapeWeights)) _blendShapeWeights.resize(index + 1);
     _blendShapeWeights.at(index) = weight;

@@ -21,14 +21,11 @@ public:
     Ref<Mesh> OwnMesh();
 
     /// From 0 to 100.
-    float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 
     /// The shadow is a soft blot on the ground of the scene's lighting.
-    bool CastsShadows() const { return _castShadows; }
     void SetCastsShadows(bool casts) { _castShadows = casts; }
     /// When set it is drawn whatever its bounds say.
-    bool UpdatesWhenOffscreen() const { return _updateWhenOffscreen; }
     void SetUpdatesWhenOffscreen(bool updates) { _updateWhenOffscreen = updates; }
 
     Bounds WorldBounds() const;

@@ -23,7 +23,6 @@ public:
 
     /// One for each sub-mesh. Changing one of them changes everything that uses it.
     const std::vector<Ref<Material>>& SharedMaterials() const { return _materials; }
-    void SetSharedMaterials(std::vector<Ref<Material>> materials) { _materials = std::move(materials); }
     /// Null when there is none at that index.
     Ref<Material> SharedMaterial(int index = 0) const;
     void SetSharedMaterial(Ref<Material> material, int index = 0);
@@ -32,7 +31,6 @@ public:
 
     /// See Batch::sortingOrder.
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     /// Called once for each picture, before any camera draws.
     virtual void Prepare() {}

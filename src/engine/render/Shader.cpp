@@ -71,14 +71,8 @@ int Shader::PropertyToId(std::string_view name) {
     return static_cast<int>(hash);
 }
 
-void Shader::SetGlobalFloat(PropertyId property, float value) { SetGlobalVector(property, {value, 0, 0, 0}); }
-
 void Shader::SetGlobalVector(PropertyId property, Vector4 value) {
     Global<GlobalValues>().FindOrAdd(property).vector = value;
-}
-
-void Shader::SetGlobalColor(PropertyId property, Color value) {
-    SetGlobalVector(property, {value.r, value.g, value.b, value.a});
 }
 
 Vector4 Shader::GetGlobalVector(PropertyId property) {

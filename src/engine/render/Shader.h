@@ -58,9 +58,7 @@ public:
     static int PropertyToId(std::string_view name);
 
     /// A global value reaches every shader whose material does not set that input.
-    static void SetGlobalFloat(PropertyId property, float value);
     static void SetGlobalVector(PropertyId property, Vector4 value);
-    static void SetGlobalColor(PropertyId property, Color value);
     static Vector4 GetGlobalVector(PropertyId property);
     static const PropertyTable& Globals();
 

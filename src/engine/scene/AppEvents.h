@@ -5,8 +5,6 @@ namespace engine::AppEvents {
 
 void Pause(bool isPaused);
 void Focus(bool hasFocus);
-/// Once a run; the engine calls it before teardown.
-void Quit();
 /// True from the quit notice on.
 bool IsQuitting();
 

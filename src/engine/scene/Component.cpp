@@ -49,8 +49,6 @@ void Component::Invoke(std::string name, std::function<void()> action, float del
 
 void Component::CancelInvoke(std::string_view name) { Global<DelayedCalls>().Cancel(this, name); }
 
-bool Component::IsInvoking(std::string_view name) const { return Global<DelayedCalls>().Has(this, name); }
-
 void Component::OnFixedStep() { _unusedStepBits |= Scheduler::BitOf(Scheduler::Step::Fixed); }
 void Component::OnFrame() { _unusedStepBits |= Scheduler::BitOf(Scheduler::Step::Frame); }
 void Component::OnLateFrame() { _unusedStepBits |= Scheduler::BitOf(Scheduler::Step::Late); }

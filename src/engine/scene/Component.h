@@ -46,7 +46,6 @@ public:
     void Invoke(std::string name, std::function<void()> action, float delay, float interval = 0);
     /// Without a name: all of them.
     void CancelInvoke(std::string_view name = {});
-    bool IsInvoking(std::string_view name = {}) const;
 
 protected:
     /// Once, when its object first becomes active, even if the component is disabled.

@@ -17,10 +17,6 @@ void DelayedCalls::Cancel(const Component* owner, std::string_view name) {
     }
 }
 
-bool DelayedCalls::Has(const Component* owner, std::string_view name) const {
-    return std::ranges::any_of(_calls, [&](const Call& call) { return call.Matches(owner, name); });
-}
-
 void DelayedCalls::RunDue() {
     const double now = Global<FrameClock>().time;
     for (size_t i = 0, count = _calls.size(); i < count; ++i) {

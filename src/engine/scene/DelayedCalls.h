@@ -14,7 +14,6 @@ class DelayedCalls {
 public:
     void Add(Ref<Component> owner, std::string name, std::function<void()> action, float delay, float interval);
     void Cancel(const Component* owner, std::string_view name);
-    bool Has(const Component* owner, std::string_view name) const;
     void RunDue();
 
 private:

@@ -14,7 +14,6 @@ struct FrameClock {
     double time = 0;
     double unscaledTime = 0;
     double fixedTime = 0;
-    double sceneLoadTime = 0;
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;

@@ -221,7 +221,6 @@ void Lifecycle::Quit() {
 
 void AppEvents::Pause(bool isPaused) { Global<Lifecycle>().Pause(isPaused); }
 void AppEvents::Focus(bool hasFocus) { Global<Lifecycle>().Focus(hasFocus); }
-void AppEvents::Quit() { Global<Lifecycle>().Quit(); }
 bool AppEvents::IsQuitting() { return Global<Lifecycle>().IsQuitting(); }
 
 }  // namespace engine

@@ -84,7 +84,6 @@ public:
 
         Suspension await_transform(Wait wait);
         Suspension await_transform(Routine nested);
-        Suspension await_transform(RoutineHandle other);
 
         RunningRoutine* running = nullptr;
         std::exception_ptr error;

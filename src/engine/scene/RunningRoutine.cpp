@@ -28,10 +28,6 @@ Routine::Suspension Routine::promise_type::await_transform(Routine nested) {
     return {false, running->Enter(std::move(nested))};
 }
 
-Routine::Suspension Routine::promise_type::await_transform(RoutineHandle other) {
-    return await_transform(Until([other] { return !other.IsRunning(); }));
-}
-
 RunningRoutine::RunningRoutine(Routine routine, Ref<Component> owner) : _owner(owner) { Enter(std::move(routine)); }
 
 std::exception_ptr* RunningRoutine::Enter(Routine nested) {

@@ -63,12 +63,6 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
     return nullptr;
 }
 
-std::vector<Ref<SceneObject>> SceneObject::FindWithTag(std::string_view tag) {
-    auto objects = ActiveObjects();
-    std::erase_if(objects, [tag](Ref<SceneObject> object) { return object->_tag != tag; });
-    return objects;
-}
-
 SceneObject::~SceneObject() {
     for (Component* component : std::exchange(_components, {})) delete component;
     for (SceneObject* child : std::exchange(_children, {})) delete child;
@@ -177,8 +171,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Lifecycle::Bind(attached, *this);
     if (!_isBeingDestroyed) Lifecycle::Refresh(attached);
 }
-
-bool SceneObject::SendMessage(std::string_view method) { return SendMessage(method, {}); }
 
 bool SceneObject::SendMessage(std::string_view method, const Value& argument) {
     bool isHandled = false;

@@ -30,7 +30,6 @@ public:
     static std::unique_ptr<SceneObject> NewTemplate(std::string name);
     /// The first active object in the scene with that name, or at the end of the path "Name/Child".
     static Ref<SceneObject> Find(std::string_view path);
-    static std::vector<Ref<SceneObject>> FindWithTag(std::string_view tag);
 
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
@@ -121,7 +120,6 @@ public:
     }
 
     /// Calls the reflected method of that name on every component that has it, enabled or not; says if any had.
-    bool SendMessage(std::string_view method);
     bool SendMessage(std::string_view method, const Value& argument);
 
     /// The live lists, for tight loops that run no callbacks.

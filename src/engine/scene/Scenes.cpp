@@ -4,7 +4,6 @@
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Frame.h"
-#include "engine/scene/FrameClock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectReader.h"
 
@@ -61,7 +60,6 @@ struct Library : Object {
     std::map<std::string, std::string> mounted;
     std::vector<Request> requests;
     std::string current;
-    Event<const std::string&, SceneLoadMode> onLoaded;
 };
 
 }  // namespace
@@ -73,11 +71,9 @@ bool Load(std::string_view sceneName, SceneLoadMode mode) {
     if (!scene) return false;
     if (mode == SceneLoadMode::Single) {
         Global<Lifecycle>().DestroyScene(false);
-        Global<FrameClock>().sceneLoadTime = Global<FrameClock>().time;
         library.current = name;
     }
     Global<Lifecycle>().CopyChildrenAsRoots(*scene);
-    Guarded(nullptr, [&] { library.onLoaded(name, mode); });  // or an asynchronous load would repeat for ever
     return true;
 }
 
@@ -109,7 +105,5 @@ bool Exists(std::string_view name) { return Global<Library>().mounted.contains(B
 bool Check(std::string_view name) { return static_cast<bool>(Global<Library>().Read(Bare(name))); }
 
 const std::string& Current() { return Global<Library>().current; }
-
-Event<const std::string&, SceneLoadMode>& OnLoaded() { return Global<Library>().onLoaded; }
 
 }  // namespace engine::Scenes

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Event.h"
-
 namespace engine {
 
 /// A single load first destroys every object that is not kept across scenes.
@@ -39,9 +37,6 @@ bool Exists(std::string_view name);
 bool Check(std::string_view name);
 /// The name of the last scene loaded singly.
 const std::string& Current();
-
-/// Raised with the scene's name after its objects have woken.
-Event<const std::string&, SceneLoadMode>& OnLoaded();
 
 }  // namespace Scenes
 }  // namespace engine

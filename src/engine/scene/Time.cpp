@@ -35,7 +35,6 @@ float Delta() { return InFixedStep() ? FixedStep() : TheClock().delta; }
 float UnscaledDelta() { return TheClock().unscaledDelta; }
 float Now() { return static_cast<float>(InFixedStep() ? TheClock().fixedTime : TheClock().time); }
 float UnscaledNow() { return static_cast<float>(TheClock().unscaledTime); }
-float SinceSceneLoad() { return static_cast<float>(TheClock().time - TheClock().sceneLoadTime); }
 float Real() { return static_cast<float>(Clock::RealSeconds()); }
 int FrameCount() { return TheClock().frameCount; }
 float Scale() { return TheClock().scale; }

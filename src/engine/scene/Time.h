@@ -11,8 +11,6 @@ float UnscaledDelta();
 /// Scaled game time at the start of this frame; inside a fixed step, that step's time.
 float Now();
 float UnscaledNow();
-/// Scaled time since the last single scene load.
-float SinceSceneLoad();
 /// Real time since start-up, always above 0.
 float Real();
 /// Constant through a frame.

@@ -48,12 +48,6 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
     if (point != Position()) SetRotation(Quaternion::LookRotation(point - Position(), up));
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 const Matrix4& Transform::LocalToWorld() const {
     if (_isWorldPoseStale) UpdateWorldPose();
     return _localToWorld;

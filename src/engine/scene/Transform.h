@@ -46,8 +46,6 @@ public:
     /// Along and about its own axes.
     void Translate(Vector3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * Quaternion::Euler(degrees)); }
-    /// About an axis of the world.
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
 
     const Matrix4& LocalToWorld() const;
     Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }

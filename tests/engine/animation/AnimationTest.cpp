@@ -53,7 +53,7 @@ protected:
         Resources::AddText("Rider.json", R"({"class": "AnimatorController",
             "parameters": {"Go": "Trigger", "Side": "Int", "Stunned": "Bool"},
             "layers": [
-                {"name": "Base", "states": {"Ride": {"clip": "Ride"}, "Fall": {}}, "anyState": [{"to": "Fall", "when": "Side < 0"}]},
+                {"name": "Base", "states": {"Ride": {"clip": "Ride"}, "Fall": {}}, "anyState": [{"to": "Fall", "when": "Side == -1"}]},
                 {"name": "Attacks", "mask": ["Hips", "-Leg"], "states": {
                     "Idle": {"transitions": [{"to": "Swing", "when": ["Go", "Side == 1", "!Stunned"], "duration": 0.2},
                                              {"to": "Swing", "when": ["Go", "Side == 2"], "duration": 0.2, "immediate": true}]},

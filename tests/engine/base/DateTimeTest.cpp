@@ -29,7 +29,7 @@ TEST_F(Dates, AreWrittenAndReadBack) {
 }
 
 TEST_F(Dates, StopAtTheirLimits) {
-    EXPECT_EQ(DateTime::MinValue().AddDays(-1), DateTime::MinValue());
+    EXPECT_EQ(DateTime::MinValue().AddSeconds(-86400), DateTime::MinValue());
     EXPECT_EQ(ToText(Clock::Now().AddSeconds(1e300)), "12/31/9999 23:59:59");
 }
 

@@ -1,7 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Layout.h"
-#include "engine/gui/Text.h"
 #include "engine/gui/Widgets.h"
 #include "support/GuiTest.h"
 
@@ -54,8 +53,7 @@ TEST_F(RectTest, CopiesKeepTheirPlaceUnderAnotherParent) {
 TEST_F(RectTest, EdgesAndOffsetsMoveTheChildrenAtOnce) {
     SpawnCanvas(Widget("A", "", "", Widget("B", R"("anchor": "bottom-right", "size": 10)")));
     const Ref<RectTransform> rect = Get<RectTransform>("A");
-    rect->SetOffsetMin({100, 0});
-    rect->SetOffsetMax({-200, 0});
+    rect->SetOffsets({100, 0}, {-200, 0});
     rect->SetInsetAndSize(RectEdge::Top, 20, 50);
     EXPECT_EQ(Find("B")->Position(), Vector3(1080, 650, 0));
     EXPECT_THAT(rect->ScreenRect(), IsRect(100, 650, 980, 50));
@@ -96,15 +94,6 @@ TEST_F(RectTest, NestedLayoutsFitTheirContent) {
     Find("C0")->SetActive(false);
     Step();
     EXPECT_THAT(ScreenRectOf("List"), IsRect(0, 615, 430, 105));
-}
-
-TEST_F(RectTest, AFitterFollowsItsText) {
-    SpawnCanvas(
-        Widget("A", R"("size": 50)", R"("Text": {"text": "Hi"}, "TextFitter": {"fitWidth": true, "padding": 4})"));
-    Get<Text>("A")->SetText("A rather longer text");
-    Step();
-    EXPECT_NEAR(ScreenRectOf("A").width, Get<Text>("A")->Measure().x + 8, 0.1f);
-    EXPECT_EQ(Get<Text>("A")->Layout().glyphs[0].size, 36);
 }
 
 TEST_F(RectTest, AnUnknownPresetIsRefused) {

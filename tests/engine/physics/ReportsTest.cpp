@@ -103,7 +103,8 @@ TEST_F(Queries, RaysAndClosestPointsOfEveryShape) {
 
 TEST_F(Queries, ABoxCastFindsAllInOrder) {
     for (const float z : {70.f, 0.f, 41.5f, 102.f}) {
-        Box("Spot", {50, 0, z}, {1, 1, 1}, 22)->GetComponent<Collider>()->SetTrigger(true);
+        Spawn(R"({"name": "Spot", "layer": 22, "components": {"BoxCollider": {"isTrigger": true}}})")
+            ->SetPosition({50, 0, z});
     }
     Box("Other", {0, 0, 20}, {1, 1, 1});
     std::vector<float> distances;

@@ -85,8 +85,8 @@ TEST_F(ImportTest, AMaterialAddsToItsTemplate) {
     Resources::AddText("tinted.json",
                        R"({"class": "Material", "template": "materials/Glow", "properties": {"_Wipe": 2}})");
     const auto material = Resources::Load<Material>("tinted");
-    EXPECT_EQ(material->GetFloat("_Wipe"), 2);
-    EXPECT_EQ(material->GetTexture("_MainTex"), Resources::Load<Texture>("textures/glow"));
+    EXPECT_EQ(material->GetVector("_Wipe").x, 2);
+    EXPECT_EQ(material->Properties().Find("_MainTex")->texture, Resources::Load<Texture>("textures/glow"));
     EXPECT_FALSE(material->State().depthWrite);
     EXPECT_FALSE(Resources::Load<Material>("materials/Glow")->HasProperty("_Wipe"));
 }

@@ -45,7 +45,7 @@ TEST_F(SceneTest, BindingsAndMessagesCallMethodsByName) {
     EXPECT_EQ(object->GetComponent<Probe>()->speed, 2.5f);
 
     EXPECT_TRUE(object->SendMessage("SetSpeed", Value::Of(4)));
-    EXPECT_FALSE(object->SendMessage("Fly"));
+    EXPECT_FALSE(object->SendMessage("Fly", {}));
     EXPECT_EQ(object->GetComponent<Probe>()->speed, 4);
 }
 

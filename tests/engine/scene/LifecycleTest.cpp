@@ -81,15 +81,6 @@ TEST_F(SceneTest, ASingleLoadDestroysTheOldSceneFirstAndSparesWhatIsKept) {
     EXPECT_THAT(last, testing::ElementsAre("quit", "destroy"));
 }
 
-TEST_F(SceneTest, AListenerThatThrowsDoesNotRepeatALoad) {
-    Resources::AddText("scenes/Next.json", R"({"objects": []})");
-    Scenes::OnLoaded().Add([](const std::string&, SceneLoadMode) { throw std::runtime_error("careless"); });
-    const auto load = Scenes::LoadAsync("Next");
-    for (int frame = 0; frame < 5; ++frame) Step();
-    EXPECT_TRUE(load->isDone);
-    EXPECT_EQ(TakeErrors("careless"), 1);
-}
-
 TEST_F(SceneTest, ARoutineOnAComponentAddedDuringDestructionEndsWithTheObject) {
     const Ref<Probe> doomed = Add<Probe>("Doomed");
     const auto idle = []() -> Routine { co_await Seconds(100); };

@@ -16,10 +16,6 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     float FontSize() const { return fontSize; }
     void SetFontSize(float size) { fontSize = size; }
-    Ref<Font> GetFont() const { return font; }
-    void SetFont(Ref<Font> value) { font = value; }
-    TextAnchor Alignment() const { return alignment; }
-    void SetAlignment(TextAnchor value) { alignment = value; }
     /// Whether tags are read.
     void SetRich(bool rich) { isRich = rich; }
 

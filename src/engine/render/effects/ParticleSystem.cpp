@@ -88,13 +88,6 @@ void ParticleSystem::Stop() {
     for (const Ref<ParticleSystem> layer : Layers()) layer->_emitting = false;
 }
 
-void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem> layer : Layers()) {
-        layer->_particles.clear();
-        layer->_timeLeft = 0;
-    }
-}
-
 bool ParticleSystem::IsPlaying() const {
     const auto plays = [](Ref<const ParticleSystem> layer) { return layer->_emitting || layer->_timeLeft > 0; };
     return plays(this) || std::ranges::any_of(Layers(), plays);

@@ -21,20 +21,15 @@ public:
     void Play();
     /// Ends the emission and lets the particles die.
     void Stop();
-    /// Removes the particles.
-    void Clear();
     /// True until the emission has ended and the longest lifetime has passed, here and below.
     bool IsPlaying() const;
 
     /// Seconds into the current loop.
-    float PlaybackTime() const { return _time; }
     void SetPlaybackTime(float seconds);
-    bool IsEmissionEnabled() const { return _emissionEnabled; }
     void SetEmissionEnabled(bool enabled) { _emissionEnabled = enabled; }
     Color StartColor() const { return color; }
     void SetStartColor(Color value) { color = value; }
     /// The longest lifetime, in seconds; the shortest keeps its proportion.
-    float StartLifetime() const { return lifetime.y; }
     void SetStartLifetime(float seconds);
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 

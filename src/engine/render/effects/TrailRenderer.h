@@ -12,9 +12,7 @@ class TrailRenderer : public Renderer {
 public:
     static void Describe(Type<TrailRenderer>& type);
 
-    Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
-    Color EndColor() const { return _endColor; }
     void SetEndColor(Color color) { _endColor = color; }
     void Clear() { _points.clear(); }
 
