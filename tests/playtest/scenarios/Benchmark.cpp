@@ -19,6 +19,7 @@ namespace {
 constexpr int FullSquad = 7;  // the most enemies that engage at once
 constexpr size_t FramesToDraw = 1200;
 constexpr double WarmUpSeconds = 300;
+constexpr double YoungRideSeconds = 60;
 
 int SquadSize() {
     return static_cast<int>(std::ranges::count_if(FindComponents<ActorLogicBike>(), [](Ref<ActorLogicBike> bike) {
@@ -30,6 +31,13 @@ double ResidentMegabytes() {
     size_t pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident * getpagesize()) / (1 << 20);
+}
+
+/// Gives the vector room for `count` elements, and has every page of that room written once.
+template <class T>
+void TouchAll(std::vector<T>& values, size_t count) {
+    values.resize(count);
+    values.clear();
 }
 
 void SetDrawing(bool isOn) {
@@ -74,19 +82,44 @@ void PlayDrawingBenchmark(Driver& driver) {
 }
 
 void PlayEnduranceBenchmark(Driver& driver) {
+    const auto start = std::chrono::steady_clock::now();
     std::optional<double> warmMegabytes;
-    driver.Results().frameMilliseconds.reserve(static_cast<size_t>(driver.Options().seconds / Driver::FrameSeconds) +
-                                               100);
+    // Frames cost more as a ride goes on and its waves grow, and later rides last longer, so frames are compared
+    // at the same age of their rides: the first minute of each.
+    std::vector<std::pair<float, float>> youngRideFrames;  // game seconds, milliseconds
+    std::optional<double> rideStart;
+    // Both records are written before the memory is first measured, so that their own growth is not counted.
+    const auto frameCount = static_cast<size_t>(driver.Options().seconds / Driver::FrameSeconds) + 100;
+    TouchAll(driver.Results().frameMilliseconds, frameCount);
+    TouchAll(youngRideFrames, frameCount);
     driver.Watch([&] {
         if (!warmMegabytes && driver.GameSeconds() >= WarmUpSeconds) warmMegabytes = ResidentMegabytes();
+        if (!IsRiding()) {
+            rideStart.reset();
+            return;
+        }
+        if (!rideStart) rideStart = driver.GameSeconds();
+        if (driver.GameSeconds() - *rideStart < YoungRideSeconds) {
+            youngRideFrames.emplace_back(static_cast<float>(driver.GameSeconds()),
+                                         driver.Results().frameMilliseconds.back());
+        }
     });
     PlayRide(driver);
 
     Expect(warmMegabytes.has_value(), "more than five minutes of riding");
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    fmt::print("Game time ran {:.0f} times faster than real time\n", driver.GameSeconds() / taken.count());
     fmt::print("Memory growth after the first five minutes: {:.1f} MB\n", ResidentMegabytes() - *warmMegabytes);
-    const std::vector<float>& frames = driver.Results().frameMilliseconds;
-    const ptrdiff_t quarter = std::ssize(frames) / 4;
-    fmt::print("Median frame: {:.3f} ms in the first quarter, {:.3f} ms in the last\n",
-               Percentile({frames.begin(), frames.begin() + quarter}, 50),
-               Percentile({frames.end() - quarter, frames.end()}, 50));
+    const auto medianBetween = [&](double from, double to) {
+        std::vector<float> frames;
+        for (const auto& [seconds, milliseconds] : youngRideFrames) {
+            if (seconds >= from && seconds < to) frames.push_back(milliseconds);
+        }
+        return frames.empty() ? 0.0 : Percentile(frames, 50);
+    };
+    const double end = driver.GameSeconds(), quarter = (end - WarmUpSeconds) / 4;
+    fmt::print(
+        "Median frame in the first minute of a ride: {:.3f} ms in the first quarter after warming up, "
+        "{:.3f} ms in the last\n",
+        medianBetween(WarmUpSeconds, WarmUpSeconds + quarter), medianBetween(end - quarter, end + 1));
 }
