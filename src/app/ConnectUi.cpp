@@ -1,6 +1,6 @@
 #include "app/ConnectUi.h"
 
-#include "core/math/UiExtensions.h"
+#include "core/extensions/UiExtensions.h"
 #include "engine/reflection/Registry.h"
 #include "flow/FlowFacade.h"
 #include "flow/FlowHooks.h"

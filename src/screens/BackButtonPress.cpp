@@ -1,7 +1,7 @@
 #include "screens/BackButtonPress.h"
 
-#include "engine/gui/Button.h"
 #include "engine/gui/Widgets.h"
+#include "engine/gui/controls/Button.h"
 #include "ui/input/BackButtonHandler.h"
 
 void BackButtonPress::OnEnable() {

@@ -1,6 +1,6 @@
 #include "debug/pages/TavrinDebugMenuManager.h"
 #include "engine/assets/Resources.h"
-#include "engine/gui/EventDispatcher.h"
+#include "engine/gui/input/EventDispatcher.h"
 #include "engine/platform/Display.h"
 #include "support/GameTest.h"
 

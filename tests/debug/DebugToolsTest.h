@@ -3,7 +3,7 @@
 
 #include "debug/pages/TavrinDebugMenuManager.h"
 #include "engine/assets/Resources.h"
-#include "engine/gui/EventDispatcher.h"
+#include "engine/gui/input/EventDispatcher.h"
 #include "engine/render/Graphics.h"
 #include "support/GameTest.h"
 

@@ -6,7 +6,7 @@
 #include "debug/scripts/TestSF.h"
 #include "debug/scripts/TimeController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/gui/Button.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scenes.h"

@@ -1,6 +1,6 @@
 #include "core/defines/GlobalDefines.h"
-#include "engine/gui/Button.h"
 #include "engine/gui/Graphic.h"
+#include "engine/gui/controls/Button.h"
 #include "presentation/sound/SoundFacade.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/bags/BlindBagController.h"

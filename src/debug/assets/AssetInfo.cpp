@@ -1,6 +1,6 @@
 #include "debug/assets/AssetInfo.h"
 
-#include "core/math/ColourExtensions.h"
+#include "core/extensions/ColourExtensions.h"
 #include "core/text/TextUtils.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Text.h"

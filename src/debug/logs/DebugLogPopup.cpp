@@ -3,8 +3,8 @@
 #include "core/singletons/Singleton.h"
 #include "engine/base/Global.h"
 #include "engine/base/Text.h"
-#include "engine/gui/InputField.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/InputField.h"
 #include "engine/reflection/Type.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "debug/pages/TavrinDebugMenu.h"
-#include "engine/gui/ImmediateGui.h"
+#include "engine/gui/immediate/ImmediateGui.h"
 #include "engine/scene/Component.h"
 
 /// What needs the rest of the game (the built-in pages, opening, blocking input) is in debug/menu/BuiltInMenus.cpp.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "debug/profiling/FrameRateTracker.h"
-#include "engine/gui/ImmediateGui.h"
+#include "engine/gui/immediate/ImmediateGui.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

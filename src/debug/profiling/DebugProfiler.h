@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/pools/ObjectPool.h"
-#include "engine/gui/ImmediateGui.h"
+#include "engine/gui/immediate/ImmediateGui.h"
 
 class DebugProfiler {
 public:

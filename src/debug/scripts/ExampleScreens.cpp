@@ -1,7 +1,7 @@
 #include "debug/scripts/ExampleScreens.h"
 
-#include "engine/gui/Button.h"
 #include "engine/gui/Graphic.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
 #include "ui/input/SimulateButtonPress.h"

@@ -2,9 +2,9 @@
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Graphic.h"
-#include "engine/gui/Layout.h"
 #include "engine/gui/draw/WidgetWalk.h"
 #include "engine/gui/input/Listeners.h"
+#include "engine/gui/layout/Layout.h"
 #include "engine/platform/Screen.h"
 
 namespace engine::Widgets {

@@ -4,7 +4,7 @@
 #include "core/json/JsonExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/gui/ImmediateGui.h"
+#include "engine/gui/immediate/ImmediateGui.h"
 
 using namespace engine;
 using namespace Extensions;

@@ -1,6 +1,6 @@
 #include "presentation/cameras/CamerasManager.h"
 
-#include "core/math/CameraExtensions.h"
+#include "core/extensions/CameraExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"

@@ -1,6 +1,6 @@
 #include "presentation/sound/ButtonClickSound.h"
 
-#include "engine/gui/Button.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/reflection/Type.h"
 #include "presentation/sound/SoundFacade.h"
 

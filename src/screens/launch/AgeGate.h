@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/gui/VerticalPicker.h"
+#include "engine/gui/controls/VerticalPicker.h"
 #include "screens/ScreenFwd.h"
 #include "ui/screens/ScreenBase.h"
 

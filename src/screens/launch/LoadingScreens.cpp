@@ -3,7 +3,7 @@
 #include "core/defines/GlobalDefines.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
-#include "engine/gui/Layout.h"
+#include "engine/gui/layout/Layout.h"
 #include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"

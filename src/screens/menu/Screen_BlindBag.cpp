@@ -2,9 +2,9 @@
 
 #include "core/defines/GlobalDefines.h"
 #include "engine/base/Text.h"
-#include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/reflection/Type.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/storage/KeyValueStore.h"

@@ -2,8 +2,8 @@
 
 #include "core/defines/GlobalDefines.h"
 #include "engine/base/Text.h"
-#include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"

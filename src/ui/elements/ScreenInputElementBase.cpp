@@ -1,7 +1,7 @@
 #include "ui/elements/ScreenInputElementBase.h"
 
 #include "engine/base/Log.h"
-#include "engine/gui/Button.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/reflection/Type.h"
 #include "ui/input/SimulateButtonPress.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/extensions/SceneObjectExtensions.h"
 #include "engine/base/Log.h"
-#include "engine/gui/Button.h"
+#include "engine/gui/controls/Button.h"
 
 using namespace engine;
 

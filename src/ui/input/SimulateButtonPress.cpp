@@ -1,9 +1,9 @@
 #include "ui/input/SimulateButtonPress.h"
 
-#include "core/math/UiExtensions.h"
+#include "core/extensions/UiExtensions.h"
 #include "engine/base/Log.h"
-#include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/controls/Button.h"
 #include "ui/input/OverridableInput.h"
 
 using namespace engine;

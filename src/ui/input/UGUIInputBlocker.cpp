@@ -2,7 +2,7 @@
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
-#include "engine/gui/EventDispatcher.h"
+#include "engine/gui/input/EventDispatcher.h"
 #include "flow/BooleanStateRequests.h"
 
 using namespace engine;

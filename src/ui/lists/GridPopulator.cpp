@@ -1,8 +1,8 @@
 #include "ui/lists/GridPopulator.h"
 
 #include "core/extensions/SceneObjectExtensions.h"
-#include "engine/gui/Layout.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/layout/Layout.h"
 #include "engine/platform/Screen.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "ui/lists/ScrollRectSnap.h"
 
-#include "engine/gui/ScrollView.h"
+#include "engine/gui/controls/ScrollView.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"
 

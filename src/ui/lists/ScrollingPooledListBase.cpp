@@ -5,7 +5,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/ClipMask.h"
 #include "engine/gui/Image.h"
-#include "engine/gui/ScrollView.h"
+#include "engine/gui/controls/ScrollView.h"
 #include "engine/reflection/Type.h"
 
 using namespace engine;

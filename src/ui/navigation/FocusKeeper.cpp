@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/gui/Graphic.h"
-#include "engine/gui/ScrollView.h"
-#include "engine/gui/Selectable.h"
+#include "engine/gui/controls/ScrollView.h"
+#include "engine/gui/controls/Selectable.h"
 #include "engine/reflection/Type.h"
 #include "ui/navigation/ScreenElementLinks.h"
 #include "ui/screens/ScreenBase.h"

@@ -1,7 +1,7 @@
 #include "ui/navigation/PressOnFocus.h"
 
-#include "engine/gui/Button.h"
 #include "engine/gui/Graphic.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
 #include "ui/navigation/ScreenElementLinks.h"

@@ -1,11 +1,11 @@
 #include "ui/navigation/ScreenElementLinks.h"
 
-#include "core/math/UiExtensions.h"
+#include "core/extensions/UiExtensions.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/gui/Graphic.h"
-#include "engine/gui/Selectable.h"
 #include "engine/gui/Widgets.h"
+#include "engine/gui/controls/Selectable.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflection/Type.h"
 #include "ui/input/FullScreenCollider.h"

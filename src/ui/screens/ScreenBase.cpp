@@ -1,10 +1,10 @@
 #include "ui/screens/ScreenBase.h"
 
 #include "engine/base/Text.h"
-#include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"

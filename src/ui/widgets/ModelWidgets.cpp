@@ -1,6 +1,6 @@
 #include "ui/widgets/ModelWidgets.h"
 
-#include "core/math/DrawExtensions.h"
+#include "core/extensions/DrawExtensions.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflection/Type.h"
 #include "engine/render/Camera.h"

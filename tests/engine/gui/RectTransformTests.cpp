@@ -1,7 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/gui/Canvas.h"
-#include "engine/gui/Layout.h"
 #include "engine/gui/Widgets.h"
+#include "engine/gui/layout/Layout.h"
 #include "support/GuiTest.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
-#include "engine/gui/Selectable.h"
 #include "engine/gui/Widgets.h"
+#include "engine/gui/controls/Selectable.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"

@@ -3,7 +3,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/ClipMask.h"
 #include "engine/gui/Graphic.h"
-#include "engine/gui/Selectable.h"
+#include "engine/gui/controls/Selectable.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/gui/Button.h"
+#include "engine/gui/controls/Button.h"
 
 #include "engine/reflection/Type.h"
 

@@ -1,4 +1,4 @@
-#include "core/math/ColourExtensions.h"
+#include "core/extensions/ColourExtensions.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"

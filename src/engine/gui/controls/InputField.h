@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
-#include "engine/gui/Selectable.h"
+#include "engine/gui/controls/Selectable.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/gui/ScrollView.h"
+#include "engine/gui/controls/ScrollView.h"
 
-#include "engine/gui/Layout.h"
+#include "engine/gui/layout/Layout.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"
 

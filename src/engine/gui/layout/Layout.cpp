@@ -1,4 +1,4 @@
-#include "engine/gui/Layout.h"
+#include "engine/gui/layout/Layout.h"
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "core/math/UiExtensions.h"
+#include "core/extensions/UiExtensions.h"
 
 #include "core/math/VectorExtensions.h"
 #include "engine/base/Global.h"

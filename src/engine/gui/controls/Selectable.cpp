@@ -1,4 +1,4 @@
-#include "engine/gui/Selectable.h"
+#include "engine/gui/controls/Selectable.h"
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/gui/Selectable.h"
+#include "engine/gui/controls/Selectable.h"
 #include "engine/gui/input/Actions.h"
 
 namespace engine {

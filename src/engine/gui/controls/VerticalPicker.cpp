@@ -1,4 +1,4 @@
-#include "engine/gui/VerticalPicker.h"
+#include "engine/gui/controls/VerticalPicker.h"
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/input/Pointer.h"

@@ -1,4 +1,4 @@
-#include "engine/gui/ImmediateGui.h"
+#include "engine/gui/immediate/ImmediateGui.h"
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"

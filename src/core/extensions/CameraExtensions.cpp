@@ -1,4 +1,4 @@
-#include "core/math/CameraExtensions.h"
+#include "core/extensions/CameraExtensions.h"
 
 #include "core/math/GeometryExtensions.h"
 #include "core/math/MathHelper.h"

@@ -1,4 +1,4 @@
-#include "engine/gui/EventDispatcher.h"
+#include "engine/gui/input/EventDispatcher.h"
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"

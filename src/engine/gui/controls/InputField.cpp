@@ -1,4 +1,4 @@
-#include "engine/gui/InputField.h"
+#include "engine/gui/controls/InputField.h"
 
 #include "engine/base/Text.h"
 #include "engine/gui/Text.h"

@@ -1,4 +1,4 @@
-#include "core/math/DrawExtensions.h"
+#include "core/extensions/DrawExtensions.h"
 
 #include <algorithm>
 
