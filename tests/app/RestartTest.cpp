@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include "engine/platform/Application.h"
 #include "engine/scene/AppEvents.h"
@@ -13,7 +14,7 @@ using namespace TavrinEngine::SaveData;
 
 namespace {
 
-enum class Ending { WindowClosed, Terminated, KilledInBackground };
+enum class Ending { WindowClosed, Terminated, TerminatedTwice, KilledInBackground };
 
 /// These reach the store only through the save on closing.
 struct Progress {
@@ -54,6 +55,10 @@ protected:
         switch (GetParam()) {
             case Ending::WindowClosed: Application::Quit(); break;
             case Ending::Terminated: std::raise(SIGTERM); break;
+            case Ending::TerminatedTwice:  // as `timeout` sends it, to the process and to its group
+                std::raise(SIGTERM);
+                std::raise(SIGTERM);
+                break;
             case Ending::KilledInBackground: AppEvents::Pause(true); std::_Exit(0);
         }
         const bool hasQuit = StepUntil(Application::IsQuitRequested);
@@ -88,4 +93,17 @@ TEST_P(RestartTest, EverythingSavedIsThereInTheNextProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, RestartTest,
-                         testing::Values(Ending::WindowClosed, Ending::Terminated, Ending::KilledInBackground));
+                         testing::Values(Ending::WindowClosed, Ending::Terminated, Ending::TerminatedTwice,
+                                         Ending::KilledInBackground));
+
+TEST(QuitSignalTest, ASignalASecondAfterTheFirstEndsTheProcessAtOnce) {
+    ASSERT_EXIT(
+        {
+            Application::QuitOnSignals();
+            std::raise(SIGTERM);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            std::raise(SIGTERM);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+}

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
+#include <atomic>
 #include <csignal>
 
 #include "engine/base/Global.h"
@@ -12,7 +15,26 @@
 namespace engine {
 namespace {
 
-volatile std::sig_atomic_t wasSignalled = 0;  // a handler can safely touch nothing else
+// A handler can safely touch nothing else.
+volatile std::sig_atomic_t wasSignalled = 0;
+std::atomic<long> firstSignalMilliseconds{-1};  // on the monotonic clock
+static_assert(std::atomic<long>::is_always_lock_free);
+
+/// The first signal asks to quit. A signal within a second of it is the same request sent twice (`timeout` sends one
+/// to the process and one to its group); a later one ends the process at once.
+void OnQuitSignal(int number) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long milliseconds = now.tv_sec * 1000 + now.tv_nsec / 1'000'000;
+    long first = -1;
+    if (firstSignalMilliseconds.compare_exchange_strong(first, milliseconds)) {
+        wasSignalled = 1;
+        return;
+    }
+    if (milliseconds - first < 1000) return;
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
 
 struct ApplicationState {
     bool isQuitRequested = false;
@@ -56,9 +78,10 @@ bool IsQuitRequested() {
 }
 
 void QuitOnSignals() {
+    firstSignalMilliseconds = -1;
     struct sigaction action = {};
-    action.sa_handler = [](int) { wasSignalled = 1; };
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    action.sa_handler = OnQuitSignal;
+    action.sa_flags = SA_RESTART;
     for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
 }
 
