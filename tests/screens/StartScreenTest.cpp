@@ -1,4 +1,5 @@
 #include "actors/bike/BikeDataDefinitions.h"
+#include "engine/platform/Application.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/Screen_Start.h"
 
@@ -40,4 +41,16 @@ TEST_F(StartScreenTest, ASwipeAcrossTheBikeNeitherRidesNorBuysIt) {
         EXPECT_EQ(Game()->CurrentState(), GameController::EState::BikeSelect);
     }
     EXPECT_EQ(Wallet(), 100000);
+}
+
+TEST_F(StartScreenTest, BackAtTheGarageAsksBeforeTheGameQuits) {
+    OpenGarage();
+    for (const std::string_view answer : {"Escape", "No", "Yes"}) {
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches("QuitGame")) << answer;
+        EXPECT_TRUE(IsVisible("Yes") && IsVisible("No"));
+        answer == "Escape" ? Press(Key::Escape) : Tap(answer);
+        EXPECT_EQ(StepUntil(Application::IsQuitRequested, 2), answer == "Yes") << answer;
+        EXPECT_TRUE(Reaches("StartScreen")) << answer;
+    }
 }
