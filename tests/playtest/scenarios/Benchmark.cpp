@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 #include "actors/bike/ActorLogicBike.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Frame.h"
 #include "playtest/Driver.h"
 #include "playtest/Scenarios.h"
@@ -20,6 +22,12 @@ constexpr int FullSquad = 7;  // the most enemies that engage at once
 constexpr size_t FramesToDraw = 1200;
 constexpr double WarmUpSeconds = 300;
 constexpr double YoungRideSeconds = 60;
+constexpr double MedianFrameLimit = 20;  // milliseconds, at the quality that a window settles at
+
+std::string QualityName() {
+    const QualityLevel& quality = Quality::Current();
+    return fmt::format("{} quality, {} sample{}", quality.name, quality.samples, quality.samples == 1 ? "" : "s");
+}
 
 int SquadSize() {
     return static_cast<int>(std::ranges::count_if(FindComponents<ActorLogicBike>(), [](Ref<ActorLogicBike> bike) {
@@ -48,16 +56,28 @@ void SetDrawing(bool isOn) {
 }  // namespace
 
 void PlayDrawingBenchmark(Driver& driver) {
+    // As a player's window does: start smooth, and give smoothing up once drawn frames keep running late.
+    Quality::StartAsWindow();
     const auto start = std::chrono::steady_clock::now();
     std::optional<double> launchSeconds;
     double waitedSeconds = 0;
-    std::vector<float> squadFrames, retries;
-    bool isRetrying = false, isMeasuring = false;
+    std::vector<float> drawnFrames, retries;
+    std::map<std::string, std::vector<float>> squadFrames;  // by the quality they were drawn at
+    size_t squadFrameCount = 0;
+    std::optional<size_t> smoothFrames;  // drawn before smoothing was given up
+    bool isDrawn = true, isRetrying = false, isMeasuring = false;
 
     // Frames are drawn only while something is being measured; the rest of the ride is fast-forwarded.
     driver.Watch([&] {
         const float milliseconds = driver.Results().frameMilliseconds.back();
         const double pacedSeconds = std::max(milliseconds / 1000.0, Driver::FrameSeconds);
+        const std::string quality = QualityName();
+        if (isDrawn) {
+            drawnFrames.push_back(milliseconds);
+            // A window waits for the display after a quick frame, so it is the paced time that the policy is told.
+            Quality::NoteFrameTime(static_cast<float>(pacedSeconds), static_cast<float>(Driver::FrameSeconds));
+            if (!smoothFrames && Quality::Current().samples == 1) smoothFrames = drawnFrames.size();
+        }
         if (!launchSeconds) {
             waitedSeconds += pacedSeconds - milliseconds / 1000.0;  // what a window would idle between frames
             if (!IsShowing("Screen_Splash")) return;
@@ -68,17 +88,34 @@ void PlayDrawingBenchmark(Driver& driver) {
         if (!isRetrying && IsShowing("Screen_LoadingToGame")) retries.push_back(static_cast<float>(pacedSeconds));
         isRetrying = IsShowing("Screen_LoadingToGame") || (isRetrying && !IsRiding());
 
-        if (isMeasuring) squadFrames.push_back(milliseconds);
-        isMeasuring = squadFrames.size() < FramesToDraw && IsRiding() && SquadSize() >= FullSquad;
-        SetDrawing(isMeasuring || isRetrying);
+        if (isMeasuring) {
+            squadFrames[quality].push_back(milliseconds);
+            ++squadFrameCount;
+        }
+        isMeasuring = squadFrameCount < FramesToDraw && IsRiding() && SquadSize() >= FullSquad;
+        isDrawn = isMeasuring || isRetrying;
+        SetDrawing(isDrawn);
     });
     PlayRide(driver);
+    // The summary's frame figures then cover the frames that were drawn, and not the fast-forwarded ones.
+    driver.Results().frameMilliseconds = drawnFrames;
 
-    Expect(!squadFrames.empty() && !retries.empty(), "a full squad and a retry; ride for longer");
+    Expect(squadFrameCount > 0 && !retries.empty(), "a full squad and a retry; ride for longer");
     fmt::print("Launch to the first screen: {:.2f} s\n", *launchSeconds);
     fmt::print("Retry to riding again: {:.2f} s, the slowest of {}\n", std::ranges::max(retries), retries.size());
-    fmt::print("Frames with a squad of {}: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n", FullSquad,
-               Percentile(squadFrames, 50), Percentile(squadFrames, 99), squadFrames.size());
+    for (const auto& [quality, frames] : squadFrames) {
+        fmt::print("Frames with a squad of {} at {}: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n", FullSquad,
+                   quality, Percentile(frames, 50), Percentile(frames, 99), frames.size());
+    }
+    const std::string kept = QualityName();
+    if (smoothFrames) {
+        fmt::print("The window gave up smoothing after {} drawn frames, and kept {}\n", *smoothFrames, kept);
+    } else {
+        fmt::print("The window kept {} throughout\n", kept);
+    }
+    const auto& keptFrames = squadFrames[kept];
+    Expect(!keptFrames.empty() && Percentile(keptFrames, 50) <= MedianFrameLimit,
+           fmt::format("a median frame of {} ms at most at the quality that the window keeps", MedianFrameLimit));
 }
 
 void PlayEnduranceBenchmark(Driver& driver) {
