@@ -19,10 +19,35 @@ using namespace engine;
 namespace {
 
 constexpr int FullSquad = 7;  // the most enemies that engage at once
-constexpr size_t FramesToDraw = 1200;
+constexpr size_t FramesAsAWindow = 720;
+constexpr size_t FramesAtEachLevel = 240;  // with High and then Medium kept, to compare
 constexpr double WarmUpSeconds = 300;
 constexpr double YoungRideSeconds = 60;
 constexpr double MedianFrameLimit = 20;  // milliseconds, at the quality that a window settles at
+
+/// Frames with a full squad, drawn in one way.
+struct Measure {
+    std::string way;
+    size_t frames = 0;
+    std::string keptLevel;  // none for the window's own policy
+    std::vector<std::pair<std::string, std::vector<float>>> byQuality;
+
+    std::vector<float>& At(const std::string& quality) {
+        if (byQuality.empty() || byQuality.back().first != quality)
+            byQuality.emplace_back(quality, std::vector<float>{});
+        return byQuality.back().second;
+    }
+    size_t Count() const {
+        size_t count = 0;
+        for (const auto& [quality, frames] : byQuality) count += frames.size();
+        return count;
+    }
+};
+
+void KeepLevel(const std::string& name) {
+    const std::vector<std::string> names = Quality::Names();
+    Quality::SetLevel(static_cast<int>(std::ranges::find(names, name) - names.begin()));
+}
 
 std::string QualityName() {
     const QualityLevel& quality = Quality::Current();
@@ -56,19 +81,23 @@ void SetDrawing(bool isOn) {
 }  // namespace
 
 void PlayDrawingBenchmark(Driver& driver) {
-    // As a player's window does: start smooth, and give smoothing up once drawn frames keep running late.
-    Quality::StartAsWindow();
     const auto start = std::chrono::steady_clock::now();
     std::optional<double> launchSeconds;
     double waitedSeconds = 0;
     std::vector<float> drawnFrames, retries;
-    std::map<std::string, std::vector<float>> squadFrames;  // by the quality they were drawn at
-    size_t squadFrameCount = 0;
+    std::vector<Measure> measures = {{"as a window draws them", FramesAsAWindow},
+                                     {"with the quality kept", FramesAtEachLevel, "High"},
+                                     {"with the quality kept", FramesAtEachLevel, "Medium"}};
+    size_t measure = 0;
+    std::string windowKept;              // the quality that the window's policy settled at
     std::optional<size_t> smoothFrames;  // drawn before smoothing was given up
-    bool isDrawn = true, isRetrying = false, isMeasuring = false;
+    bool hasWindowQuality = false, isDrawn = true, isRetrying = false, isMeasuring = false;
 
     // Frames are drawn only while something is being measured; the rest of the ride is fast-forwarded.
     driver.Watch([&] {
+        // As a player's window does: start smooth, and give smoothing up once drawn frames keep running late. The
+        // launch makes the engine, and with it the quality, so this waits for its first frame.
+        if (!std::exchange(hasWindowQuality, true)) return Quality::StartAsWindow();
         const float milliseconds = driver.Results().frameMilliseconds.back();
         const double pacedSeconds = std::max(milliseconds / 1000.0, Driver::FrameSeconds);
         const std::string quality = QualityName();
@@ -89,10 +118,13 @@ void PlayDrawingBenchmark(Driver& driver) {
         isRetrying = IsShowing("Screen_LoadingToGame") || (isRetrying && !IsRiding());
 
         if (isMeasuring) {
-            squadFrames[quality].push_back(milliseconds);
-            ++squadFrameCount;
+            measures[measure].At(quality).push_back(milliseconds);
+            if (measures[measure].Count() == measures[measure].frames && ++measure < measures.size()) {
+                if (windowKept.empty()) windowKept = QualityName();
+                KeepLevel(measures[measure].keptLevel);
+            }
         }
-        isMeasuring = squadFrameCount < FramesToDraw && IsRiding() && SquadSize() >= FullSquad;
+        isMeasuring = measure < measures.size() && IsRiding() && SquadSize() >= FullSquad;
         isDrawn = isMeasuring || isRetrying;
         SetDrawing(isDrawn);
     });
@@ -100,22 +132,24 @@ void PlayDrawingBenchmark(Driver& driver) {
     // The summary's frame figures then cover the frames that were drawn, and not the fast-forwarded ones.
     driver.Results().frameMilliseconds = drawnFrames;
 
-    Expect(squadFrameCount > 0 && !retries.empty(), "a full squad and a retry; ride for longer");
+    Expect(measure == measures.size() && !retries.empty(),
+           "a full squad for long enough, and a retry; ride for longer");
     fmt::print("Launch to the first screen: {:.2f} s\n", *launchSeconds);
     fmt::print("Retry to riding again: {:.2f} s, the slowest of {}\n", std::ranges::max(retries), retries.size());
-    for (const auto& [quality, frames] : squadFrames) {
-        fmt::print("Frames with a squad of {} at {}: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n", FullSquad,
-                   quality, Percentile(frames, 50), Percentile(frames, 99), frames.size());
+    for (const Measure& each : measures) {
+        for (const auto& [quality, frames] : each.byQuality) {
+            fmt::print("Frames with a squad of {}, {}, at {}: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n",
+                       FullSquad, each.way, quality, Percentile(frames, 50), Percentile(frames, 99), frames.size());
+        }
     }
-    const std::string kept = QualityName();
     if (smoothFrames) {
-        fmt::print("The window gave up smoothing after {} drawn frames, and kept {}\n", *smoothFrames, kept);
+        fmt::print("The window gave up smoothing after {} drawn frames, and kept {}\n", *smoothFrames, windowKept);
     } else {
-        fmt::print("The window kept {} throughout\n", kept);
+        fmt::print("The window kept {} throughout\n", windowKept);
     }
-    const auto& keptFrames = squadFrames[kept];
-    Expect(!keptFrames.empty() && Percentile(keptFrames, 50) <= MedianFrameLimit,
-           fmt::format("a median frame of {} ms at most at the quality that the window keeps", MedianFrameLimit));
+    const auto& played = measures.front().byQuality.back();
+    Expect(played.first == windowKept && Percentile(played.second, 50) <= MedianFrameLimit,
+           fmt::format("a median frame of {} ms at most at the quality that a window keeps", MedianFrameLimit));
 }
 
 void PlayEnduranceBenchmark(Driver& driver) {
