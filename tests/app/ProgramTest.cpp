@@ -48,7 +48,7 @@ TEST_F(ProgramTest, HelpNeedsNoDisplayButTheGameSaysThatItDoes) {
 }
 
 TEST_F(ProgramTest, SignalsTakeTheQuitPath) {
-    for (const int number : {SIGINT, SIGTERM}) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         remove_all(Profile());
         const Result game = Run("SDL_VIDEODRIVER=offscreen", Game(), [&](pid_t process) {
             for (int tries = 0; tries < 3000 && !exists(Profile()); ++tries) {
