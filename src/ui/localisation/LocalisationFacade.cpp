@@ -53,7 +53,7 @@ Ref<LocalisationFacade> LocalisationFacade::Instance() {
         instance = std::make_unique<LocalisationFacade>();
         Facades<LocalisationFacade>::Register(instance.get());
         const Ref<TextAsset> table = Resources::Load<TextAsset>("localisation");
-        instance->Initialise(table ? Extensions::LoadJson(table->Text()) : nullptr);
+        instance->Initialise(table ? Extensions::LoadJson(table->Text(), table->FileName()) : nullptr);
     }
     return instance.get();
 }
