@@ -91,6 +91,7 @@ void PlayDrawingBenchmark(Driver& driver) {
     size_t measure = 0;
     std::string windowKept;              // the quality that the window's policy settled at
     std::optional<size_t> smoothFrames;  // drawn before smoothing was given up
+    std::string givenUpIn;               // what was on the screen then
     bool hasWindowQuality = false, isDrawn = true, isRetrying = false, isMeasuring = false;
 
     // Frames are drawn only while something is being measured; the rest of the ride is fast-forwarded.
@@ -105,7 +106,10 @@ void PlayDrawingBenchmark(Driver& driver) {
             drawnFrames.push_back(milliseconds);
             // A window waits for the display after a quick frame, so it is the paced time that the policy is told.
             Quality::NoteFrameTime(static_cast<float>(pacedSeconds), static_cast<float>(Driver::FrameSeconds));
-            if (!smoothFrames && Quality::Current().samples == 1) smoothFrames = drawnFrames.size();
+            if (!smoothFrames && Quality::Current().samples == 1) {
+                smoothFrames = drawnFrames.size();
+                givenUpIn = !launchSeconds ? "the launch" : isRetrying ? "a retry's loading" : "a ride";
+            }
         }
         if (!launchSeconds) {
             waitedSeconds += pacedSeconds - milliseconds / 1000.0;  // what a window would idle between frames
@@ -143,7 +147,8 @@ void PlayDrawingBenchmark(Driver& driver) {
         }
     }
     if (smoothFrames) {
-        fmt::print("The window gave up smoothing after {} drawn frames, and kept {}\n", *smoothFrames, windowKept);
+        fmt::print("The window gave up smoothing after {} drawn frames, in {}, and kept {}\n", *smoothFrames, givenUpIn,
+                   windowKept);
     } else {
         fmt::print("The window kept {} throughout\n", windowKept);
     }
