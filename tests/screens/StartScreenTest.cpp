@@ -1,4 +1,8 @@
+#include <set>
+
 #include "actors/bike/BikeDataDefinitions.h"
+#include "engine/gui/controls/Button.h"
+#include "ride/selection/ParkedVehiclesController.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/Screen_Start.h"
 
@@ -40,4 +44,30 @@ TEST_F(StartScreenTest, ASwipeAcrossTheBikeNeitherRidesNorBuysIt) {
         EXPECT_EQ(Game()->CurrentState(), GameController::EState::BikeSelect);
     }
     EXPECT_EQ(Wallet(), 100000);
+}
+
+TEST_F(StartScreenTest, EachBikeIsNamedAndTheArrowsStopAtTheEndsOfTheRow) {
+    OpenGarage(1500);
+    const auto isEnabled = [](std::string_view path) { return Widget(path)->GetComponent<Button>()->IsInteractable(); };
+    const int count = std::ssize(Game()->_parkedVehiclesController->_bikes);
+    std::set<std::string> names;
+    std::vector<Color> prices;
+    for (int i = 0; i < count; i++) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(Screen_Start::_pInstance()->_pCurrentVehicleSelectionIndex(), i);
+        EXPECT_TRUE(IsVisible("Nameplate"));
+        names.insert(TextOf("Nameplate/Name"));
+        EXPECT_THAT(TextOf("Nameplate/Name") + TextOf("Nameplate/Tagline"), testing::Not(testing::HasSubstr("Bikes")));
+        EXPECT_EQ(isEnabled("Previous"), i > 0);
+        EXPECT_EQ(isEnabled("Next"), i < count - 1);
+        prices.push_back(Widget("Purchase/Price")->GetComponent<Text>()->GetColor());
+        if (i == count - 1) break;
+        Tap("Next");
+        EXPECT_FALSE(IsVisible("Nameplate"));  // while the valet runs to the next bike
+        StepSeconds(2);
+    }
+    EXPECT_EQ(std::ssize(names), count);
+    // The second bike costs what the wallet holds; the later ones cost more, and say so.
+    EXPECT_NE(prices[1], prices[2]);
+    EXPECT_EQ(prices[2], prices.back());
 }

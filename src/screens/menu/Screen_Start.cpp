@@ -95,6 +95,13 @@ void Screen_Start::Describe(Type<Screen_Start>& type) {
         .Field("_canvasGroup", &Screen_Start::_canvasGroup)
         .Field("_buttonPlayCurrent", &Screen_Start::_buttonPlayCurrent)
         .Field("_bikeToStartButton", &Screen_Start::_bikeToStartButton)
+        .Field("_bikeNameplate", &Screen_Start::_bikeNameplate)
+        .Field("_bikeName", &Screen_Start::_bikeName)
+        .Field("_bikeTagline", &Screen_Start::_bikeTagline)
+        .Field("_previousBikeButton", &Screen_Start::_previousBikeButton)
+        .Field("_nextBikeButton", &Screen_Start::_nextBikeButton)
+        .Field("_priceColor", &Screen_Start::_priceColor)
+        .Field("_priceTooHighColor", &Screen_Start::_priceTooHighColor)
         .Field("_fadeOutTime", &Screen_Start::_fadeOutTime);
     type.Method("PlayClicked", &Screen_Start::PlayClicked)
         .Method("StepCarousel", &Screen_Start::StepCarousel)
@@ -197,6 +204,7 @@ void Screen_Start::OnFrame() {
         _buttonPlayCurrent->SetEnabled(!valet->_pIsRunning());
         SetBikeSelectArea(!valet->_pIsRunning());
     }
+    ShowBikeChoice();
     if (_doFadeOut && _canvasGroup) {
         RequestDisableInput(true, this);
         _doFadeOut = _canvasGroup->Alpha() != 0;
@@ -210,9 +218,28 @@ void Screen_Start::OnLateFrame() {
 }
 
 void Screen_Start::OnVehicleSelectionChanged() {
+    ShowBikeName();
     UpdatePadlock(IsSelectedVehicleUnlocked());
     UpdateBikeLockedState(_pCurrentVehicleSelectionIndex());
     SetBikeSelectArea(true);
+}
+
+void Screen_Start::ShowBikeChoice() {
+    const auto parked = ParkedBikes();
+    const int index = _pCurrentVehicleSelectionIndex();
+    const int last = parked ? static_cast<int>(parked->_bikes.size()) - 1 : -1;
+    if (_previousBikeButton) _previousBikeButton->SetInteractable(index > 0);
+    if (_nextBikeButton) _nextBikeButton->SetInteractable(index >= 0 && index < last);
+    const auto valet = OrrinValet::_pInstance();
+    Show(_bikeNameplate, valet && !valet->_pIsRunning() && index >= 0);
+}
+
+void Screen_Start::ShowBikeName() {
+    BikeData bike;
+    if (!FindBike(_pCurrentVehicleSelectionIndex(), bike)) return;
+    const std::string key = "Bikes." + bike._pID;
+    if (_bikeName) _bikeName->SetText(Localised(key + ".Name"));
+    if (_bikeTagline) _bikeTagline->SetText(Localised(key + ".Tagline"));
 }
 
 void Screen_Start::UpdatePadlock(bool isUnlocked) {
@@ -233,7 +260,10 @@ void Screen_Start::UpdateBikeLockedState(int index) {
     UpdatePadlock(isUnlocked);
     _goRideText->SetActive(isUnlocked);
     _transPurchaseBikeGO->SetActive(!isUnlocked);
-    if (BikeData bike; !isUnlocked && FindBike(index, bike)) _txtPurchaseBikeCost->SetText(ToText(bike._pCost));
+    if (BikeData bike; !isUnlocked && FindBike(index, bike)) {
+        _txtPurchaseBikeCost->SetText(ToText(bike._pCost));
+        _txtPurchaseBikeCost->SetColor(Wallet() >= bike._pCost ? _priceColor : _priceTooHighColor);
+    }
 }
 
 void Screen_Start::PlayClicked() {
