@@ -14,6 +14,7 @@
 #include "progression/experience/XpBar.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/widgets/AchievementButton.h"
+#include "progression/widgets/CardText.h"
 #include "progression/widgets/EquipSlotButtonMainMenu.h"
 #include "progression/widgets/MissionButton.h"
 #include "progression/widgets/ShinyCardController.h"
@@ -106,6 +107,40 @@ TEST_F(WidgetsTest, ADragFromEdgeToEdgeOfTheBagOpensItOnAnyScreenAndStopsTheHint
         EXPECT_EQ(openings, 1);
         EXPECT_FALSE(IsShown("Spark"));
         DestroyNow(_widget->Parent()->Parent());
+    }
+}
+
+TEST_F(WidgetsTest, ACardTextGivesTheValuesOfItsLevel) {
+    const struct {
+        std::string_view text;
+        int level;
+        std::optional<int> next;
+        std::string_view written;
+    } cases[] = {
+        {"<b>{+15|+20|+25}</b> health", 0, {}, "<b>+15</b> health"},
+        {"<b>{+15|+20|+25}</b> health", 2, {}, "<b>+25</b> health"},
+        {"<b>{+15|+20|+25}</b> health", 9, {}, "<b>+25</b> health"},
+        {"<b>{+15|+20|+25}</b> health", 1, 2, "<b>+20 → +25</b> health"},
+        {"{1|2} and {10|10}", 0, 1, "1 → 2 and 10"},
+        {"{0} {plain} and { alone", 1, 2, "{0} {plain} and { alone"},
+    };
+    for (const auto& [text, level, next, written] : cases) {
+        EXPECT_EQ(CardText::AtLevel(text, level, next), written) << text << " at " << level;
+    }
+
+    // Every card of the catalogue gives a value for each of its levels, and not more.
+    for (const Ref<Module> card : ModuleManager::_pInstance()->_allModules) {
+        SCOPED_TRACE(card->_id);
+        const std::string text = card->_pLocalDescription();
+        ASSERT_THAT(text, testing::HasSubstr("|"));
+        for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+            const std::string_view values = std::string_view(text).substr(open, text.find('}', open) - open);
+            EXPECT_EQ(std::ranges::count(values, '|'), card->MaxLevel());
+        }
+        card->MaxOut();
+        EXPECT_EQ(CardText::Description(*card, true), CardText::Description(*card));
+        card->Reset();
+        EXPECT_NE(CardText::Description(*card, true), CardText::Description(*card));
     }
 }
 
