@@ -37,7 +37,7 @@ def mouth(lining, opening, lining_z, portal_z, colours, picture):
 
 
 def exit_sign(wall, y, z):
-    """A lit running figure in a casing, flush on the tunnel's sloping wall ((x, y) at its foot and at its top)."""
+    """A lit green exit sign in a casing, flush on the tunnel's sloping wall ((x, y) at its foot and at its top)."""
     (foot_x, foot_y), (top_x, top_y) = wall
     lean = math.degrees(math.atan2(top_x - foot_x, top_y - foot_y))
     figure = join(
