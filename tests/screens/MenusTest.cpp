@@ -93,7 +93,7 @@ TEST_F(MenusTest, TheCarouselSettlesOnACardAfterAFlingAndSpringsBackAtItsEnd) {
     };
     const float position = fling(-40);
     EXPECT_GT(carousel->_pCurrentIndex(), 1);
-    EXPECT_NEAR(position, -464 * carousel->_pCurrentIndex(), 2);
+    EXPECT_NEAR(position, -616 * carousel->_pCurrentIndex(), 2);  // a card and the gap beside it
     fling(60);
     EXPECT_NEAR(fling(60), 0, 2);
 }
