@@ -10,6 +10,7 @@
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
+#include "ui/navigation/DpadNavLayer.h"
 #include "ui/navigation/ScreenElementLinks.h"
 
 using namespace engine;
@@ -21,6 +22,8 @@ protected:
     static bool IsEnabled(std::string_view path) { return Widget(path)->GetComponent<Button>()->IsInteractable(); }
     static Ref<SceneObject> Focused() { return ScreenElementLinks::_pFocusElement()->Owner(); }
 
+    /// After a tap the first key only brings back the focus.
+    void ShowFocus() { Type({Key::Return}); }
     void Type(std::initializer_list<Key> keys) {
         for (const Key key : keys) {
             Press(key);
@@ -114,6 +117,7 @@ TEST_F(MenusTest, ThePadAloneBuysOpensEquipsAndLevelsUpACard) {
     using enum Key;
     OpenGarage(2500);
     Tap("Bags");
+    ShowFocus();
     Type({PadA, PadA, PadA});  // buy, open, land the card
     ASSERT_EQ(Cards()->GetUnlockedModules().size(), 1u);
     const Ref<Module> card = Cards()->GetUnlockedModules().front();
@@ -138,6 +142,7 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
     const auto last = achievements->_chains.back()->_achievements.back();
     last->_isComplete = true;
     Tap("Achievements");
+    ShowFocus();
     Type({RightArrow});
     for (int i = 0; i < Widget("Content")->ChildCount(); i++) Type({DownArrow});
     Type({Return});
@@ -148,9 +153,33 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
     Tap("Missions");
     StepSeconds(1);
     const auto before = MissionManager::_pInstance()->_activeMissions;
+    ShowFocus();
     Type({RightArrow, DownArrow, DownArrow, Return});
     EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(before.back())));
     EXPECT_TRUE(Focused()->IsActiveInHierarchy());
+}
+
+TEST_F(MenusTest, AKeyActsOnlyOnAFocusThatCanBeSeen) {
+    OpenGarage();
+    const auto mark = [] {
+        return FindComponent<DpadNavLayer>()->Owner()->FindChild("Arrow")->GetComponent<Graphic>();
+    };
+    Tap("Slot3");
+    Press(Key::Escape);
+    ASSERT_EQ(Location(), "StartScreen");
+    EXPECT_FALSE(mark()->IsActiveAndEnabled());
+    Press(Key::Return);
+    EXPECT_EQ(Location(), "StartScreen");
+    EXPECT_TRUE(mark()->IsActiveAndEnabled());
+    Press(Key::Return);
+    EXPECT_NE(Location(), "StartScreen");
+
+    // The garage fades out as the ride begins, and its focus goes with it.
+    OpenGarage();
+    Press(Key::Return);
+    StepSeconds(0.5f);
+    ASSERT_EQ(Focused()->Name(), "Ride");
+    EXPECT_FALSE(mark()->IsActiveAndEnabled());
 }
 
 TEST_F(MenusTest, EachLockedSlotNamesItsOwnLevel) {
