@@ -113,7 +113,15 @@ std::vector<Box> VisibleBoxes() {
     return boxes;
 }
 
-/// Each text or button that leaves the screen, and each that lies over a text of its own screen.
+/// A text or a button keeps clear of the edges; a panel may lie along one, as a bar does, but not run past it.
+bool IsWithin(const Box& box, Vector2 screen) {
+    constexpr float Gap = 4;  // pixels
+    const float gap = box.kind == Kind::Panel ? -0.5f : Gap;
+    return box.rect.x >= gap && box.rect.y >= gap && box.rect.XMax() <= screen.x - gap &&
+           box.rect.YMax() <= screen.y - gap;
+}
+
+/// Each text, button or panel that reaches the screen's edge, and each that lies over a text of its own screen.
 std::vector<std::string> LayoutFaults() {
     constexpr float Slack = 2;  // pixels, by which neighbours' anti-aliased edges may touch
     const Vector2 screen(static_cast<float>(Display::Width()), static_cast<float>(Display::Height()));
@@ -121,9 +129,7 @@ std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
     for (size_t i = 0; i < boxes.size(); i++) {
         const Box& box = boxes[i];
-        if (box.kind != Kind::Panel && !box.isScrolled &&
-            (box.rect.x < 0 || box.rect.y < 0 || box.rect.XMax() > screen.x || box.rect.YMax() > screen.y))
-            faults.push_back(Describe(box) + " leaves the screen");
+        if (!box.isScrolled && !IsWithin(box, screen)) faults.push_back(Describe(box) + " reaches the screen's edge");
         for (size_t j = 0; j < i; j++) {
             const Box& below = boxes[j];
             if (below.kind != Kind::Text || below.screen != box.screen || IsWithin(below.object, box.object) ||
