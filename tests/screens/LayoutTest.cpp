@@ -7,6 +7,7 @@
 #include "engine/gui/draw/WidgetWalk.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Time.h"
+#include "progression/achievements/AchievementsFacade.h"
 #include "progression/experience/ExperienceManager.h"
 #include "ride/tutorial/ControllerFtue.h"
 #include "screens/ScreensFixture.h"
@@ -215,6 +216,10 @@ TEST_P(LayoutTest, EveryScreenFitsAndNoControlHidesAText) {
     Press(Key::Escape);
     Visit("Missions", "missions");
     Press(Key::Escape);
+    // Rows in each of their looks: a reward waiting, a reward collected, a goal under way.
+    AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);
+    StepSeconds(0.5f);
+    Resources::Load<AchievementsChain>("achievements/Damage")->_achievements[0]->GetReward();
     Visit("Achievements", "achievements");
     Press(Key::Escape);
     Visit("Leaderboard", "leaderboard");
