@@ -115,7 +115,7 @@ std::vector<Box> VisibleBoxes() {
 }
 
 /// A text or a button keeps clear of the edges; a panel may lie along one, as a bar does, but not run past it.
-bool IsWithin(const Box& box, Vector2 screen) {
+bool StaysOnScreen(const Box& box, Vector2 screen) {
     constexpr float Gap = 4;  // pixels
     const float gap = box.kind == Kind::Panel ? -0.5f : Gap;
     return box.rect.x >= gap && box.rect.y >= gap && box.rect.XMax() <= screen.x - gap &&
@@ -130,7 +130,8 @@ std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
     for (size_t i = 0; i < boxes.size(); i++) {
         const Box& box = boxes[i];
-        if (!box.isScrolled && !IsWithin(box, screen)) faults.push_back(Describe(box) + " reaches the screen's edge");
+        if (!box.isScrolled && !StaysOnScreen(box, screen))
+            faults.push_back(Describe(box) + " reaches the screen's edge");
         for (size_t j = 0; j < i; j++) {
             const Box& below = boxes[j];
             if (below.kind != Kind::Text || below.screen != box.screen || IsWithin(below.object, box.object) ||
