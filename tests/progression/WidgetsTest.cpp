@@ -179,6 +179,17 @@ TEST_F(WidgetsTest, AnAchievementRowPaysItsRewardOnce) {
     EXPECT_EQ(Wallet()._studs, achievement->_reward);
 }
 
+TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoal) {
+    const auto row = Show<AchievementButton>("AchievementRow");
+    AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(1500);
+    const auto& steps = Resources::Load<AchievementsChain>("achievements/Damage")->_achievements;
+    for (const auto& [step, count] : {std::pair(steps[0], "1000/1000"), std::pair(steps[1], "1500/10000")}) {
+        row->Init(step);
+        EXPECT_EQ(TextOf("Count"), count);
+        EXPECT_EQ(TextOf("DoneCount"), count);
+    }
+}
+
 TEST_F(WidgetsTest, TheFirstSlotOpensAtLevelTwoAndPlaysItsUnlockOnce) {
     const auto slot = Show<EquipSlotButtonMainMenu>("EquipSlotMainMenu");
     slot->Init(0, nullptr, true);
