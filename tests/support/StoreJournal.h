@@ -1,0 +1,28 @@
+/// Reads the store's write-ahead journal as it lies on disk, to see how a change was written.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+/// The transactions committed to the journal of that store since it was last folded into the file. A process killed
+/// between two of them would leave the first without the second.
+inline int CommittedTransactions(const std::filesystem::path& store) {
+    std::ifstream journal(store.string() + "-wal", std::ios::binary);
+    const auto word = [](const unsigned char* bytes) {
+        return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+    };
+    unsigned char header[32];
+    if (!journal.read(reinterpret_cast<char*>(header), sizeof(header))) return 0;
+    const uint32_t pageSize = word(header + 8);
+    std::vector<unsigned char> frame(24 + pageSize);
+    int commits = 0;
+    // A frame belongs to the journal's present contents while it carries the header's salts; the frame that ends a
+    // transaction gives the size of the database after it.
+    while (journal.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+        if (word(frame.data() + 8) != word(header + 16) || word(frame.data() + 12) != word(header + 20)) break;
+        if (word(frame.data() + 4) != 0) ++commits;
+    }
+    return commits;
+}
