@@ -2,7 +2,7 @@
 
 #include "progression/ProgressionTest.h"
 #include "progression/cards/ModuleManager.h"
-#include "support/StoreJournal.h"
+#include "support/StoreFaults.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "flow/FlowController.h"
 #include "progression/ProgressionTest.h"
 #include "progression/experience/ExperienceManager.h"
-#include "support/StoreJournal.h"
+#include "support/StoreFaults.h"
 
 using namespace engine;
 

@@ -10,7 +10,7 @@
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
-#include "support/StoreJournal.h"
+#include "support/StoreFaults.h"
 #include "ui/navigation/ScreenElementLinks.h"
 
 using namespace engine;
@@ -75,6 +75,23 @@ TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
         Tap("Keep");
         Tap("Keep");
     }
+}
+
+TEST_F(MenusTest, TheGarageSaysWhileProgressIsNotBeingSaved) {
+    OpenGarage();
+    EXPECT_FALSE(IsVisible("SaveTrouble/Banner"));
+    {
+        const FullDisk full;
+        KeyValueStore::SetInt("STUDS", 7);
+        EXPECT_FALSE(KeyValueStore::Save());
+        Step();
+        EXPECT_TRUE(IsVisible("SaveTrouble/Banner"));
+        EXPECT_THAT(TextOf("SaveTrouble/Banner/Text"), testing::StartsWith("Progress is not being saved"));
+        EXPECT_EQ(TakeErrors("Cannot save"), 1);
+    }
+    EXPECT_TRUE(KeyValueStore::Save());
+    Step();
+    EXPECT_FALSE(IsVisible("SaveTrouble/Banner"));
 }
 
 TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {

@@ -12,6 +12,7 @@
 #include "engine/storage/ProfileLock.h"
 #include "engine/storage/StoreFile.h"
 #include "support/EngineTest.h"
+#include "support/StoreFaults.h"
 
 using namespace engine::KeyValueStore;
 using namespace std::chrono_literals;
@@ -41,22 +42,6 @@ public:
 
 private:
     sqlite3* _database = nullptr;
-};
-
-/// Makes every file stop growing, as a full disk does, until it is destroyed.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full = {0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
-
-private:
-    rlimit _usual = {};
 };
 
 /// One that waits little for a store it cannot open.

@@ -1,10 +1,29 @@
-/// Reads the store's write-ahead journal as it lies on disk, to see how a change was written.
+/// Faults of the store's file as a player's machine has them, and what a kill would leave of it.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+/// Makes every file of the process stop growing, as a full disk does, until it is destroyed.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full = {0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+private:
+    rlimit _usual = {};
+};
 
 /// The transactions committed to the journal of that store since it was last folded into the file. A process killed
 /// between two of them would leave the first without the second.
