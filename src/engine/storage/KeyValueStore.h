@@ -10,8 +10,8 @@
 /// Reads and writes go to memory; Save makes the changes lasting, all or none. Shutdown saves too.
 /// A getter gives its default when the key is missing or holds another type.
 /// A damaged file is renamed, never deleted, and the store starts empty with a warning. A file that is locked or
-/// cannot be written is tried again for a few seconds; after that the store starts empty, leaves the file alone, and
-/// tries it again at each save.
+/// cannot be written is tried for as long as Options::storePatience; one that permissions keep closed is not. Then the
+/// store starts empty, leaves the file alone, and tries it again at each save.
 namespace engine::KeyValueStore {
 
 /// Why saves are not reaching the file at present.
