@@ -20,8 +20,14 @@ struct PlaytestOptions {
     int width = 0;  // headless when 0
     int height = 0;
     bool drawsShotsOnly = false;
-    int bike = 0;  // its bay in the showroom
     bool isIdle = false;
+    // What a ride aims at, to watch one thing in play.
+    std::string bike;  // its place in the showroom, or its id
+    std::string card;
+    std::string area;
+    std::string wave;  // of enemies
+    // Where the tour stops.
+    std::string screen;
 };
 
 /// Ends a scenario as failed.
@@ -60,6 +66,9 @@ public:
     void Press(engine::Key key);
     /// Minimises the window and restores it.
     void Interrupt();
+    /// Turns the screen between landscape and portrait, as a turned phone or a window manager does: the display
+    /// device takes the new size, and the game finds it on its next frame.
+    void Turn();
 
     /// With --shots, saves the picture as "NNN-name.png".
     void Shot(const std::string& name);
@@ -81,4 +90,5 @@ private:
     std::unique_ptr<engine::Engine> _game;
     std::vector<std::function<void()>> _watchers;
     int _shotCount = 0;
+    bool _isFrameDrawn = false;
 };

@@ -12,13 +12,15 @@ struct Summary {
     double wallSeconds = 0;
     int errors = 0;
     int warnings = 0;
-    std::vector<float> frameMilliseconds;
+    std::vector<float> frameMilliseconds;       // every frame
+    std::vector<float> drawnFrameMilliseconds;  // the frames that drew a picture
 
     // Kept by whatever watches the game.
     int rides = 0;
     double distance = 0;
-    int kills = 0;
-    int hitsTaken = 0;
+    int kills = 0;           // enemies that the player killed
+    int deathsByOthers = 0;  // enemies that something else killed: traffic, a fall, their own squad
+    int hitsTaken = 0;       // times that the player's health fell
     int studs = 0;
     std::set<std::string> screens;
 

@@ -54,8 +54,15 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
     commandLine.add_option("--seconds", options.seconds, "Game time to play for")->capture_default_str();
     commandLine.add_option("--profile", options.profile, "Use and keep this saved game")->type_name("DIR");
-    commandLine.add_option("--bike", options.bike, "ride: the bay of the bike to take")->check(CLI::Range(0, 5));
     commandLine.add_flag("--idle", options.isIdle, "ride: never touch the controls");
+    commandLine.add_option("--bike", options.bike, "ride: buy and ride this bike, by its place in the showroom or id")
+        ->type_name("BIKE");
+    commandLine.add_option("--card", options.card, "ride: win this card from bags and equip it in the garage")
+        ->type_name("NAME");
+    commandLine.add_option("--area", options.area, "ride: begin the encounters in this area")->type_name("NAME");
+    commandLine.add_option("--wave", options.wave, "ride: open the first stage with this enemy wave")
+        ->type_name("NAME");
+    commandLine.add_option("--screen", options.screen, "tour: stop once this screen is up")->type_name("CLASS");
     const auto readSize = [&](const std::string& text) { ReadSize(text, options); };
     CLI::Option* render =
         commandLine.add_option_function<std::string>("--render", readSize, "Draw offscreen")->type_name("WxH");

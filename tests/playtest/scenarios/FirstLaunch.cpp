@@ -4,7 +4,6 @@
 #include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
-#include "playtest/Tally.h"
 #include "presentation/sound/SoundFacade.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/cards/ModuleManager.h"
@@ -109,7 +108,6 @@ std::vector<std::string> EventsOfTheSession(int rides) {
 void PlayFirstLaunch(Driver& driver) {
     Pupil pupil(driver, Pupil::Device::Phone);
     pupil.Launch();
-    TallyRides(driver);
     pupil.Enrol();
     AwaitScreen(driver, "Screen_HUD");
     pupil.LearnUntil(eStateFtue::DONE);
