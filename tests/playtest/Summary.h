@@ -5,6 +5,15 @@
 #include <string>
 #include <vector>
 
+/// What a bot saw of one ride, to hold against what the game recorded of it.
+struct RideSeen {
+    double distance = 0;
+    int swordHits = 0;
+    int healthPickups = 0;
+    int starsThrown = 0;
+    bool hasEnded = false;
+};
+
 struct Summary {
     // Kept by the driver.
     bool ok = true;
@@ -23,6 +32,7 @@ struct Summary {
     int hitsTaken = 0;       // times that the player's health fell
     int studs = 0;
     std::set<std::string> screens;
+    std::vector<RideSeen> ridesSeen;  // not printed
 
     std::string ToJson() const;
 };

@@ -1,6 +1,7 @@
 #include "playtest/Tally.h"
 
 #include "actors/bike/ActorLogicBike.h"
+#include "actors/weapons/HitBox.h"
 #include "playtest/Driver.h"
 #include "ride/GameController.h"
 #include "ride/studs/StudsManager.h"
@@ -9,7 +10,23 @@ using namespace engine;
 
 void TallyRides(Driver& driver) {
     Summary& summary = driver.Results();
-    GameController::_pOnGameRunStart().Add([&summary] { ++summary.rides; });
+    GameController::_pOnGameRunStart().Add([&summary] {
+        ++summary.rides;
+        summary.ridesSeen.emplace_back();
+    });
+    GameController::_pOnGameRunFinish().Add([&summary] {
+        if (summary.ridesSeen.empty() || summary.ridesSeen.back().hasEnded) return;
+        summary.ridesSeen.back().distance = GameController::_pInstance()->Distance;
+        summary.ridesSeen.back().hasEnded = true;
+    });
+    const auto seen = [&summary](int RideSeen::*count) {
+        if (!summary.ridesSeen.empty() && !summary.ridesSeen.back().hasEnded) ++(summary.ridesSeen.back().*count);
+    };
+    HitBox::_pOnSwordHit().Add([seen] { seen(&RideSeen::swordHits); });
+    ActorLogicBike::_pOnProjectileFired().Add([seen] { seen(&RideSeen::starsThrown); });
+    ActorLogicBike::_pOnPickupCollected().Add([seen](GameDefines::ePickUpType type) {
+        if (type == GameDefines::ePickUpType::HEALTH) seen(&RideSeen::healthPickups);
+    });
     ActorLogicBase::_OnDeathAnyActor().Add([&summary](Ref<ActorLogicBase> actor, int killer) {
         if (!actor.As<ActorLogicBike>() || actor->_pIsPlayer()) return;
         const auto player = GameController::FindPlayer();

@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "actors/bike/ActorLogicBike.h"
 #include "actors/framework/ActorDataBase.h"
 #include "actors/weapons/Weapon.h"
+#include "playtest/Analytics.h"
 #include "playtest/Driver.h"
 #include "playtest/Garage.h"
 #include "playtest/Pilot.h"
@@ -184,11 +186,14 @@ int TearUntilADuplicate(Driver& driver) {
     return bags;
 }
 
-/// A profile that has played could hold cards, levels or studs that change what the checks measure.
-void RefuseAPlayedProfile() {
-    const bool hasPlayed =
-        Experience()._pTotalXp() > 0 || !Cards().GetUnlockedModules().empty() || Wallet() != StudsForBags;
-    if (hasPlayed) throw Stuck("career plays a profile that has never ridden; give an empty --profile, or none");
+/// Cards, levels or studs from earlier play would change what the checks measure, and the set-up would overwrite the
+/// wallet: so the profile must be new.
+void RefuseAPlayedProfile(const Driver& driver) {
+    const std::filesystem::path& profile = driver.Options().profile;
+    if (std::filesystem::exists(profile) && !std::filesystem::is_empty(profile)) {
+        throw Stuck("career plays a new profile, and " + profile.string() +
+                    " is not empty: give an empty --profile, or none");
+    }
 }
 
 /// Everything that must outlast the process.
@@ -207,13 +212,13 @@ std::string Standing() {
 }  // namespace
 
 void PlayCareer(Driver& driver) {
+    RefuseAPlayedProfile(driver);
     Pupil pupil(driver, Pupil::Device::Desktop);
     pupil.Launch([] {
         ProfileSetUp::PastTheTutorial();
         ProfileSetUp::FullWallet(StudsForBags);
     });
     AwaitScreen(driver, "Screen_Start");
-    RefuseAPlayedProfile();
     TapWidget(driver, "Ride");
     const Strength plain = RideAndSettle(driver);
     ExpectPlainSword(plain);
@@ -235,6 +240,8 @@ void PlayCareer(Driver& driver) {
                duplicateAfter, refereed.swordHits, refereed.healthPickups, refereed.starsThrown);
     Expect(refereed.swordHits > 0 && refereed.healthPickups > 0 && refereed.starsThrown > 0,
            "sword hits, health picked up and stars thrown, to check their effect");
+
+    ExpectRideRecords(driver.Results().ridesSeen);
 
     const std::string standing = Standing();
     fmt::print("{}\n", standing);
