@@ -1,4 +1,5 @@
-/// Runs the real game frame by frame, and acts on it only through input events.
+/// Runs the real game frame by frame, and acts on it through input events and the display's size alone; what it writes
+/// before a launch is in ProfileSetUp.
 #pragma once
 
 #include <filesystem>

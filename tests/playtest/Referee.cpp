@@ -34,6 +34,8 @@ struct Watch {
     int harmlessBlows = 0;
     int heallessPickups = 0;
     int freeStars = 0;
+    // Thrown after the frame: the game would catch it in its own callbacks.
+    std::string failure;
 };
 
 /// Kept across launches, which reset the game's own globals.
@@ -47,8 +49,9 @@ Ref<ActorLogicBike> Player(const Watch& watch) {
     return player && player->_pIdActor() == watch.playerId ? player : nullptr;
 }
 
-void Fail(int& failures, int limit, const std::string& what) {
-    if (++failures >= limit) throw Stuck(fmt::format("{}, {} times in a row", what, failures));
+void Fail(Watch& watch, int& failures, int limit, const std::string& what) {
+    if (++failures >= limit && watch.failure.empty())
+        watch.failure = fmt::format("{}, {} times in a row", what, failures);
 }
 
 bool HasHurtAnEnemy(const Watch& watch) {
@@ -62,12 +65,14 @@ bool HasHurtAnEnemy(const Watch& watch) {
 }
 
 void EndFrame(Watch& watch) {
+    if (!watch.failure.empty()) throw Stuck(watch.failure);
     if (watch.swordHits > 0) {
         Counts().swordHits += 1;
         if (HasHurtAnEnemy(watch)) {
+            ++Counts().harmfulBlows;
             watch.harmlessBlows = 0;
         } else {
-            Fail(watch.harmlessBlows, MaxHarmlessBlows, "the player's sword landed and hurt nobody");
+            Fail(watch, watch.harmlessBlows, MaxHarmlessBlows, "the player's sword landed and hurt nobody");
         }
     }
     watch.swordHits = 0;
@@ -95,7 +100,7 @@ void OnPickup(Watch& watch, ePickUpType type) {
     if (player->_pHealth() > watch.playerHealth - watch.hurt) {
         watch.heallessPickups = 0;
     } else {
-        Fail(watch.heallessPickups, MaxFailures, "the player picked up health while hurt, and was not healed");
+        Fail(watch, watch.heallessPickups, MaxFailures, "the player picked up health while hurt, and was not healed");
     }
 }
 
@@ -106,7 +111,7 @@ void OnThrow(Watch& watch) {
     if (player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR) < watch.stars) {
         watch.freeStars = 0;
     } else {
-        Fail(watch.freeStars, MaxFailures, "the player threw a star and kept as many");
+        Fail(watch, watch.freeStars, MaxFailures, "the player threw a star and kept as many");
     }
     watch.stars = player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR);
 }

@@ -6,6 +6,7 @@ class Driver;
 /// How often each rule was put to the test, over the whole run.
 struct Refereed {
     int swordHits = 0;      // frames in which the player's sword landed
+    int harmfulBlows = 0;   // of those, the frames in which an enemy was hurt
     int healthPickups = 0;  // health picked up while hurt
     int starsThrown = 0;
 };

@@ -46,7 +46,10 @@ int main(int argc, char** argv) {
         list += fmt::format("\n  {:<17}{}", scenario.name, scenario.description);
     }
 
-    CLI::App commandLine("Plays the real game through input events, and sums up in one line of JSON.", "playtest");
+    CLI::App commandLine(
+        "Plays the real game through input events, from a profile made ready before launch, and sums up in one line of "
+        "JSON.",
+        "playtest");
     std::string name;
     PlaytestOptions options;
     commandLine.footer(list);

@@ -6,6 +6,7 @@
 #include "playtest/Garage.h"
 #include "playtest/Pilot.h"
 #include "playtest/ProfileSetUp.h"
+#include "playtest/Referee.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
 #include "playtest/Tally.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr double SecondsBetweenShots = 4;
 constexpr double MaxSecondsWithoutRiding = 40;
-constexpr double MinSecondsToBeHurt = 30;
+// In the first minute the encounters are mild, and a good line may keep clear of every blow.
+constexpr double MinSecondsToBeHurt = 120;
 // Enough for any bike, and for the bags that win a card.
 constexpr int StudsToAim = 5'000'000;
 constexpr int MaxBagsForACard = 400;
@@ -102,4 +104,8 @@ void PlayRide(Driver& driver) {
     while (driver.HasTimeLeft()) IsRiding() ? Ride(driver) : PressOn(driver);
     // Enemies that wind up their attacks, as the encounters require, land some of them.
     Expect(driver.GameSeconds() < MinSecondsToBeHurt || driver.Results().hitsTaken > 0, "the player is hurt");
+    // A blow may land on an enemy still off the screen, who takes no harm; but not every blow.
+    const Refereed& refereed = RefereedSoFar();
+    Expect(refereed.swordHits < 2 || refereed.harmfulBlows > 0,
+           fmt::format("the player's sword to hurt: {} hits, and nobody hurt", refereed.swordHits));
 }
