@@ -1,5 +1,5 @@
 /// Runs the real game frame by frame, and acts on it through input events and the display's size alone; what it writes
-/// before a launch is in ProfileSetUp.
+/// before a launch is in SetUp.
 #pragma once
 
 #include <filesystem>
@@ -75,8 +75,10 @@ public:
     void Shot(const std::string& name);
 
     double GameSeconds() const { return _summary.gameSeconds; }
-    /// True until --seconds of game time have been played.
-    bool HasTimeLeft() const { return GameSeconds() < _options.seconds - FrameSeconds / 2; }
+    /// True until --seconds of game time have been played since the launch, or since the clock was restarted.
+    bool HasTimeLeft() const { return GameSeconds() - _clockStart < _options.seconds - FrameSeconds / 2; }
+    /// For what comes before the part of a scenario that --seconds measures.
+    void RestartTheClock() { _clockStart = GameSeconds(); }
     const PlaytestOptions& Options() const { return _options; }
     Summary& Results() { return _summary; }
 
@@ -92,4 +94,5 @@ private:
     std::vector<std::function<void()>> _watchers;
     int _shotCount = 0;
     bool _isFrameDrawn = false;
+    double _clockStart = 0;
 };

@@ -55,15 +55,21 @@ int main(int argc, char** argv) {
     commandLine.footer(list);
     commandLine.add_option("scenario", name, "What to play")->required()->check(CLI::IsMember(names));
     commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
-    commandLine.add_option("--seconds", options.seconds, "Game time to play for")->capture_default_str();
+    commandLine.add_option("--seconds", options.seconds, "Game time to play for; an aimed ride counts it once aimed")
+        ->capture_default_str();
     commandLine.add_option("--profile", options.profile, "Use and keep this saved game")->type_name("DIR");
     commandLine.add_flag("--idle", options.isIdle, "ride: never touch the controls");
-    commandLine.add_option("--bike", options.bike, "ride: buy and ride this bike, by its place in the showroom or id")
+    commandLine
+        .add_option("--bike", options.bike,
+                    "ride: with a full wallet, buy this bike (its place in the showroom, or id) and ride it")
         ->type_name("BIKE");
-    commandLine.add_option("--card", options.card, "ride: win this card from bags and equip it in the garage")
+    commandLine
+        .add_option("--card", options.card,
+                    "ride: with a full wallet, win this card from bags and equip it in the garage")
         ->type_name("NAME");
-    commandLine.add_option("--area", options.area, "ride: begin the encounters in this area")->type_name("NAME");
-    commandLine.add_option("--wave", options.wave, "ride: open the first stage with this enemy wave")
+    commandLine.add_option("--area", options.area, "ride: have the encounter director begin each ride in this area")
+        ->type_name("NAME");
+    commandLine.add_option("--wave", options.wave, "ride: have the director open each ride with this enemy wave")
         ->type_name("NAME");
     commandLine.add_option("--screen", options.screen, "tour: stop once this screen is up")->type_name("CLASS");
     const auto readSize = [&](const std::string& text) { ReadSize(text, options); };

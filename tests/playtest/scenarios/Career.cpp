@@ -11,11 +11,11 @@
 #include "playtest/Driver.h"
 #include "playtest/Garage.h"
 #include "playtest/Pilot.h"
-#include "playtest/ProfileSetUp.h"
 #include "playtest/Pupil.h"
 #include "playtest/Referee.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
+#include "playtest/SetUp.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
@@ -215,8 +215,8 @@ void PlayCareer(Driver& driver) {
     RefuseAPlayedProfile(driver);
     Pupil pupil(driver, Pupil::Device::Desktop);
     pupil.Launch([] {
-        ProfileSetUp::PastTheTutorial();
-        ProfileSetUp::FullWallet(StudsForBags);
+        SetUp::PastTheTutorial();
+        SetUp::FullWallet(StudsForBags);
     });
     AwaitScreen(driver, "Screen_Start");
     TapWidget(driver, "Ride");

@@ -4,9 +4,9 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "playtest/Driver.h"
-#include "playtest/ProfileSetUp.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
+#include "playtest/SetUp.h"
 
 using namespace engine;
 
@@ -31,8 +31,8 @@ public:
         // Two seeds in three skip the tutorial and have studs to spend, or the garage would seldom be seen.
         Launch([seed = _driver.Options().seed] {
             if (seed % 3 == 1) return;
-            ProfileSetUp::PastTheTutorial();
-            ProfileSetUp::FullWallet(seed % 3 == 0 ? 200'000 : 3'000);
+            SetUp::PastTheTutorial();
+            SetUp::FullWallet(seed % 3 == 0 ? 200'000 : 3'000);
         });
         while (_driver.HasTimeLeft()) {
             if (SecondsOffTheRoad() > StuckAfter) throw Stuck(fmt::format("no ride for {} s", StuckAfter));

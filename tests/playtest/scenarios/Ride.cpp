@@ -5,13 +5,12 @@
 #include "playtest/Encounters.h"
 #include "playtest/Garage.h"
 #include "playtest/Pilot.h"
-#include "playtest/ProfileSetUp.h"
 #include "playtest/Referee.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
+#include "playtest/SetUp.h"
 #include "playtest/Tally.h"
 #include "ride/GameController.h"
-#include "ride/encounters/ControllerArea.h"
 
 using namespace engine;
 
@@ -51,6 +50,8 @@ void Aim(Driver& driver) {
             }
         });
     }
+    AwaitScreen(driver, "Screen_Splash");
+    driver.Tap(ScreenPoint(0.5f, 0.5f));
     AwaitScreen(driver, "Screen_Start");
     if (!options.card.empty()) {
         TapWidget(driver, "Bags");
@@ -58,8 +59,12 @@ void Aim(Driver& driver) {
         TapWidget(driver, "Header/Back");
         AwaitScreen(driver, "Screen_Start");
         EquipCard(driver, options.card, 3);
+        fmt::print("{} is equipped\n", options.card);
     }
-    if (!options.bike.empty()) TakeBike(driver, options.bike);
+    if (!options.bike.empty()) {
+        TakeBike(driver, options.bike);
+        fmt::print("{} is in the showroom's middle\n", options.bike);
+    }
 }
 
 void PressOn(Driver& driver) {
@@ -93,17 +98,19 @@ void Ride(Driver& driver) {
 void PlayRide(Driver& driver) {
     const PlaytestOptions& options = driver.Options();
     driver.Launch([&] {
-        ProfileSetUp::PastTheTutorial();
-        if (IsAiming(options)) ProfileSetUp::FullWallet(StudsToAim);
-        ControllerArea::_pOpening(options.area, options.wave);
+        SetUp::PastTheTutorial();
+        if (IsAiming(options)) SetUp::FullWallet(StudsToAim);
+        SetUp::RidesBeginWith(options.area, options.wave);
     });
     if (IsAiming(options)) Aim(driver);
+    driver.RestartTheClock();
+    const double start = driver.GameSeconds();
     RequireEncounters(driver);
     driver.RequireProgress(
         "the distance ridden", [&] { return driver.Results().distance; }, MaxSecondsWithoutRiding);
     while (driver.HasTimeLeft()) IsRiding() ? Ride(driver) : PressOn(driver);
     // Enemies that wind up their attacks, as the encounters require, land some of them.
-    Expect(driver.GameSeconds() < MinSecondsToBeHurt || driver.Results().hitsTaken > 0, "the player is hurt");
+    Expect(driver.GameSeconds() - start < MinSecondsToBeHurt || driver.Results().hitsTaken > 0, "the player is hurt");
     // A blow may land on an enemy still off the screen, who takes no harm; but not every blow.
     const Refereed& refereed = RefereedSoFar();
     Expect(refereed.swordHits < 2 || refereed.harmfulBlows > 0,

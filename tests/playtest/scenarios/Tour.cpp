@@ -4,10 +4,10 @@
 #include "engine/base/Text.h"
 #include "flow/FlowFacade.h"
 #include "playtest/Driver.h"
-#include "playtest/ProfileSetUp.h"
 #include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
+#include "playtest/SetUp.h"
 #include "ui/screens/ScreenFacade.h"
 
 using namespace engine;
@@ -101,9 +101,10 @@ void ExpectEveryChartedScreen(Driver& driver) {
 struct Arrived {};
 
 void StopAt(Driver& driver, const std::string& screen) {
-    driver.Watch([&driver, screen] {
-        if (!IsShowing(screen)) return;
-        driver.Wait(0.6);
+    // Once its opening animations have played.
+    driver.Watch([&driver, screen, since = -1.0]() mutable {
+        if (since < 0 && IsShowing(screen)) since = driver.GameSeconds();
+        if (since < 0 || driver.GameSeconds() - since < 0.6) return;
         driver.Shot(screen);
         throw Arrived();
     });
@@ -118,8 +119,8 @@ void Tour(Driver& driver) {
 
     Pupil regular(driver, Pupil::Device::Desktop);
     regular.Launch([] {
-        ProfileSetUp::PastTheTutorial();
-        ProfileSetUp::FullWallet(5000);
+        SetUp::PastTheTutorial();
+        SetUp::FullWallet(5000);
     });
     if (!driver.Options().screen.empty()) StopAt(driver, driver.Options().screen);
     VisitTheGarage(driver);
