@@ -14,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-/// Its link is followed only after a young player's long ride, which the tour does not make.
+/// Its link is followed only in a young child's game, which the age gate never begins: it counts any age as at least
+/// fifteen.
 constexpr const char* ScreensWithoutAButton[] = {"Screen_UpgradeToAdvanced"};
 
 /// Presses a button of the garage, and looks at where it leads.
