@@ -22,7 +22,7 @@ constexpr double MaxSecondsWithoutRiding = 40;
 constexpr double MinSecondsToBeHurt = 120;
 // Enough for any bike, and for the bags that win a card.
 constexpr int StudsToAim = 5'000'000;
-constexpr int MaxBagsForACard = 400;
+constexpr int MaxBagsForACard = 2000;
 
 /// Those that lead on to a ride, from the start screen, the results, the leaderboard or a prompt over them.
 constexpr const char* OnwardButtons[] = {"Ride", "Next", "Retry", "Back"};
