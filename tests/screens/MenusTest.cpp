@@ -7,6 +7,7 @@
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/widgets/ModuleButton.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
@@ -73,6 +74,27 @@ TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {
     Tap("Card");
     EXPECT_EQ(card->_pCurrentLVL(), 1);
     EXPECT_EQ(Wallet(), 0);
+}
+
+TEST_F(MenusTest, TheCardInTheSlotSaysWhatItsNextLevelAddsAndThenWhatItGives) {
+    OpenGarage(100000);
+    const Ref<Module> card = *std::ranges::find(Cards()->_allModules, "SteelPlating", &Module::_id);
+    card->Unlock();
+    const auto description = [&] {
+        for (const Ref<ModuleButton> button : Widget("Strip")->GetComponentsInChildren<ModuleButton>()) {
+            if (button->_mod == card) return button->Owner()->FindChild("Description")->GetComponent<Text>()->GetText();
+        }
+        return std::string();
+    };
+    Tap("Slot4");
+    EXPECT_THAT(description(), testing::HasSubstr(">+15<"));
+    Tap("Equip");
+    EXPECT_THAT(description(), testing::HasSubstr(">+15 → +20<"));
+    Tap("Card");
+    ASSERT_EQ(card->_pCurrentLVL(), 1);
+    EXPECT_THAT(description(), testing::HasSubstr(">+20 → +25<"));
+    while (!card->_pIsMaxOut()) Tap("Card");
+    EXPECT_THAT(description(), testing::HasSubstr(">+40<"));
 }
 
 TEST_F(MenusTest, TheCarouselSettlesOnACardAfterAFlingAndSpringsBackAtItsEnd) {
