@@ -63,7 +63,7 @@ void Aim(Driver& driver) {
     }
     if (!options.bike.empty()) {
         TakeBike(driver, options.bike);
-        fmt::print("{} is in the showroom's middle\n", options.bike);
+        fmt::print("{} is chosen in the showroom\n", options.bike);
     }
 }
 
