@@ -180,7 +180,7 @@ void GameController::Start_Running() {
     if (ControllerFtue::_pFtueActive()) {
         ControllerFtue::_pInstance()->OnRaceStart();
     } else if (!_startingAreaEnemies.empty()) {
-        ControllerArea::CreateAreaController(_startingAreaEnemies);
+        ControllerArea::CreateStartingArea(_startingAreaEnemies);
     }
 
     playerStartZ = Player->_pPosition().z;
