@@ -1,3 +1,6 @@
+#include "actors/bike/SelectableBike.h"
+#include "actors/framework/ActorDataProject.h"
+#include "core/defines/GlobalDefines.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -11,6 +14,7 @@
 #include "ride/encounters/ControllerArea.h"
 #include "ride/road/EnvironmentController.h"
 #include "ride/road/EnvironmentSection.h"
+#include "ride/selection/ParkedVehiclesController.h"
 
 using namespace engine;
 
@@ -107,6 +111,28 @@ TEST_F(RideTest, FallingOffTheViaductEndsTheRideAndKeepsTheBestDistance) {
     EXPECT_EQ(Game()->_pHighScore(), best);
 }
 
+TEST_F(RideTest, AStoredBestDistanceThatIsNoNumberGivesWayToTheNextRide) {
+    const std::string key = GameDefines::GlobalDefines::SAVE_KEY_DISTANCE;
+    const std::vector<std::function<void()>> badRecords = {
+        [&] { KeyValueStore::SetFloat(key, NAN); },  // which the file keeps as NULL
+        [&] { KeyValueStore::SetFloat(key, INFINITY); },
+        [&] { KeyValueStore::SetString(key, "19362"); },
+    };
+    for (size_t index = 0; index < badRecords.size(); ++index) {
+        SCOPED_TRACE(index);
+        badRecords[index]();
+        ASSERT_TRUE(KeyValueStore::Save());
+        Restart();
+        StartRide();
+        StepSeconds(1);
+        Game()->OnDeathSqauenceFinished();
+        ASSERT_TRUE(Reaches(EState::Results));
+        EXPECT_GT(Game()->Distance, 0);
+        EXPECT_EQ(KeyValueStore::GetFloat(key, -1), Game()->Distance);
+        EXPECT_EQ(Game()->_pHighScore(), Game()->Distance);
+    }
+}
+
 TEST_F(RideTest, AFallDuringTheSpecialMoveKillsAtOnceAndStopsTheSpawning) {
     StartRide();
     ControllerArea::CreateAreaController("A_Underworld");
@@ -135,6 +161,23 @@ TEST_F(RideTest, ADeathIsStagedAheadAndReachesTheResultsAfterFiveSecondsOfGameTi
     EXPECT_FALSE(Reaches(EState::Results, 4.8f));
     EXPECT_TRUE(Reaches(EState::Results, 0.4f));
     EXPECT_TRUE(Game()->_environmentController->FindSectionForPosition(placeOfDeath));
+}
+
+TEST_F(RideTest, TheResultsParkEveryShowroomBikeInItsPoolInsteadOfDestroyingIt) {
+    StartRide();
+    StepSeconds(1);
+    std::vector<Ref<SceneObject>> bikes;
+    for (const auto bike : Game()->_parkedVehiclesController->_bikes) bikes.push_back(bike->Owner());
+    ASSERT_EQ(bikes.size(), 6u);
+    for (int results = 0; results < 2; ++results) {
+        ActorDataProject::ReturnAllActors();
+        Step(2);
+    }
+    for (const auto& bike : bikes) {
+        ASSERT_TRUE(bike);
+        EXPECT_FALSE(bike->IsActive()) << bike->Name();
+    }
+    EXPECT_EQ(TakeLog(LogType::Info, "pool requested not found"), 0);
 }
 
 TEST_F(RideTest, AStuckBikeIsPutBackOnTheRoadsCentre) {
