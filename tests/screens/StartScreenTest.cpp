@@ -1,4 +1,5 @@
 #include "actors/bike/BikeDataDefinitions.h"
+#include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/Screen_Start.h"
 
@@ -40,4 +41,11 @@ TEST_F(StartScreenTest, ASwipeAcrossTheBikeNeitherRidesNorBuysIt) {
         EXPECT_EQ(Game()->CurrentState(), GameController::EState::BikeSelect);
     }
     EXPECT_EQ(Wallet(), 100000);
+}
+
+TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrder) {
+    OpenGarage();
+    const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"}, {3, "LARGE_BIKE"},
+                                                 {5, "TURBO_BIKE"}, {6, "INVALID"},    {-1, "INVALID"}};
+    for (const auto& [bay, name] : cases) EXPECT_EQ(ScreenActions::BikeName(bay), name) << "bay " << bay;
 }
