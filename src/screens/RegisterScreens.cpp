@@ -20,6 +20,7 @@
 #include "screens/results/Screen_Leaderboard.h"
 #include "screens/results/Screen_Results.h"
 #include "screens/settings/PromptScreens.h"
+#include "screens/settings/Screen_Credits.h"
 #include "screens/settings/SettingSwitch.h"
 #include "screens/settings/SettingsScreens.h"
 #include "screens/settings/SteeringChoice.h"
