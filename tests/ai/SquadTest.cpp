@@ -108,6 +108,24 @@ TEST_F(SquadTest, AFullSquadSendsItsWeakestAwayOnlyForSomeoneStronger) {
     EXPECT_FALSE(weakest->_pIsMemberOfSquad());
 }
 
+TEST_F(SquadTest, OnlyAFarHigherScoreOnAFullTargetWouldPushATargeterOff) {
+    const int first = Join("Medium", -10, 20)->_pIdActor();
+    const int second = Join("Small", 10, 20)->_pIdActor();
+    Plan("TacticTriangleMRO");
+    const int player = _bike->_pIdActor();
+    ASSERT_EQ(_squad->IsMemberTargeting(second), player);
+
+    _squad->_pMaxTargetersPerTarget(2);
+    EXPECT_TRUE(_squad->ShouldWeKickLowPriorityTargeter(first, player, 1e9f, false, true));
+    EXPECT_FALSE(_squad->ShouldWeKickLowPriorityTargeter(first, player, -1e9f, false, true));
+    EXPECT_FALSE(_squad->ShouldWeKickLowPriorityTargeter(-1, player, 1e9f, false, false)) << "not a member";
+    _squad->_pMaxTargetersPerTarget(3);
+    EXPECT_FALSE(_squad->ShouldWeKickLowPriorityTargeter(first, player, 1e9f, false, true)) << "there is room";
+    EXPECT_TRUE(_squad->ShouldWeKickLowPriorityTargeter(first, player, 1e9f, true, false));
+    StepSeconds(1);
+    EXPECT_EQ(_squad->IsMemberTargeting(second), player) << "pushed off, it chose the only target again";
+}
+
 TEST_F(SquadTest, NeighboursAreTheNearestLivingBikesAlongside) {
     const auto wreck = Join("Small", 6, 100);
     const auto middle = Join("Small", 9, 100);

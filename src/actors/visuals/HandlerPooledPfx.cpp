@@ -98,15 +98,26 @@ void HandlerImpact::FireEffect(Vector3 normal, int damageType, bool isPlayer) {
         types = ImpactTypes(*cards, damageType);
         if (damageType == eDamageTypeCore::BULLET) DramatiseBulletHit(_owner->_pPosition());
     }
-    const Ref<SceneObject> marker = MarkerFacing(normal);
+    _location = LocationFacing(normal);
+    const Ref<SceneObject> marker = MarkerAt(_location);
     for (const auto type : OrStandard(types)) LookUpPfxForLocation(POOL_NAME_PREFIX + EnumName(type), marker, true);
 }
 
-Ref<SceneObject> HandlerImpact::MarkerFacing(Vector3 normal) const {
+HandlerImpact::eLocationImpact HandlerImpact::LocationFacing(Vector3 normal) const {
     const float ahead = Dot(normal, _owner->_pForward());
-    if (ahead > DOTPROD_FRONT_BACK_EFFERCTS) return _back;
-    if (ahead < -DOTPROD_FRONT_BACK_EFFERCTS) return _front;
-    return Dot(normal, _owner->_pRight()) < 0 ? _left : _right;
+    if (ahead > DOTPROD_FRONT_BACK_EFFERCTS) return eLocationImpact::BACK;
+    if (ahead < -DOTPROD_FRONT_BACK_EFFERCTS) return eLocationImpact::FRONT;
+    return Dot(normal, _owner->_pRight()) < 0 ? eLocationImpact::LEFT : eLocationImpact::RIGHT;
+}
+
+Ref<SceneObject> HandlerImpact::MarkerAt(eLocationImpact location) const {
+    switch (location) {
+        case eLocationImpact::LEFT: return _left;
+        case eLocationImpact::RIGHT: return _right;
+        case eLocationImpact::FRONT: return _front;
+        case eLocationImpact::BACK: return _back;
+    }
+    return {};
 }
 
 void HandlerSwipe::Describe(Type<HandlerSwipe>& type) {
@@ -116,10 +127,15 @@ void HandlerSwipe::Describe(Type<HandlerSwipe>& type) {
 void HandlerSwipe::FireEffect(int side, bool isPlayer) {
     const ModuleData* cards = isPlayer ? CardBonuses() : nullptr;
     const EffectTypes types = OrStandard(cards ? cards->_swipeEffectType : EffectTypes());
-    const Ref<SceneObject> marker = side < 0 ? _left : _right;
+    _location = side < 0 ? eLocationSwipe::LEFT : eLocationSwipe::RIGHT;
+    const bool onLeft = _location != eLocationSwipe::RIGHT;
+    const bool onRight = _location != eLocationSwipe::LEFT;
     for (const auto type : types) {
-        LookUpPfxForLocation(POOL_NAME_PREFIX + EnumName(type) + (side < 0 ? POOL_NAME_SUFFIX_LEFT : ""), marker, true);
+        const std::string poolName = POOL_NAME_PREFIX + EnumName(type);
+        if (onLeft) LookUpPfxForLocation(poolName + POOL_NAME_SUFFIX_LEFT, _left, true);
+        if (onRight) LookUpPfxForLocation(poolName, _right, true);
     }
+    const Ref<SceneObject> marker = _location == eLocationSwipe::LEFT ? _left : _right;
 
     if (CollectionExtensions::Contains(types, Module::EEffectType::STANDARD) ||
         CollectionExtensions::Contains(types, Module::EEffectType::VIRUS)) {

@@ -53,15 +53,20 @@ public:
 
     static void Describe(engine::Type<HandlerImpact>& type);
 
+    enum class eLocationImpact { LEFT, RIGHT, FRONT, BACK };
+
     void FireEffect(engine::Vector3 normal, int damageType, bool isPlayer);
 
 private:
-    engine::Ref<engine::SceneObject> MarkerFacing(engine::Vector3 normal) const;
+    eLocationImpact LocationFacing(engine::Vector3 normal) const;
+    engine::Ref<engine::SceneObject> MarkerAt(eLocationImpact location) const;
 
     engine::Ref<engine::SceneObject> _left;
     engine::Ref<engine::SceneObject> _right;
     engine::Ref<engine::SceneObject> _front;
     engine::Ref<engine::SceneObject> _back;
+    /// Where the last hit landed.
+    eLocationImpact _location = eLocationImpact::LEFT;
 };
 
 class HandlerSwipe : public HandlerPooledPfx {
@@ -71,12 +76,16 @@ public:
 
     static void Describe(engine::Type<HandlerSwipe>& type);
 
+    enum class eLocationSwipe { RIGHT, LEFT, BOTH };
+
     /// A negative side is the left.
     void FireEffect(int side, bool isPlayer);
 
 private:
     engine::Ref<engine::SceneObject> _left;
     engine::Ref<engine::SceneObject> _right;
+    /// The side of the last swipe.
+    eLocationSwipe _location = eLocationSwipe::RIGHT;
 };
 
 class HandlerPawnletStateFx : public HandlerPooledPfx {

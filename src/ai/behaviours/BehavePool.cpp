@@ -27,11 +27,24 @@ void BehavePool::FreeBehaviour(int behaviourId, int idBehave) {
     }
 }
 
+void BehavePool::ClearBehavePool() {
+    // Each instance goes in the order it was made.
+    for (auto& [id, entries] : _behaves) {
+        for (BehaveData& entry : entries) entry.ResetAll();
+    }
+    _behaves.clear();
+}
+
 BehavePool::BehaveData* BehavePool::FindExistingBehaviour(int behaviourId) {
     for (BehaveData& entry : _behaves[behaviourId]) {
         if (!entry.IsInUse()) return &entry;
     }
     return nullptr;
+}
+
+void BehavePool::BehaveData::ResetAll() {
+    _inUse = false;
+    _behaveInstance.reset();
 }
 
 void BehavePool::BehaveData::StartUse(BrainActorBase& brain) {

@@ -15,11 +15,13 @@ public:
     BehaveBase* GetBehaviour(int behaviourId, BrainActorBase& brain);
     void FreeBehaviour(int behaviourId, int idBehave);
     /// Only while nothing is lent out.
-    void ClearBehavePool() { _behaves.clear(); }
+    void ClearBehavePool();
 
 private:
     struct BehaveData {
         bool IsInUse() const { return _inUse; }
+        /// Not in use, and without an instance.
+        void ResetAll();
         void StartUse(BrainActorBase& brain);
         void StopUse();
 

@@ -178,6 +178,20 @@ bool SquadBase::IsAnyMemberTargetingTarget(int targetIdActor) const {
     return targetIdActor != -1 && FindById(_members, &SquadMember::_idActorTarget, targetIdActor);
 }
 
+bool SquadBase::ShouldWeKickLowPriorityTargeter(int memberIdActor, int targetIdActor, float score, bool doIt,
+                                                bool checkNumTargeters) {
+    if (!IsMemberOfSquad(memberIdActor) || !IsTargetOfSquad(targetIdActor)) return false;
+    if (checkNumTargeters && CanBeTargeted(targetIdActor, -1)) return false;
+    SquadMember* weakest = nullptr;
+    for (SquadMember& other : _members) {
+        if (other._idActorMember == memberIdActor || other._idActorTarget != targetIdActor) continue;
+        if (!weakest || other._targetScore < weakest->_targetScore) weakest = &other;
+    }
+    if (!weakest || score - weakest->_targetScore < SCORE_KICK_THRESHOLD) return false;
+    if (doIt) weakest->_waitingToKick = true;
+    return true;
+}
+
 void SquadBase::AddTarget(Ref<ActorLogicBase> actor) {
     if (!actor || IsTargetOfSquad(actor->_pIdActor()) || !CanTargetBeAddedToThisSquad(*actor)) return;
     _targets.push_back({._idActor = actor->_pIdActor(), ._targetActor = actor});
@@ -234,6 +248,8 @@ void SquadBase::RemoveTargeter(int targeterIdActor) {
 int SquadBase::IssueBestTargetFromCollection(const std::vector<Knowledge>& knowledge, int idActorMember) {
     SquadMember* member = FindMember(idActorMember);
     if (!member) return -1;
+    // A member pushed off its target chooses afresh, once.
+    if (std::exchange(member->_waitingToKick, false)) RemoveTargeter(idActorMember);
     if (knowledge.empty() || !IsTargetOfSquad(member->_idActorTarget)) RemoveTargeter(idActorMember);
     if (member->_pHasTarget() && Time::Now() - member->_targetingStartTime < TIME_TARGETING_MIN) {
         return member->_idActorTarget;
@@ -251,6 +267,8 @@ int SquadBase::IssueBestTargetFromCollection(const std::vector<Knowledge>& knowl
             member->_targetScore = record._threatValue;
             return target->_idActor;
         }
+        // Nobody is pushed off while choosing: the answer is only advice.
+        ShouldWeKickLowPriorityTargeter(idActorMember, target->_idActor, record._threatValue, false, false);
         if (!choice && CanBeTargeted(target->_idActor, idActorMember)) choice = &record;
     }
     if (!choice) {

@@ -10,6 +10,8 @@ class Knowledge;
 class SquadBase : public engine::Component {
 public:
     static constexpr float TIME_TARGETING_MIN = 1.5f;
+    /// How much more a member must score a full target than its weakest targeter to push that one off.
+    static constexpr float SCORE_KICK_THRESHOLD = 500;
     static constexpr int _cDefaultCapacity = 15;
 
     static void Describe(engine::Type<SquadBase>& type);
@@ -51,6 +53,11 @@ public:
     /// The id of the member's target, or -1.
     int IsMemberTargeting(int idActor) const;
     bool IsAnyMemberTargetingTarget(int targetIdActor) const;
+    /// Whether the member, scoring the target so, should push the target's weakest targeter off it; with doIt that
+    /// targeter is flagged `_waitingToKick` and drops its target when it next chooses. With checkNumTargeters the
+    /// answer is no while the target still has room for another targeter.
+    bool ShouldWeKickLowPriorityTargeter(int memberIdActor, int targetIdActor, float score, bool doIt,
+                                         bool checkNumTargeters);
     /// The targeter may be -1.
     virtual bool CanBeTargeted(int targetIdActor, int targeterIdActor) const;
     /// Chooses the member's target among what it knows, which is sorted with the greatest threat first.

@@ -9,6 +9,8 @@
 struct SquadMember {
     bool _pHasTarget() const { return _idActorTarget != -1; }
 
+    /// Set when a member that scores this member's target far higher should take its place.
+    bool _waitingToKick = false;
     bool _isAttacking = false;
     int _idActorMember = -1;
     int _idActorTarget = -1;

@@ -113,38 +113,45 @@ void TacticFormation::PlaceInMeleeSlots(Plan& plan, MeleeChooser choose) {
 void TacticFormation::PlaceByPreference(Plan& plan, int maxInObstacleRegion) {
     int placed = 0;
     for (size_t i = plan.targeters.size(); i-- > 0 && placed < maxInObstacleRegion;) {
-        const BehaveRootBike* root = RootOf(*plan.targeters[i]);
+        const Bike bike = plan.targeters[i];
+        const BehaveRootBike* root = RootOf(*bike);
         if (root && !root->_pWantsObstacleCombat() && !root->_pForceObstacleCombat()) continue;
-        if (PlaceInNearestSlot(plan, plan.targeters[i], Region::OBSTACLE)) ++placed;
+        if (PlaceInSlot(plan, bike, Region::OBSTACLE, GetClosestRegion3PosToTargeter(plan, *bike))) ++placed;
     }
     for (size_t i = plan.targeters.size(); i-- > 0;) {
-        const BehaveRootBike* root = RootOf(*plan.targeters[i]);
+        const Bike bike = plan.targeters[i];
+        const BehaveRootBike* root = RootOf(*bike);
         if (root && !root->_pWantsRangedCombat() && !root->_pForceRangedCombat()) continue;
-        PlaceInNearestSlot(plan, plan.targeters[i], Region::RANGED);
+        PlaceInSlot(plan, bike, Region::RANGED, GetClosestRegion2PosToTargeter(plan, *bike));
     }
 }
 
 void TacticFormation::PlaceRemaining(Plan& plan, std::initializer_list<int> regions) {
     for (const Bike bike : std::vector(plan.targeters)) {
         for (const int region : regions) {
-            if (PlaceInNearestSlot(plan, bike, region)) break;
+            if (PlaceInSlot(plan, bike, region, GetClosestFreeSlot(plan, *bike, region))) break;
         }
     }
 }
 
-bool TacticFormation::PlaceInNearestSlot(Plan& plan, Bike bike, int region) {
+int TacticFormation::GetClosestFreeSlot(const Plan& plan, const ActorLogicBike& targeter, int region) const {
     const auto offsets = _slots[region - 1].offsets;
-    std::optional<size_t> nearest;
+    int nearest = -1;
     float least = Infinity;
     for (size_t slot = 0; slot < offsets.size(); ++slot) {
-        const float distanceSqrd = (plan.target._pPosition() + offsets[slot] - bike->_pPosition()).LengthSquared();
+        const float distanceSqrd = (plan.target._pPosition() + offsets[slot] - targeter._pPosition()).LengthSquared();
         if (!plan.slots.In(region)[slot] && distanceSqrd < least) {
             least = distanceSqrd;
-            nearest = slot;
+            nearest = static_cast<int>(slot);
         }
     }
-    if (nearest) Place(plan, bike, region, *nearest);
-    return nearest.has_value();
+    return nearest;
+}
+
+bool TacticFormation::PlaceInSlot(Plan& plan, Bike bike, int region, int slot) {
+    if (slot < 0) return false;
+    Place(plan, bike, region, static_cast<size_t>(slot));
+    return true;
 }
 
 void TacticFormation::Place(Plan& plan, Bike bike, int region, size_t slot) {

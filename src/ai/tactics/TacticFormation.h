@@ -60,9 +60,20 @@ protected:
     /// From the first targeter to the last, each in the first of the regions that has room.
     void PlaceRemaining(Plan& plan, std::initializer_list<int> regions);
 
+    /// The free ranged slot whose point is nearest the targeter, or -1 when all are taken.
+    int GetClosestRegion2PosToTargeter(const Plan& plan, const ActorLogicBike& targeter) const {
+        return GetClosestFreeSlot(plan, targeter, Region::RANGED);
+    }
+    /// The free obstacle slot whose point is nearest the targeter, or -1 when all are taken.
+    int GetClosestRegion3PosToTargeter(const Plan& plan, const ActorLogicBike& targeter) const {
+        return GetClosestFreeSlot(plan, targeter, Region::OBSTACLE);
+    }
+
 private:
-    /// False when the region is full.
-    bool PlaceInNearestSlot(Plan& plan, Bike bike, int region);
+    /// Ties go to the lower slot; -1 when the region is full.
+    int GetClosestFreeSlot(const Plan& plan, const ActorLogicBike& targeter, int region) const;
+    /// False for slot -1.
+    bool PlaceInSlot(Plan& plan, Bike bike, int region, int slot);
     void Place(Plan& plan, Bike bike, int region, size_t slot);
 
     std::array<Slots, 3> _slots;

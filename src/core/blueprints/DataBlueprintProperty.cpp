@@ -60,7 +60,7 @@ void DataBlueprintProperty::Initialize(const IBlueprint& owner) {
 
 void DataBlueprintProperty::InitialiseCachedValues() {
     // Scalars are read afresh each time, so their resources need not be loaded yet.
-    if (_isArray) GetValues(_cachedValues, true);
+    if (_isArray) _cachedValues.InitialiseValues(*this);
 }
 
 Value DataBlueprintProperty::_pValue() const {

@@ -23,7 +23,20 @@ public:
         virtual const IDataBlueprintList* _pBlueprintList() const = 0;
     };
 
-    using CachedObjectList = std::vector<engine::Value>;
+    /// The values of an array property as they read back, for reading only.
+    class CachedObjectList {
+    public:
+        /// Reads the property's values back again.
+        void InitialiseValues(const DataBlueprintProperty& property) { property.GetValues(_listImpl, true); }
+
+        const engine::Value& operator[](size_t index) const { return _listImpl[index]; }
+        size_t size() const { return _listImpl.size(); }
+        auto begin() const { return _listImpl.begin(); }
+        auto end() const { return _listImpl.end(); }
+
+    private:
+        std::vector<engine::Value> _listImpl;
+    };
     using DValueTransform = engine::Value (*)(const engine::Value& stored);
 
     void OnBlueprintManagerInitialise(const IBlueprint& owner) { Initialize(owner); }

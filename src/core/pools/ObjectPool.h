@@ -57,7 +57,7 @@ public:
     void Size(int newSize) { SetSize(newSize); }
     /// Shrinking disposes of the free objects first, then of the active ones, the newest first in both.
     void SetSize(int newSize) {
-        while (Size() < newSize) _freeList.push_back(_internalAlloc ? _internalAlloc() : T());
+        while (Size() < newSize) InitListNode(_internalAlloc ? _internalAlloc() : T());
         while (Size() > std::max(newSize, 0)) {
             if (_freeList.empty()) FreeNode(std::prev(_activeList.end()));
             T obj = std::move(_freeList.back());
@@ -73,6 +73,8 @@ public:
     std::vector<T> ActiveObjects() const { return {_activeList.begin(), _activeList.end()}; }
 
 protected:
+    /// Puts a new object in a node at the end of the free list.
+    virtual Node InitListNode(T obj) { return _freeList.insert(_freeList.end(), std::move(obj)); }
     /// The object's node, or the end of the active list when it is not active.
     virtual Node GetActiveListNode(const T& obj) { return std::find(_activeList.begin(), _activeList.end(), obj); }
     virtual void OnActiveChanged(Node /*node*/, bool /*isActive*/) {}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/Global.h"
 #include "engine/base/Text.h"
 
 using namespace engine;
@@ -13,7 +14,6 @@ constexpr std::array<std::string_view, 5> _fileSizeSuffixes = {"B", "KB", "MB", 
 
 bool IsUpper(int c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(int c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 bool StartsWord(char previous, char current, char next) {
     return previous != '_' && next != '_' && IsUpper(current) && (IsLower(next) || IsLower(previous));
@@ -22,10 +22,10 @@ bool StartsWord(char previous, char current, char next) {
 }  // namespace
 
 std::string Utils::MakeSafeIDStr(std::string_view text, int maxLength) {
-    std::string id;
-    for (const char16_t unit : ToUtf16(text)) {
-        id += IsUpper(unit) || IsLower(unit) || IsDigit(unit) ? static_cast<char>(unit) : '_';
-    }
+    // One character a 16-bit unit, so that each unit outside ASCII becomes one '_'.
+    std::string units;
+    for (const char16_t unit : ToUtf16(text)) units += unit < 0x80 ? static_cast<char>(unit) : '\x7f';
+    const std::string id = std::regex_replace(units, engine::Global<MakeSafeIDStrVars>()._invalidCharRegex, "_");
     return maxLength < 0 ? id : id.substr(0, maxLength);
 }
 

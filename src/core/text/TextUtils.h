@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,11 @@
 namespace Utils {
 
 inline constexpr char DEFAULT_WILD_CARD_CHAR = '*';
+
+/// What MakeSafeIDStr needs, made on its first call.
+struct MakeSafeIDStrVars {
+    std::regex _invalidCharRegex{"[^a-zA-Z0-9_]"};
+};
 
 /// Puts '_' for each 16-bit unit that is not an ASCII letter or digit. A negative length is no limit.
 std::string MakeSafeIDStr(std::string_view text, int maxLength = -1);

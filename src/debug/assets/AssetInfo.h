@@ -36,6 +36,11 @@ std::string GetTextureFormat(engine::Ref<const engine::Texture> texture);
 /// Each kind adds its AssetType and Matches. Memory sizes play no part in matching.
 struct AssetInfo {
     explicit AssetInfo(const engine::Asset& asset);
+    AssetInfo(const AssetInfo& other) { other.ProcessGetClone(*this); }
+    AssetInfo& operator=(const AssetInfo& other) {
+        other.ProcessGetClone(*this);
+        return *this;
+    }
     virtual ~AssetInfo() = default;
 
     virtual float SizeForComparison() const { return static_cast<float>(_memSize); }
@@ -50,6 +55,14 @@ struct AssetInfo {
     int64_t _memSize;  // bytes, of one asset
     int _count = 1;    // in a difference, the signed change
 
+protected:
+    /// Copies what every kind has; each kind's copy adds its own fields.
+    void ProcessGetClone(AssetInfo& clone) const {
+        clone._name = _name;
+        clone._memSize = _memSize;
+        clone._count = _count;
+    }
+
 private:
     /// What follows the count and the size.
     virtual std::string Details() const = 0;
@@ -59,6 +72,8 @@ struct AssetInfo_Texture : AssetInfo {
     using AssetType = engine::Texture;
 
     explicit AssetInfo_Texture(const AssetType& texture);
+    /// Whether this line stands for that asset too.
+    bool DoesAssetBelong(const AssetType& asset) const { return Matches(AssetInfo_Texture(asset)); }
     bool Matches(const AssetInfo_Texture& other) const;
     std::string Details() const override;
 
@@ -71,6 +86,8 @@ struct AssetInfo_Shader : AssetInfo {
     using AssetType = engine::Shader;
 
     explicit AssetInfo_Shader(const AssetType& shader);
+    /// Whether this line stands for that asset too.
+    bool DoesAssetBelong(const AssetType& asset) const { return Matches(AssetInfo_Shader(asset)); }
     bool Matches(const AssetInfo_Shader& other) const { return _name == other._name; }
     std::string Details() const override { return NameString(); }
 };
@@ -79,6 +96,8 @@ struct AssetInfo_AudioClip : AssetInfo {
     using AssetType = engine::AudioClip;
 
     explicit AssetInfo_AudioClip(const AssetType& clip);
+    /// Whether this line stands for that asset too.
+    bool DoesAssetBelong(const AssetType& asset) const { return Matches(AssetInfo_AudioClip(asset)); }
     bool Matches(const AssetInfo_AudioClip& other) const;
     float SizeForComparison() const override { return _length; }
     std::string Details() const override;
@@ -92,6 +111,8 @@ struct AssetInfo_Mesh : AssetInfo {
     using AssetType = engine::Mesh;
 
     explicit AssetInfo_Mesh(const AssetType& mesh);
+    /// Whether this line stands for that asset too.
+    bool DoesAssetBelong(const AssetType& asset) const { return Matches(AssetInfo_Mesh(asset)); }
     bool Matches(const AssetInfo_Mesh& other) const;
     std::string Details() const override;
 
@@ -103,6 +124,8 @@ struct AssetInfo_Material : AssetInfo {
     using AssetType = engine::Material;
 
     explicit AssetInfo_Material(const AssetType& material);
+    /// Whether this line stands for that asset too.
+    bool DoesAssetBelong(const AssetType& asset) const { return Matches(AssetInfo_Material(asset)); }
     bool Matches(const AssetInfo_Material& other) const;
     std::string Details() const override;
 

@@ -45,11 +45,11 @@ std::vector<Info> GetAssetInfos(const Objects& objects) {
     for (const Ref<Object> object : objects) {
         const auto asset = object.As<typename Info::AssetType>();
         if (!asset) continue;
-        const Info info(*asset);
-        if (Info* known = FindMatch(infos, info)) {
-            known->_count++;
+        const auto owner = std::ranges::find_if(infos, [&](const Info& info) { return info.DoesAssetBelong(*asset); });
+        if (owner != infos.end()) {
+            owner->_count++;
         } else {
-            infos.push_back(info);
+            infos.emplace_back(*asset);
         }
     }
     return Sorted(std::move(infos));

@@ -17,6 +17,7 @@ namespace {
 // In the store each type's number is followed by one of these letters, chosen at random.
 constexpr char SAVE_DATA_SEPARATOR_CHAR_MIN = 'a';
 constexpr char SAVE_DATA_SEPARATOR_CHAR_MAX = 'f';
+constexpr size_t INITIAL_STRING_BUILDER_CAPACITY = 32;
 
 struct ParkedStatics {
     std::vector<Parked::VehicleType> _sPlayerUnlockedVehicles;
@@ -51,6 +52,7 @@ void Parked::LoadPlayerUnlockedVehicles() {
 
 void Parked::SavePlayerUnlockedVehicles() {
     std::string text;
+    text.reserve(INITIAL_STRING_BUILDER_CAPACITY);
     for (const VehicleType type : Unlocked()) {
         text += std::to_string(static_cast<int>(type));
         text += static_cast<char>(Random::Range(SAVE_DATA_SEPARATOR_CHAR_MIN, SAVE_DATA_SEPARATOR_CHAR_MAX + 1));

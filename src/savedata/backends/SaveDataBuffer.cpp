@@ -20,6 +20,8 @@ constexpr std::string_view SERIALIZED_DATA_HEADER_PREFIX = "SaveDataBuffer:";
 constexpr char SERIALIZED_DATA_HEADER_TERMINATOR = ':';
 constexpr char SERIALIZED_NULL[] = "null";
 constexpr char TYPE_VALUE_SEPARATOR = '~';
+/// Every character that may end a type's name; only the first one found splits.
+constexpr std::array<char, 1> TYPE_VALUE_SEPARATOR_ARRAY = {TYPE_VALUE_SEPARATOR};
 
 SimpleDataSerializer PairSerializer() { return {'&', '=', SERIALIZED_NULL}; }
 
@@ -53,7 +55,8 @@ std::string SerializeTypeAndValue(const TypeAndValue& entry) {
 std::optional<TypeAndValue> DeserializeTypeAndValue(const std::string& text) {
     if (text.empty()) return Fail("DeserializeTypeAndValue: Null or empty typeAndValueStr");
 
-    const size_t cut = text.find(TYPE_VALUE_SEPARATOR);
+    const size_t cut =
+        text.find_first_of(std::string_view(TYPE_VALUE_SEPARATOR_ARRAY.data(), TYPE_VALUE_SEPARATOR_ARRAY.size()));
     const std::string typeText = text.substr(0, cut);
     const auto type = ParseName<EValueTypeID>(typeText);
     if (!type) return Fail("DeserializeTypeAndValue: Failed to parse type string: " + typeText);

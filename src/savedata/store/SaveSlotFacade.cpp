@@ -30,11 +30,17 @@ Slots& TheSlots() { return Global<Slots>(); }
 
 void LogError(const std::string& message) { Log::Error(SaveSlotFacade::LOG_TAG + message); }
 
+// The stored current number, and the stored numbers of the slots that hold data, as "0|2".
+int _pCurrSlotIdx() { return TheSlots()._currSlotIdx._pValue(); }
+void _pCurrSlotIdx(int slotIdx) { TheSlots()._currSlotIdx._pValue(slotIdx); }
+std::string _pSlotIdxListAsStr() { return TheSlots()._slotIdxListAsStr._pValue(); }
+void _pSlotIdxListAsStr(const std::string& text) { TheSlots()._slotIdxListAsStr._pValue(text); }
+
 std::vector<int>& _pSlotIdxList() {
     auto& list = TheSlots()._slotIdxList;
     if (list) return *list;
     list.emplace();
-    const std::string text = TheSlots()._slotIdxListAsStr._pValue();
+    const std::string text = _pSlotIdxListAsStr();
     if (text.empty()) return *list;
     for (const std::string& part : Split(text, '|')) {
         const std::optional<int> slotIdx = TryParseInt(part);
@@ -52,7 +58,7 @@ std::vector<int>& _pSlotIdxList() {
 void StoreSlotIdxList() {
     std::vector<std::string> parts;
     for (const int slotIdx : _pSlotIdxList()) parts.push_back(ToText(slotIdx));
-    TheSlots()._slotIdxListAsStr._pValue(Join(parts, "|"));
+    _pSlotIdxListAsStr(Join(parts, "|"));
 }
 
 std::string GroupId(int slotIdx) { return "slot" + ToText(slotIdx); }
@@ -106,13 +112,13 @@ void SaveSlotFacade::SetBackend(const BackendParams& backendParams) {
     _pCurrSlotData();
 }
 
-int SaveSlotFacade::_pCurrentSlot() { return TheSlots()._currSlotIdx._pValue(); }
+int SaveSlotFacade::_pCurrentSlot() { return _pCurrSlotIdx(); }
 
 void SaveSlotFacade::SetCurrentSlot(int newSlotIdx, bool forceChanged) {
     const int oldSlotIdx = _pCurrentSlot();
     if (newSlotIdx == oldSlotIdx && !forceChanged) return;
     Slots* slots = &TheSlots();
-    slots->_currSlotIdx._pValue(newSlotIdx);
+    _pCurrSlotIdx(newSlotIdx);
 
     if (const Group old = FindSlotData(oldSlotIdx)) {
         old->_OnSave.RemoveAll(slots);

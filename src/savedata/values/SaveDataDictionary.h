@@ -34,8 +34,7 @@ public:
           _valueToString(std::move(valueToString)),
           _tryParseKey(std::move(tryParseKey)),
           _tryParseValue(std::move(tryParseValue)) {
-        this->SetItemStringFunctions([this](const std::string& text) { return TryParsePair(text); },
-                                     [this](const Pair& pair) { return PairToString(pair); });
+        Construct();
     }
 
     /// Throws std::out_of_range for a missing key.
@@ -91,6 +90,12 @@ public:
     bool Remove(const Pair& pair) override { return Contains(pair) && Remove(pair.first); }
 
 private:
+    /// The list reads and writes its items as pairs.
+    void Construct() {
+        this->SetItemStringFunctions([this](const std::string& text) { return TryParsePair(text); },
+                                     [this](const Pair& pair) { return PairToString(pair); });
+    }
+
     std::map<KeyT, ValueT>& Dict() {
         this->CheckInitLoad();
         return _dictImpl;

@@ -69,6 +69,7 @@ public:
     Iterator end() { return Items().end(); }
 
 protected:
+    const std::string& _pNullStr() const { return _nullStr; }
     void SetItemStringFunctions(DTryParseItem tryParseItem, DItemToString itemToString) {
         _tryParseItem = std::move(tryParseItem);
         _itemToString = std::move(itemToString);
@@ -89,7 +90,7 @@ protected:
     std::string TextOf(const T& value, const std::function<std::string(const T&)>& toString = nullptr) const {
         if (toString) return toString(value);
         if constexpr (requires { value.has_value(); }) {
-            return value ? TextOf(*value) : _nullStr;
+            return value ? TextOf(*value) : _pNullStr();
         } else if constexpr (requires { engine::ToText(value); }) {
             return engine::ToText(value);
         } else {
@@ -102,6 +103,9 @@ private:
         if (index < 0 || index >= limit) throw std::out_of_range("SaveDataList: index out of range");
     }
 
+    NullableText _pSaveDataString() { return _saveDataString._pValue(); }
+    void _pSaveDataString(const std::string& text) { _saveDataString._pValue(text); }
+
     std::vector<ItemT>& Items() {
         CheckInitLoad();
         return _listImpl;
@@ -110,12 +114,12 @@ private:
     void SaveList() {
         std::string text;
         for (const ItemT& item : _listImpl) text += TextOf(item, _itemToString) + _itemSeparator;
-        _saveDataString._pValue(text);
+        _pSaveDataString(text);
     }
 
     void LoadList() {
         Clear();
-        const std::vector<std::string> parts = engine::Split(_saveDataString._pValue().value_or(""), _itemSeparator);
+        const std::vector<std::string> parts = engine::Split(_pSaveDataString().value_or(""), _itemSeparator);
         for (size_t i = 0; i < parts.size(); ++i) {
             if (parts[i].empty()) continue;
             const std::optional<ItemT> item = _tryParseItem(parts[i]);

@@ -104,6 +104,7 @@ void Screen_HUD::OnShowScreen() {
             GlobalDefines::_stopWatch().Stop();
             Follow("Results");
         });
+        game->onTimeAwarded.Add(this, &Screen_HUD::OnTimeAwarded);
         game->_onStudsCollected.Add(this, &Screen_HUD::OnStudCollected);
     }
     TargetMarker::_OnTargetLock().Add(this, &Screen_HUD::OnTargetAcquired);
@@ -125,6 +126,7 @@ void Screen_HUD::OnExitScreen() {
     MissionManager::_onMissionProgressMilestone().RemoveAll(this);
     if (const auto game = GameController::_pInstance()) {
         game->sm._onStateChanged.RemoveAll(this);
+        game->onTimeAwarded.RemoveAll(this);
         game->_onStudsCollected.RemoveAll(this);
     }
     TargetMarker::_OnTargetLock().RemoveAll(this);

@@ -65,6 +65,8 @@ private:
 
     void OnMissionCompleted(engine::Ref<AMission> mission) { MissionToastPopup(mission); }
     void OnMissionProgressMilestone(engine::Ref<AMission> mission, float) { MissionToastPopup(mission); }
+    /// Shows nothing: the time bonus is never awarded.
+    void OnTimeAwarded(float /*time*/, engine::Vector3 /*worldPos*/) {}
     void OnStudCollected(int numCollected);
     void OnTargetAcquired();
     void GyroUpdated();

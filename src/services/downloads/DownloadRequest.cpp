@@ -93,6 +93,7 @@ void DownloadRequest::StartLocalRead() {
     const std::string url = LocalUrl(localFilePath, streamingFilePath);
     Log("Downloading from Local file path [" + url + "]");
     _motivaWebRequest = HttpRequest::Get(url);
+    CreateDownloadHandler();
     _motivaWebRequest->Send();
 }
 
@@ -109,9 +110,25 @@ void DownloadRequest::StartRemoteTransfer() {
                                               : HttpRequest::Post(_requestURL, _postData, "application/json");
     }
     for (const auto& [name, value] : formHeaders) _motivaWebRequest->SetHeader(name, value);
+    CreateDownloadHandler();
     // The client would also read files, which is not what a remote address may ask for.
     ToLower(_requestURL).starts_with("http") ? _motivaWebRequest->Send() : _motivaWebRequest->Abort();
     Log("Request sent [" + _requestURL + "]");
+}
+
+void DownloadRequest::CreateDownloadHandler() {
+    if (!_motivaWebRequest) return engine::Log::Error("[DownloadRequest] _motivaWebRequest is null");
+    switch (_assetTypeExpected) {
+        case EDownloadAssetType::ASSET_BUNDLE:
+            _downloadHandler = [this](const std::string& body) { _assetBundleFromMotivaWebRequest = body; };
+            break;
+        case EDownloadAssetType::TEXTURE:
+            _downloadHandler = [this](const std::string& body) {
+                _texture = Texture::Decode({reinterpret_cast<const uint8_t*>(body.data()), body.size()});
+            };
+            break;
+        default: _downloadHandler = nullptr;
+    }
 }
 
 void DownloadRequest::BeginPolling() {
@@ -174,10 +191,7 @@ void DownloadRequest::ReceiveResponse() {
     for (const auto& [name, value] : transfer.ResponseHeaders()) {
         if (!FindHeader(name)) _responseHeaders.emplace_back(name, value);
     }
-    if (_assetTypeExpected == EDownloadAssetType::ASSET_BUNDLE) _assetBundleFromMotivaWebRequest = body;
-    if (_assetTypeExpected == EDownloadAssetType::TEXTURE) {
-        _texture = Texture::Decode({reinterpret_cast<const uint8_t*>(body.data()), body.size()});
-    }
+    if (_downloadHandler) _downloadHandler(body);
 
     // A body that is rejected must not reach the cache.
     if (transfer.ResponseCode() == 206) return RetryOrFail("Download had response code 206 ( partial content )");

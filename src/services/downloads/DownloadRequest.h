@@ -1,6 +1,7 @@
 /// One fetch of one resource, from the web or from a local copy, with retries and a disk cache.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/collections/NamedList.h"
@@ -41,6 +42,8 @@ public:
     static constexpr float DEFAULT_TIMEOUT = 2.5f;
     static constexpr const char* URL_FILENAME_PARTS_TO_REPLACE[] = {"://", ".", "/", "?", "&", "="};
     static constexpr const char* URL_FILENAME_REPLACEMENT = "_";
+    static constexpr const char* IMAGE_FILE_EXTENSIONS[] = {"png",  "jpeg", "jpg", "bmp", "gif",
+                                                            "tiff", "ppm",  "pgm", "pbm", "pnm"};
 
     DownloadRequest();
     ~DownloadRequest() override;
@@ -133,6 +136,8 @@ private:
     void StartRemoteTransfer();
     void StartLocalRead();
     std::string LocalUrl(const std::string& persistentPath, const std::string& streamingPath) const;
+    /// Decides how the running transfer's body is read, by the kind expected.
+    void CreateDownloadHandler();
     void BeginPolling();
     void Update();
     bool HasStalled(const engine::HttpRequest& transfer);
@@ -180,6 +185,8 @@ private:
     std::unique_ptr<engine::HttpRequest> _localHeaderInfoDownload_MotivaWebRequest;
     NullableText _assetBundleFromMotivaWebRequest;
     std::unique_ptr<engine::Texture> _texture;
+    /// None for text, which is the body as it came.
+    std::function<void(const std::string& body)> _downloadHandler;
 };
 
 class DownloadRequest_LocalOnly : public DownloadRequest {

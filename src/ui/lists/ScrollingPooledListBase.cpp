@@ -13,6 +13,7 @@ using namespace engine;
 namespace TavrinEngine {
 namespace {
 
+constexpr Vector2 VECTOR2_CENTRE{0.5f, 0.5f};
 constexpr Vector2 VECTOR2_BOTTOM_LEFT{0, 0};
 constexpr Vector2 VECTOR2_LEFT{0, 0.5f};
 constexpr Vector2 VECTOR2_TOP_LEFT{0, 1};
@@ -27,6 +28,8 @@ void SetShown(Ref<SceneObject> cell, bool isShown) {
 }
 
 }  // namespace
+
+const ScrollingPooledListBase::ActiveElementUI ScrollingPooledListBase::NULL_ACTIVE_ELEMENT_UI{};
 
 void ScrollingPooledListBase::Padding::Describe(Type<Padding>& type) {
     type.Field("left", &Padding::left)
@@ -79,7 +82,12 @@ void ScrollingPooledListBase::AnchorToLeadingEdge(Ref<RectTransform> rect) const
 }
 
 void ScrollingPooledListBase::CreateUIStructure() {
-    if (!_scrollRectTrans) _scrollRectTrans = RectTransform::Of(SceneObject::Create("ScrollRect", Owner()));
+    if (!_scrollRectTrans) {
+        _scrollRectTrans = RectTransform::Of(SceneObject::Create("ScrollRect", Owner()));
+        _scrollRectTrans->SetPivot(VECTOR2_CENTRE);
+        _scrollRectTrans->SetAnchors(VECTOR2_BOTTOM_LEFT, VECTOR2_TOP_RIGHT);
+        _scrollRectTrans->SetOffsets({}, {});
+    }
     if (!_contentTrans) {
         _contentTrans = RectTransform::Of(SceneObject::Create("Content", _scrollRectTrans->Owner()));
         _contentTrans->SetPivot(IsVertical() ? VECTOR2_TOP : VECTOR2_LEFT);
@@ -225,7 +233,7 @@ void ScrollingPooledListBase::DestroyActiveElementUI(size_t slot) {
     const ActiveElementUI active = _activeElementUIs[slot];
     if (active._idx < 0) return;
     if (_ownerInt) _ownerInt->UninitialiseElementUI(active._go, active._idx);
-    _activeElementUIs.at(slot) = {};
+    _activeElementUIs.at(slot) = NULL_ACTIVE_ELEMENT_UI;
     FreeElementUI(active._go);
 }
 

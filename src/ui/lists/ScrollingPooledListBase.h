@@ -52,6 +52,8 @@ private:
         Cell _go;
         int _idx = -1;
     };
+    /// A slot that shows no item.
+    static const ActiveElementUI NULL_ACTIVE_ELEMENT_UI;
 
     static void ShowElementUI(Cell cell);
     static void HideElementUI(Cell cell);

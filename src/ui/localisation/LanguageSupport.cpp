@@ -54,7 +54,8 @@ std::map<ELanguage, Family> CreateLanguageFamilies() {
         families.erase(found);
         return family;
     };
-    for (const ELanguage language : EnumUtils::CreateValueArray<ELanguage>()) {
+    const std::vector<ELanguage> LANGUAGES = EnumUtils::CreateValueArray<ELanguage>();
+    for (const ELanguage language : LANGUAGES) {
         Family family = take(language);
         if (PARENT_LANGUAGES.contains(language)) {
             for (const ELanguage relative : take(PARENT_LANGUAGES.at(language))) {
@@ -121,7 +122,9 @@ bool LanguageSupport::TryGetLanguageFamily(ELanguage language, std::vector<ELang
 }
 
 void LanguageSupport::CheckMotivaLanguageSupport() {
-    for (const SystemLanguage system : EnumUtils::CreateValueArray<SystemLanguage>({SystemLanguage::Unknown})) {
+    const std::vector<SystemLanguage> MOTIVA_LANGUAGES =
+        EnumUtils::CreateValueArray<SystemLanguage>({SystemLanguage::Unknown});
+    for (const SystemLanguage system : MOTIVA_LANGUAGES) {
         const std::string name = EnumName(system);
         ELanguage own{};
         if (!TryGetLanguageFromName(name, own)) {

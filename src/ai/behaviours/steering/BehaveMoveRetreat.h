@@ -3,7 +3,8 @@
 
 #include "ai/behaviours/steering/BehaveSteering.h"
 
-enum class eRetreatState { MR_UNSET, MR_MOVING };
+/// A retreat never finishes: the bike stays behind until it is taken away.
+enum class eRetreatState { MR_UNSET, MR_MOVING, MR_FINISHED };
 
 class BehaveMoveRetreat : public BehaveWithStates<eRetreatState, BehaveSteering> {
 public:

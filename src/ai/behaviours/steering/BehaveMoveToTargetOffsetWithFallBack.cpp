@@ -12,6 +12,11 @@ bool BehaveMoveToTargetOffsetWithFallBack::_pHasMovementOffsetAndFallback() cons
     return _offset != Vector3::Zero() && _offsetFallback != Vector3::Zero();
 }
 
+bool BehaveMoveToTargetOffsetWithFallBack::_pHasTargetBike() const {
+    const Ref<ActorLogicBase> target = Target();
+    return target && ActorDataBike::GetRoadDataForBike(target->_pIdActor());
+}
+
 void BehaveMoveToTargetOffsetWithFallBack::SetOffsetAndFallback(Vector3 offset, Vector3 offsetFallback) {
     _offset = offset;
     _offsetFallback = offsetFallback;
@@ -26,9 +31,9 @@ void BehaveMoveToTargetOffsetWithFallBack::UpdateState() {
         if (_pHasMovementOffsetAndFallback() && _pBrainBike()->_pRoadData()) SwitchToState(MTTOWF_MOVING_TO_OFFSET);
         return;
     }
+    if (!_pHasTargetBike()) return SwitchToState(MTTOWF_UNSET);
     const Ref<ActorLogicBase> target = Target();
-    const RoadData* road = target ? ActorDataBike::GetRoadDataForBike(target->_pIdActor()) : nullptr;
-    if (!road) return SwitchToState(MTTOWF_UNSET);
+    const RoadData* road = ActorDataBike::GetRoadDataForBike(target->_pIdActor());
 
     const Vector3 origin = target->_pTargetPos();
     const float slotX = origin.x + _offset.x;

@@ -23,6 +23,8 @@ public:
 
     int _pBehaviourType() const override { return ID; }
     bool _pHasMovementOffsetAndFallback() const;
+    /// The target is there, and on a road.
+    bool _pHasTargetBike() const;
 
     void SetOffsetAndFallback(engine::Vector3 offset, engine::Vector3 offsetFallback);
 

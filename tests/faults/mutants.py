@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Breaks the game on purpose, one fault at a time, and shows which test or bot notices.
+
+Each fault is a small edit of one source file. The tree is copied once to a scratch folder and built there; then each
+fault is applied, built, put through ctest and the bots, and taken back. A fault that nothing catches is a hole in the
+checks, and the run fails. An edit that no longer matches its file fails too: mend the fault's pattern, not the game.
+
+Slow (a few minutes a fault, most of it the bots), so it is run by hand, not by CI.
+"""
+import argparse
+import concurrent.futures
+import dataclasses
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+@dataclasses.dataclass
+class Fault:
+    name: str
+    file: str
+    pattern: str  # a regular expression that must match exactly once
+    replacement: str
+
+
+FAULTS = [
+    # Combat
+    Fault("the player takes no damage from other actors", "src/actors/bike/BikeHealth.cpp",
+          r"if \(ControllerGameFeatures::_pGodModePlayer\(\)\) return;",
+          "if (ControllerGameFeatures::_pGodModePlayer() || damagerActorId != -1) return;"),
+    Fault("the player's sword does no damage", "src/actors/weapons/HitBox.cpp",
+          r"damage \+= cards->_katanaBonusDamage;", "damage = 0;"),
+    Fault("a blow is reckoned but never dealt", "src/actors/weapons/HitBox.cpp",
+          r"_ownerActor->TakeDamage\(damage,", "if (!attacker->_pIsPlayer()) _ownerActor->TakeDamage(damage,"),
+    Fault("enemies never attack", "src/ai/behaviours/attacks/BehaveAttack.cpp",
+          r"if \(IsAble\(\) && _ownerBrain->_pHasTargetValid\(\)\) SwitchToState\(A_HASTARGET\);", ""),
+    Fault("no enemy spawns", "src/ride/encounters/ControllerSpawnerEnemy.cpp",
+          r"(void ControllerSpawnerEnemy::SpawnEntityFromList\(\) \{)", r"\1 return;"),
+    Fault("stars are never used up", "src/actors/weapons/WeaponRanged.cpp", r"--_ammo;", ""),
+    Fault("a health pickup does not heal", "src/actors/pickups/ActorLogicPickup.cpp",
+          r"bike\.Heal\(amount \+", "bike.Heal(0 * amount +"),
+    Fault("a health card has no effect", "src/progression/cards/Modifiers.cpp",
+          r"Totals\(\)\._maxHealthBonus \+= _healthBonus;", ""),
+    # Rewards and prices
+    Fault("no studs for the distance ridden", "src/screens/results/Screen_Results.cpp",
+          r"studsCollected \+ ToInt\(distance \* _distanceToStudsConversion\)", "studsCollected"),
+    Fault("no blind bag on a level-up", "src/progression/experience/ExperienceManager.cpp",
+          r"_blindBags = isFirstLesson \? 1 : SavedRecord::Add\(_blindBags, 1\);", ""),
+    Fault("no reward for an achievement", "src/progression/achievements/AAchievement.cpp",
+          r"StudsManager::_pInstance\(\)->RewardStuds\(_reward, false\);", ""),
+    Fault("bikes are free", "src/screens/menu/Screen_Start.cpp",
+          r"SpendStuds\(bike\._pCost\)", "SpendStuds(0)"),
+    Fault("a card's level-up is free", "src/progression/cards/Module.cpp",
+          r"wallet->RewardStuds\(-cost, false\);", ""),
+    # Records
+    Fault("the ride's end event always counts no sword hits", "src/progression/analytics/ProjectAnalyticsFacade.cpp",
+          r'\{"sword_hit", run\._pSwordHits\}', '{"sword_hit", 0}'),
+    Fault("saves are silently not written", "src/engine/storage/StoreFile.cpp",
+          r'Execute\(database, "COMMIT"\);', 'Execute(database, "ROLLBACK");'),
+    Fault("tutorial checkpoints are not saved", "src/ride/tutorial/ControllerFtue.cpp",
+          r"KeyValueStore::SetInt\(SAVE_KEY, static_cast<int>\(state\)\);", ""),
+    # The machine
+    Fault("pause does not freeze the ride", "src/ride/GameController.cpp",
+          r"Time::SetScale\(value \? 0 : 1\);", ""),
+    Fault("meshes are never drawn", "src/engine/render/MeshRenderer.cpp",
+          r"if \(!_mesh \|\| !list\.ShowsLayer\(layer\)\) return;", "return;"),
+    Fault("sounds are never played", "src/engine/audio/AudioSource.cpp",
+          r"if \(!clip \|\| !IsActiveAndEnabled\(\)\) return;", "return;"),
+]
+
+BOTS = [
+    ["ride", "--seconds", "180"],
+    ["first-launch"],
+    ["tutorial-resume"],
+    ["tour"],
+    ["career"],
+    ["monkey", "--seconds", "180"],
+]
+
+
+def run(command, cwd, timeout):
+    """True when the command ends well; else the last line it printed."""
+    try:
+        done = subprocess.run(command, cwd=cwd, capture_output=True, text=True, errors="replace", timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return f"no end within {timeout} s"
+    if done.returncode == 0:
+        return True
+    lines = [line for line in (done.stderr + done.stdout).splitlines() if line.strip()]
+    return lines[-1][:160] if lines else f"exit {done.returncode}"
+
+
+def build(tree, jobs):
+    for command in (["cmake", "--preset", "release", "--log-level=WARNING"],
+                    ["cmake", "--build", "--preset", "release", "--parallel", str(jobs)]):
+        outcome = run(command, tree, 3600)
+        if outcome is not True:
+            return outcome
+    return True
+
+
+def checks(tree, jobs):
+    """Each check's outcome, by name."""
+    tasks = {"ctest": ["ctest", "--preset", "release", "--parallel", str(jobs), "--timeout", "300"]}
+    for bot in BOTS:
+        profile = tree / "build" / "mutant-profiles" / bot[0]
+        shutil.rmtree(profile, ignore_errors=True)
+        tasks[bot[0]] = [str(tree / "build" / "playtest"), *bot, "--profile", str(profile)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(2, jobs // 2)) as pool:
+        futures = {name: pool.submit(run, command, tree, 1800) for name, command in tasks.items()}
+        return {name: future.result() for name, future in futures.items()}
+
+
+def copy_tree(scratch):
+    """The sources as they stand, without builds or history; the scratch build is kept between runs."""
+    scratch.mkdir(parents=True, exist_ok=True)
+    listed = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"], cwd=ROOT,
+                            capture_output=True, check=True).stdout.decode().split("\0")
+    for name in filter(None, listed):
+        source, target = ROOT / name, scratch / name
+        if source.is_file() and (not target.exists() or target.read_bytes() != source.read_bytes()):
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(source, target)
+
+
+def apply(tree, fault):
+    path = tree / fault.file
+    original = path.read_text()
+    changed, count = re.subn(fault.pattern, fault.replacement, original)
+    if count != 1:
+        raise SystemExit(f"'{fault.name}': {fault.file} matches {count} times, not once; mend the fault's pattern")
+    path.write_text(changed)
+    return original
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--only", help="only the faults whose name matches this regular expression")
+    parser.add_argument("--scratch", type=pathlib.Path, default=ROOT / "build" / "mutants",
+                        help="where the copy of the tree is built (default: build/mutants)")
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 2))
+    options = parser.parse_args()
+
+    faults = [fault for fault in FAULTS if not options.only or re.search(options.only, fault.name)]
+    tree = options.scratch.resolve()
+    copy_tree(tree)
+    for fault in faults:  # every pattern is checked before anything slow starts
+        (tree / fault.file).write_text(apply(tree, fault))
+
+    started = time.monotonic()
+    outcome = build(tree, options.jobs)
+    if outcome is not True:
+        raise SystemExit(f"the unbroken copy does not build: {outcome}")
+    baseline = checks(tree, options.jobs)
+    failing = {name: why for name, why in baseline.items() if why is not True}
+    if failing:
+        raise SystemExit(f"the unbroken game already fails, so nothing can be learnt: {failing}")
+    print(f"unbroken: every check passes ({time.monotonic() - started:.0f} s)", flush=True)
+
+    names = list(baseline)
+    rows = []
+    for fault in faults:
+        original = apply(tree, fault)
+        try:
+            outcome = build(tree, options.jobs)
+            results = checks(tree, options.jobs) if outcome is True else {name: f"build: {outcome}" for name in names}
+        finally:
+            (tree / fault.file).write_text(original)
+        caught = [name for name in names if results[name] is not True]
+        rows.append((fault.name, caught))
+        print(f"{fault.name}: caught by {', '.join(caught) or 'NOTHING'}", flush=True)
+        for name in caught:
+            print(f"    {name}: {results[name]}", flush=True)
+
+    width = max(len(name) for name, _ in rows)
+    print("\n" + "fault".ljust(width) + "  " + "  ".join(names))
+    for name, caught in rows:
+        marks = "  ".join(("x" if check in caught else "-").center(len(check)) for check in names)
+        print(name.ljust(width) + "  " + marks)
+    missed = [name for name, caught in rows if not caught]
+    print(f"\nfaults: {len(rows) - len(missed)} caught, {len(missed)} missed")
+    build(tree, options.jobs)  # leaves the scratch copy unbroken
+    sys.exit(1 if missed else 0)
+
+
+if __name__ == "__main__":
+    main()
