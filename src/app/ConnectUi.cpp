@@ -14,6 +14,11 @@ void Connect() {
     FlowHooks::Get().listenToBackButton = [](FlowFacade* facade) {
         BackButtonHandler::_pOnDeviceBackButtonPressed().Add(facade, &FlowFacade::OnDeviceBackButtonPressed);
     };
+    // The screen manager knows its screens by their class's name.
+    FlowHooks::Get().isScreen = [](const std::string& name) {
+        const engine::TypeInfo* type = engine::FindClass(name);
+        return type && type->DerivesFrom(engine::TypeOf<ScreenBase>());
+    };
     ScreenFacade::_pOnActiveScreensChanged().Add([] {
         const auto loader = FlowSceneLoader::_pInstance();
         const auto screens = Facades<ScreenFacade>::Instance();

@@ -21,8 +21,9 @@ void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
     RegisterGui(registry);
     for (const char* extension : {".txt", ".json", ".glsl"}) {
-        Resources::AddLoader<TextAsset>(
-            extension, [](const ResourceFile& file) { return std::make_unique<TextAsset>(file.ReadAll()); });
+        Resources::AddLoader<TextAsset>(extension, [](const ResourceFile& file) {
+            return std::make_unique<TextAsset>(file.ReadAll(), file.name + file.path.extension().string());
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/reflection/Type.h"
 #include "flow/FlowHooks.h"
+#include "flow/chart/FlowChartCheck.h"
 
 using namespace engine;
 
@@ -109,8 +110,8 @@ void FlowFacade::SetStartLocation() {
 void FlowFacade::Initialize1() {
     const bool hasSource = _flowSourceData && !_flowSourceData->Text().empty();
     if (!hasSource) Log::Warning("[FlowFacade] No flow source data!");
-    _flowChart = std::make_unique<FlowChart>("FlowFacade",
-                                             hasSource ? Extensions::LoadJson(_flowSourceData->Text()) : nullptr, this);
+    const JsonPtr document = hasSource ? ReadFlow(*_flowSourceData, false) : nullptr;
+    _flowChart = std::make_unique<FlowChart>("FlowFacade", document, this);
     _flowChart->_pOnFlowControlQuit([] {
         Log::Info("Quitting Application");
         Application::Quit();
@@ -140,8 +141,14 @@ void FlowFacade::InitSubFlowData() {
     _subFlowData.clear();
     for (const SubFlowSource& source : _subFlowSources) {
         if (source._flowId.empty() || !source._flowSrc) continue;
-        _subFlowData.Set(source._flowId, Extensions::LoadJson(source._flowSrc->Text()));
+        _subFlowData.Set(source._flowId, ReadFlow(*source._flowSrc, true));
     }
+}
+
+JsonPtr FlowFacade::ReadFlow(const TextAsset& source, bool isSubFlow) const {
+    const JsonPtr document = Extensions::LoadJson(source.Text(), source.FileName());
+    if (!source.Text().empty()) CheckFlowChart(source, document, _flowVarPrefix, isSubFlow);
+    return document;
 }
 
 void FlowFacade::startInitialising() {

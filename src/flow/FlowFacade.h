@@ -52,6 +52,8 @@ public:
     void OnDeviceBackButtonPressed(bool& isHandled);
 
 private:
+    /// The document of a flow text, which is checked on the way.
+    JsonPtr ReadFlow(const engine::TextAsset& source, bool isSubFlow) const;
     void OnWake() override;
     void OnDestroy() override;
 

@@ -21,4 +21,6 @@ struct FlowHooks {
     /// The unscaled time at which the loading-to-game screen was last shown.
     std::function<float()> loadingToGameShownTime;
     std::function<std::string()> appVersion;
+    /// Whether a flow location may show a screen of that name.
+    std::function<bool(const std::string& name)> isScreen;
 };

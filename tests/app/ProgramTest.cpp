@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -19,15 +20,20 @@ protected:
         std::string output;
     };
 
-    /// `meanwhile` is given the process's id.
+    /// `meanwhile` is given the process's id, once it has written a line that holds `awaited` when that is given.
     static Result Run(const std::string& environment, const std::string& command,
-                      const std::function<void(pid_t)>& meanwhile = {}) {
+                      const std::function<void(pid_t)>& meanwhile = {}, std::string_view awaited = {}) {
         const std::string line = fmt::format("echo $$; exec env ALSOFT_DRIVERS=null {} '{}'/{} 2>&1", environment,
                                              engine::Folders::Executable().string(), command);
         FILE* stream = popen(line.c_str(), "r");
         char text[4096] = {};
-        if (std::fgets(text, sizeof(text), stream) && meanwhile) meanwhile(std::stoi(text));
+        const pid_t process = std::fgets(text, sizeof(text), stream) ? std::stoi(text) : 0;
         Result result;
+        while (!awaited.empty() && std::fgets(text, sizeof(text), stream)) {
+            result.output += text;
+            if (std::string_view(text).find(awaited) != std::string_view::npos) break;
+        }
+        if (process && meanwhile) meanwhile(process);
         while (std::fgets(text, sizeof(text), stream)) result.output += text;
         if (const int status = pclose(stream); WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
         return result;
@@ -48,7 +54,7 @@ TEST_F(ProgramTest, HelpNeedsNoDisplayButTheGameSaysThatItDoes) {
 }
 
 TEST_F(ProgramTest, SignalsTakeTheQuitPath) {
-    for (const int number : {SIGINT, SIGTERM}) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         remove_all(Profile());
         const Result game = Run("SDL_VIDEODRIVER=offscreen", Game(), [&](pid_t process) {
             for (int tries = 0; tries < 3000 && !exists(Profile()); ++tries) {
@@ -57,6 +63,17 @@ TEST_F(ProgramTest, SignalsTakeTheQuitPath) {
             kill(process, number);
         });
         EXPECT_EQ(game.exitCode, 0) << game.output;
+    }
+}
+
+TEST_F(ProgramTest, ADesktopInALanguageThatIsNotOfferedStartsWithoutAnError) {
+    for (const auto& [locale, language] : {std::pair{"de_DE.UTF-8", "German"}, {"tr_TR.UTF-8", "Turkish"}}) {
+        remove_all(Profile());
+        const Result game = Run(
+            fmt::format("SDL_VIDEODRIVER=offscreen LANG={}", locale), Game(),
+            [](pid_t process) { kill(process, SIGTERM); }, fmt::format("No valid language for: {}", language));
+        EXPECT_EQ(game.exitCode, 0) << game.output;
+        EXPECT_THAT(game.output, Not(HasSubstr("Error"))) << locale;
     }
 }
 

@@ -14,7 +14,7 @@ using namespace TavrinEngine::SaveData;
 
 namespace {
 
-enum class Ending { WindowClosed, Terminated, TerminatedTwice, KilledInBackground };
+enum class Ending { WindowClosed, Terminated, TerminatedTwice, TerminalClosed, KilledInBackground };
 
 /// These reach the store only through the save on closing.
 struct Progress {
@@ -59,6 +59,7 @@ protected:
                 std::raise(SIGTERM);
                 std::raise(SIGTERM);
                 break;
+            case Ending::TerminalClosed: std::raise(SIGHUP); break;
             case Ending::KilledInBackground: AppEvents::Pause(true); std::_Exit(0);
         }
         const bool hasQuit = StepUntil(Application::IsQuitRequested);
@@ -94,7 +95,7 @@ TEST_P(RestartTest, EverythingSavedIsThereInTheNextProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, RestartTest,
                          testing::Values(Ending::WindowClosed, Ending::Terminated, Ending::TerminatedTwice,
-                                         Ending::KilledInBackground));
+                                         Ending::TerminalClosed, Ending::KilledInBackground));
 
 TEST(QuitSignalTest, ASignalASecondAfterTheFirstEndsTheProcessAtOnce) {
     ASSERT_EXIT(

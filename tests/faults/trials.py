@@ -12,6 +12,7 @@ import pathlib
 import random
 import re
 import shutil
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -116,6 +117,30 @@ def kill_trials(played):
         yield f"kill {seed}", lambda profile, seed=seed: trial(profile, seed)
 
 
+def hangup_trials(played):
+    """The terminal that started the game closes, on desktops in several languages: the session ends as on quitting."""
+    def trial(profile, seed):
+        chance = random.Random(seed)
+        # Counted in processor time, as for kills; the least is past the setting up of the signals.
+        ticks = chance.uniform(0.05, 3) * os.sysconf("SC_CLK_TCK")
+        language = chance.choice(["C.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8", "tr_TR.UTF-8", "ja_JP.UTF-8"])
+        env = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null", "LANG": language}
+        with subprocess.Popen([options.build / "roadblade", "--profile", profile], env=env, text=True,
+                              errors="replace", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE) as game:
+            stat = pathlib.Path(f"/proc/{game.pid}/stat")
+            while game.poll() is None and sum(map(int, stat.read_text().split()[13:15])) < ticks:
+                time.sleep(0.02)
+            game.send_signal(signal.SIGHUP)
+            said = game.communicate(timeout=60)[1]
+        expect(game.returncode == 0, f"ended with {game.returncode} in {language}: {said[-400:]}")
+        expect("Error" not in said, f"in {language}: {said[-400:]}")
+        expect_kept(played, profile)
+        expect(stored(profile)["AOCE_ACT"] != played["AOCE_ACT"], "the game's closing was not recorded")
+
+    for seed in range(1, 11):
+        yield f"hang-up {seed}", lambda profile, seed=seed: trial(profile, seed)
+
+
 def machine_trials(played):
     def truncated(profile, size):
         os.truncate(profile / "store.db", size)
@@ -175,7 +200,7 @@ def machine_trials(played):
 
 
 def main():
-    groups = {"keys": key_trials, "machine": machine_trials, "kills": kill_trials}
+    groups = {"keys": key_trials, "machine": machine_trials, "kills": kill_trials, "hangups": hangup_trials}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("group", choices=groups)
     parser.add_argument("--only", default="", help="a pattern for the trials' names")

@@ -55,6 +55,17 @@ TEST_F(LocalisationTest, FallsBackThroughRelativesToTheDefault) {
     TakeErrors("input language: xx");
 }
 
+TEST_F(LocalisationTest, ADamagedTableIsNamedWithThePlaceOfTheDamage) {
+    Resources::AddText("localisation.json",
+                       "{\"localisation\": {\"Languages\": {\"list\": \"en\"},\n  \"Menu\": {\"Pl");
+    const auto table = LocalisationFacade::Instance();
+    EXPECT_EQ(
+        TakeErrors("LoadJson: Exception:\nlocalisation.json: [json.exception.parse_error.101] parse error at line 2,"),
+        1);
+    EXPECT_FALSE(table->GetString("Menu.Play"));
+    TakeErrors("[LocalisationFacade] ");
+}
+
 TEST_F(LocalisationTest, LabelsFollowTheLanguageWhichIsKept) {
     const auto table = Load("en|fr");
     const auto label = [&](const std::string& key) {

@@ -68,6 +68,8 @@ protected:
             {"name": "2 Flow", "components": {"FlowFacade": {"_flowSourceData": "TestFlow"}}}]})");
         ASSERT_TRUE(StepUntil([] { return !Up().empty(); }));
         Step();
+        // Told as the chart loads, and again when its location is reached.
+        EXPECT_EQ(TakeErrors(R"(TestFlow.json:4: location "Lost" shows "Misspelt", which is no screen)"), 1);
     }
 
     /// Its two buttons are named after their links, and the right one has the focus at first.

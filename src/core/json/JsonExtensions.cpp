@@ -13,13 +13,14 @@ bool IsObject(const JsonPtr& data) { return data && data->IsObject(); }
 
 }  // namespace
 
-JsonPtr LoadJson(std::string_view json) {
+JsonPtr LoadJson(std::string_view json, std::string_view fileName) {
     if (json.empty()) return nullptr;
     try {
         JsonReader reader(json);
         return JsonMapperLite::ToObject(reader);
     } catch (const JsonException& exception) {
-        engine::Log::Error(std::string("[JsonExtensions] LoadJson: Exception:\n") + exception.what());
+        const std::string source = fileName.empty() ? "" : std::string(fileName) + ": ";
+        engine::Log::Error("[JsonExtensions] LoadJson: Exception:\n" + source + exception.what());
         return nullptr;
     }
 }

@@ -11,7 +11,8 @@
 namespace Extensions {
 
 /// The document of a text. Null for an empty text, for one without any property, and (logged) for a malformed one.
-JsonPtr LoadJson(std::string_view json);
+/// The log names `fileName`, when given, beside the place of the fault.
+JsonPtr LoadJson(std::string_view json, std::string_view fileName = {});
 
 JsonPtr TryGet(const JsonPtr& data, std::string_view key);
 JsonPtr TryGet(const JsonPtr& data, std::string_view key, JsonType kind);

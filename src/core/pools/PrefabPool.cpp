@@ -2,6 +2,7 @@
 
 #include "core/collections/ListExtensions.h"
 #include "engine/base/Log.h"
+#include "engine/reflection/DataReader.h"
 #include "engine/reflection/Type.h"
 
 using namespace engine;
@@ -25,7 +26,19 @@ void Notify(Ref<PrefabPool::InstanceData> record, void (PrefabPool::IPoolCallbac
 }  // namespace
 
 void PrefabPool::PrefabInfo::Describe(Type<PrefabInfo>& type) {
-    type.Field("_prefab", &PrefabInfo::_prefab).Field("_count", &PrefabInfo::_count);
+    type.Field("_prefab", &PrefabInfo::_prefab)
+        .Field("_count", &PrefabInfo::_count)
+        .Reader([](PrefabInfo&, const DataNode& node, DataReader&) {
+            // Written as [template, count] or by field names.
+            const DataNode* count =
+                node.IsArray() ? (node.Items().size() > 1 ? &node.Items()[1] : nullptr) : node.Find("_count");
+            const bool isWhole = count && count->GetKind() == DataNode::Kind::Integer;
+            if (isWhole && (count->AsLong() < 0 || count->AsLong() > MAX_COUNT)) {
+                count->Fail(
+                    fmt::format("a pool makes 0 to {} copies of a template, not {}", MAX_COUNT, count->AsLong()));
+            }
+            return false;
+        });
 }
 
 void PrefabPool::InstanceData::Describe(Type<InstanceData>& type) {

@@ -20,6 +20,9 @@ public:
     ENGINE_NESTED_ENUM(EInstantiateFailedPolicy, FAIL, USE_OLDEST, GROW_BY_ONE, GROW_BY_ORIG, GROW_DOUBLE);
 
     struct PrefabInfo {
+        /// More copies than a ride could use; a data file that asks for more is refused.
+        static constexpr int MAX_COUNT = 1000;
+
         static void Describe(engine::Type<PrefabInfo>& type);
 
         engine::Ref<engine::SceneObject> _prefab;

@@ -32,13 +32,17 @@ private:
 /// Any ".txt", ".json" or ".glsl" resource, read as it stands.
 class TextAsset : public Asset {
 public:
-    explicit TextAsset(std::string text = {}) : _text(std::move(text)) {}
+    explicit TextAsset(std::string text = {}, std::string fileName = {})
+        : _text(std::move(text)), _fileName(std::move(fileName)) {}
 
     const std::string& Text() const { return _text; }
+    /// Where the text was read from, such as "flow/Main.json", for messages about it. Empty for a text made in code.
+    const std::string& FileName() const { return _fileName; }
     size_t MemorySize() const override { return _text.size(); }
 
 private:
     std::string _text;
+    std::string _fileName;
 };
 
 }  // namespace engine

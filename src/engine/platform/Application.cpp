@@ -82,7 +82,7 @@ void QuitOnSignals() {
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     action.sa_flags = SA_RESTART;
-    for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 bool IsPaused() { return State().isPaused; }

@@ -10,7 +10,8 @@ namespace engine::Application {
 /// Asks the main loop to end after this frame. Closing the window does the same.
 void Quit();
 bool IsQuitRequested();
-/// Makes SIGINT and SIGTERM ask to quit. Another signal, a second or more after the first, ends the process at once.
+/// Makes SIGINT, SIGTERM and SIGHUP (the terminal closing) ask to quit. Another signal, a second or more after the
+/// first, ends the process at once.
 void QuitOnSignals();
 
 /// Paused means minimised or in the background. Inject a WindowEvent to bring these about in a test.

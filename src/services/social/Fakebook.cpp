@@ -25,7 +25,7 @@ void Fakebook::InitBackend() {
     _users.clear();
     _friendships.clear();
     _currUser = nullptr;
-    const JsonPtr document = _initDataSrc ? LoadJson(_initDataSrc->Text()) : nullptr;
+    const JsonPtr document = _initDataSrc ? LoadJson(_initDataSrc->Text(), _initDataSrc->FileName()) : nullptr;
     for (const JsonPtr& user : ElementsOf(document, "users")) {
         const auto id = TryGetString(user, "id"), name = TryGetString(user, "name"), pic = TryGetString(user, "pic");
         if (id && name && pic) _users.push_back({*id, *name, *pic});

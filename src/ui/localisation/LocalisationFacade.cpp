@@ -53,7 +53,7 @@ Ref<LocalisationFacade> LocalisationFacade::Instance() {
         instance = std::make_unique<LocalisationFacade>();
         Facades<LocalisationFacade>::Register(instance.get());
         const Ref<TextAsset> table = Resources::Load<TextAsset>("localisation");
-        instance->Initialise(table ? Extensions::LoadJson(table->Text()) : nullptr);
+        instance->Initialise(table ? Extensions::LoadJson(table->Text(), table->FileName()) : nullptr);
     }
     return instance.get();
 }
@@ -180,14 +180,18 @@ void LocalisationFacade::SetLanguageCode(const std::string& code) {
 }
 
 void LocalisationFacade::SetSystemLanguage(SystemLanguage systemLanguage) {
-    if (systemLanguage != SystemLanguage::Unknown) return SetWantLanguage(static_cast<ELanguage>(systemLanguage));
+    // A device in a language that the table lacks is no fault: the default language stands in for it.
+    if (systemLanguage != SystemLanguage::Unknown)
+        return SetWantLanguage(static_cast<ELanguage>(systemLanguage), LogType::Warning);
     Log::Warning(std::string(LOG_TAG) + "GetLanguageCode: Unknown system language");
     SetNoLanguage();
 }
 
-void LocalisationFacade::SetWantLanguage(ELanguage wanted) {
+void LocalisationFacade::SetWantLanguage(ELanguage wanted) { SetWantLanguage(wanted, LogType::Error); }
+
+void LocalisationFacade::SetWantLanguage(ELanguage wanted, LogType ifUnavailable) {
     if (const auto language = ValidateLanguage(wanted, _pAvailableLanguages())) return SetLanguage(*language);
-    Complain("SetWantLanguage: No valid language for: " + EnumName(wanted));
+    Log::Write(ifUnavailable, LOG_TAG + ("SetWantLanguage: No valid language for: " + EnumName(wanted)));
     SetNoLanguage();
 }
 

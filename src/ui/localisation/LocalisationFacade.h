@@ -9,6 +9,7 @@
 #include "core/events/JobCounter.h"
 #include "core/singletons/ResourceLoadedSettings.h"
 #include "engine/base/Event.h"
+#include "engine/base/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "ui/localisation/LanguageSupport.h"
 #include "ui/localisation/LocalisationNode.h"
@@ -91,6 +92,8 @@ public:
 private:
     static std::optional<ELanguage> ValidateLanguage(ELanguage language,
                                                      const std::optional<std::vector<ELanguage>>& valid);
+    /// How it says that neither the language nor a relative is available.
+    void SetWantLanguage(ELanguage wanted, engine::LogType ifUnavailable);
     void ApplyPatchData();
     void SetDefaultLanguage();
     void ForgetAvailableLanguages();

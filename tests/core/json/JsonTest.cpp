@@ -79,6 +79,22 @@ TEST_F(JsonTest, MalformedTruncatedAndBottomlessTextsAreLoggedAndGiveNull) {
     EXPECT_EQ(TakeErrors("too deeply"), 1);
 }
 
+TEST_F(JsonTest, AFaultIsLoggedWithItsFileAndPlace) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"a\": 1,\n \"b\": tru}", "at line 2, column"},
+        {"{\"a\": [1,\n  2", "at line 2, column"},
+        {"\n\n  5", "must be an object or an array at line 3, column 3"},
+        {"{\"a\":\n" + std::string(JsonReader::MAX_DEPTH, '['), "nested too deeply at line 2, column 128"},
+    };
+    for (const auto& [text, place] : cases) {
+        EXPECT_FALSE(LoadJson(text, "texts/Damaged.json"));
+        ASSERT_FALSE(Logged().empty());
+        EXPECT_THAT(Logged().back().message,
+                    testing::StartsWith("[JsonExtensions] LoadJson: Exception:\ntexts/Damaged.json: "));
+        EXPECT_EQ(TakeErrors(place), 1) << text;
+    }
+}
+
 TEST_F(JsonTest, LookUpsAreStrictAndSafeOnAnyNode) {
     const JsonPtr root = LoadJson(R"({"a": {"b": {"c": 5}, "": 1}, "real": 5.0, "list": [1]})");
     EXPECT_EQ(Text(JsonAtPath(root, "a.b/c")), "5");

@@ -139,3 +139,23 @@ TEST_F(PrefabPoolTest, AnOnDemandPoolMakesItselfAndDoubles) {
 }
 
 }  // namespace
+
+TEST_F(PrefabPoolTest, AFileAskingForMoreCopiesThanARideCouldUseIsRefusedWithItsPlace) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {R"(["B", 2000000000])", {}}, {R"(["B", 100000])", {}},
+        {R"(["B", -5])", {}},         {R"({"_prefab": "B", "_count": 1001})", {}},
+        {R"(["B", 1000])", 1000},     {R"({"_prefab": "B", "_count": 0})", 0}};
+    int files = 0;
+    for (const auto& [entry, size] : cases) {
+        const std::string name = "pools/Pool" + std::to_string(++files);
+        AddJson(name, std::string(R"({"components": {"PrefabPool": {"_initType": "AWAKE",)") + "\n\"_prefabs\": [" +
+                          entry + "]}}}");
+        const auto pool = Resources::Load<SceneObject>(name);
+        EXPECT_EQ(TakeErrors(name + ".json:2: a pool makes 0 to 1000 copies of a template, not "), size ? 0 : 1)
+            << entry;
+        ASSERT_EQ(static_cast<bool>(pool), size.has_value()) << entry;
+        if (pool) {
+            EXPECT_EQ(Instantiate(pool)->GetComponent<PrefabPool>()->_pPoolSize(), size) << entry;
+        }
+    }
+}

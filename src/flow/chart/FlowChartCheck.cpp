@@ -1,0 +1,183 @@
+#include "flow/chart/FlowChartCheck.h"
+
+#include <optional>
+#include <set>
+#include <span>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/DataNode.h"
+#include "engine/base/Log.h"
+#include "flow/FlowHooks.h"
+#include "flow/chart/FlowChart.h"
+
+using engine::DataNode;
+
+namespace {
+
+/// The link space of a scope of global links: "" for "Global", H for "H.Global"; none for a location.
+std::optional<std::string> GlobalScopeSpace(const std::string& name) {
+    constexpr std::string_view suffix = ".Global";
+    if (name == "Global") return "";
+    if (name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+    return std::nullopt;
+}
+
+class Checker {
+public:
+    Checker(const DataNode& root, const std::string& flowVarPrefix, bool isSubFlow)
+        : _root(root), _flowVarPrefix(flowVarPrefix), _isSubFlow(isSubFlow) {
+        for (const DataNode& member : root.Members()) {
+            if (!member.IsObject() || GlobalScopeSpace(member.Key())) continue;
+            _locations.insert(member.Key());
+            const DataNode* flow = member.Find("flow");
+            if (flow && flow->Find("subflow")) _hosts.push_back(member.Key() + ".");
+        }
+    }
+
+    void Run() const {
+        CheckStart();
+        for (const DataNode& member : _root.Members()) {
+            if (!member.IsObject()) continue;
+            if (const auto linkSpace = GlobalScopeSpace(member.Key())) {
+                const std::string owner =
+                    linkSpace->empty() ? "the global links" : fmt::format("the global links of \"{}\"", *linkSpace);
+                CheckLinks(member, owner, *linkSpace);
+            } else {
+                CheckLocation(member);
+            }
+        }
+    }
+
+private:
+    static void Complain(const DataNode& node, const std::string& problem) {
+        engine::Log::Error(node.Place() + ": " + problem);
+    }
+
+    bool IsVariable(const std::string& text) const {
+        return !_flowVarPrefix.empty() && text.find(_flowVarPrefix) != std::string::npos;
+    }
+
+    /// Locations inside a sub-flow join the chart only once it is entered.
+    bool IsKnown(const std::string& location) const {
+        return IsVariable(location) || _locations.contains(location) ||
+               std::ranges::any_of(_hosts, [&](const std::string& host) { return location.starts_with(host); });
+    }
+
+    void CheckStart() const {
+        const DataNode* start = _root.Find("StartLocation");
+        if (!start) {
+            if (!_isSubFlow) Complain(_root, "\"StartLocation\" is missing");
+        } else if (!start->IsString()) {
+            Complain(*start, "\"StartLocation\" must be the name of a location");
+        } else if (!IsKnown(start->AsString())) {
+            Complain(*start,
+                     fmt::format("\"StartLocation\" names no location of the chart: \"{}\"", start->AsString()));
+        }
+    }
+
+    void CheckLocation(const DataNode& location) const {
+        const std::string what = fmt::format("location \"{}\"", location.Key());
+        const std::string linkSpace = FlowChart::GetParentLocation(location.Key());
+        CheckLinks(location, what, linkSpace);
+        CheckScenes(location, what);
+        CheckScreens(location, what);
+        const DataNode* flow = location.Find("flow");
+        if (const DataNode* target = flow ? flow->Find("passThru") : nullptr) CheckTarget(*target, linkSpace, what);
+    }
+
+    void CheckLinks(const DataNode& holder, const std::string& owner, const std::string& linkSpace) const {
+        const DataNode* links = holder.Find("links");
+        if (!links || !links->IsArray()) return;
+        for (const DataNode& link : links->Items()) {
+            // The chart passes over elements without a name.
+            const DataNode* name = link.Find("link");
+            if (!name || !name->IsString() || name->AsString().empty()) continue;
+            CheckLink(link, fmt::format("link \"{}\" of {}", name->AsString(), owner), linkSpace);
+        }
+    }
+
+    /// A link, or a branch of a conditional or switch link, which may bring a target, scenes and screens of its own.
+    void CheckLink(const DataNode& link, const std::string& what, const std::string& linkSpace) const {
+        for (const char* key : {"location", FlowChart::platform}) {
+            if (const DataNode* target = link.Find(key)) CheckTarget(*target, linkSpace, what);
+        }
+        if (const DataNode* condition = link.Find("conditionalLink")) {
+            for (const char* key : {"locationTrue", "locationFalse"})
+                CheckBranch(condition->Find(key), what, linkSpace);
+        }
+        if (const DataNode* choice = link.Find("switchLink"); choice && choice->IsObject()) {
+            for (const DataNode& branch : choice->Members()) {
+                if (branch.Key().starts_with("locationCase_") || branch.Key() == "locationDefault")
+                    CheckBranch(&branch, what, linkSpace);
+            }
+        }
+        CheckScenes(link, what);
+        CheckScreens(link, what);
+    }
+
+    void CheckBranch(const DataNode* branch, const std::string& what, const std::string& linkSpace) const {
+        if (!branch) return;
+        if (branch->IsString()) return CheckTarget(*branch, linkSpace, what);
+        if (branch->IsObject() && !branch->Find("gotoCase")) CheckLink(*branch, what, linkSpace);
+    }
+
+    void CheckTarget(const DataNode& target, const std::string& linkSpace, const std::string& what) const {
+        if (!target.IsString()) return;
+        std::string name = target.AsString();
+        const bool isSymbol = name.empty() || name == FlowChart::LOCATION_IGNORE_LINK || name == "*" ||
+                              name == FlowChart::PREVIOUS_LOCATION || name.starts_with(FlowChart::EXIT_FLOW);
+        if (isSymbol) return;
+        // Back through the history to that location.
+        if (name.starts_with(FlowChart::PREVIOUS_LOCATION)) name.erase(0, 2);
+        if (!IsKnown(FlowChart::GetGlobalLocation(name, linkSpace))) {
+            Complain(target,
+                     fmt::format("{} leads to \"{}\", which is no location of the chart", what, target.AsString()));
+        }
+    }
+
+    void CheckScenes(const DataNode& holder, const std::string& what) const {
+        const DataNode* scene = holder.Find("scene");
+        const DataNode* loading = scene ? scene->Find("loadingLocation") : nullptr;
+        if (!loading || !loading->IsString() || loading->AsString().empty() || IsKnown(loading->AsString())) return;
+        Complain(*loading,
+                 fmt::format("{} loads through \"{}\", which is no location of the chart", what, loading->AsString()));
+    }
+
+    void CheckScreens(const DataNode& holder, const std::string& what) const {
+        const auto& isScreen = FlowHooks::Get().isScreen;
+        const DataNode* screen = holder.Find("screen");
+        if (!screen || !isScreen) return;
+        const auto entries =
+            screen->IsArray() ? std::span<const DataNode>(screen->Items()) : std::span<const DataNode>(screen, 1);
+        for (const DataNode& entry : entries) {
+            if (!entry.IsString() || IsVariable(entry.AsString())) continue;
+            // A name, then arguments after one '?'.
+            const std::string& text = entry.AsString();
+            const bool isWellFormed = std::ranges::count(text, '?') <= 1;
+            if (!isWellFormed || !isScreen(text.substr(0, text.find('?'))))
+                Complain(entry, fmt::format("{} shows \"{}\", which is no screen", what, text));
+        }
+    }
+
+    const DataNode& _root;
+    const std::string& _flowVarPrefix;
+    bool _isSubFlow;
+    std::set<std::string> _locations;
+    std::vector<std::string> _hosts;  // "H." for each location H that enters a sub-flow
+};
+
+}  // namespace
+
+void CheckFlowChart(const engine::TextAsset& source, const JsonPtr& document, const std::string& flowVarPrefix,
+                    bool isSubFlow) {
+    std::optional<DataNode> root;
+    try {
+        root = DataNode::Parse(source.Text(), source.FileName());
+    } catch (const engine::DataError& error) {
+        // Malformed text has been reported by the document's reader; a name given twice, which it takes, has not.
+        if (document) engine::Log::Error(error.what());
+        return;
+    }
+    if (!root->IsObject()) return engine::Log::Error(root->Place() + ": a flow chart must be an object of locations");
+    Checker(*root, flowVarPrefix, isSubFlow).Run();
+}
