@@ -1,6 +1,7 @@
 """The panels, buttons and trimmings of the interface kit, at one pixel to the canvas unit."""
 import numpy as np
 
+from lib.cards.look import CORNER as CARD_CORNER
 from lib.palette import CYAN, MAGENTA, VIOLET, dim, mix, rgb
 from lib.stencil import Stencil, corners, ring_points, save_sprite
 
@@ -49,6 +50,9 @@ save_sprite("ui/plate", (shape(18, size=SMALL).coverage(), PLAIN))
 save_sprite("ui/outline", (outline(18, 3, size=SMALL), PLAIN))
 halo = Stencil(192, 192).fill(corners(33, 33, 159, 159, 26, 0))
 save_sprite("ui/glow", ((1.6 * halo.coverage(blur=11)).clip(0, 1) * (1 - halo.coverage()), PLAIN))
+# A card has all four corners cut, so its glow follows them all, one unit outside the card.
+card_halo = Stencil(192, 192).fill(corners(33, 33, 159, 159, CARD_CORNER))
+save_sprite("ui/glow_card", ((1.6 * card_halo.coverage(blur=11)).clip(0, 1) * (1 - card_halo.coverage()), PLAIN))
 brackets = outline(30, 5, inset=4) * (at_corners(58) + at_corners(34)[::-1])
 save_sprite("ui/focus", (brackets + 0.35 * outline(30, 2, inset=5.5) * (1 - brackets), PLAIN))
 save_sprite("ui/slant", (Stencil(64, 32).fill([(13, 1), (63, 1), (51, 31), (1, 31)]).coverage(), PLAIN))

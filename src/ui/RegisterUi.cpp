@@ -13,6 +13,7 @@
 #include "ui/navigation/DpadNavLayer.h"
 #include "ui/navigation/FocusFrame.h"
 #include "ui/navigation/FocusKeeper.h"
+#include "ui/navigation/FocusRest.h"
 #include "ui/navigation/PressOnFocus.h"
 #include "ui/navigation/ScreenElementLinks.h"
 #include "ui/screens/CustomUICamera.h"
@@ -43,7 +44,8 @@ void RegisterUi(engine::Registry& registry) {
     registry.Add<ScreenElementBase, ScreenButton, ScreenGenericInputElement>();
     registry.Add<BackButtonHandler, OverridableInput, OverridableInputModule, FullScreenCollider, AnalogButton>();
     registry.Add<TavrinNGUILocalize, LocalisationFacadeSettings>();
-    registry.Add<ScreenElementLinks, ScreenDpadNavManager, DpadNavLayer, FocusFrame, FocusKeeper, PressOnFocus>();
+    registry.Add<ScreenElementLinks, ScreenDpadNavManager, DpadNavLayer, FocusFrame, FocusKeeper, FocusRest,
+                 PressOnFocus>();
     registry.Add<VerticalScrollingPooledList, HorizontalScrollingPooledList, ScrollRectSnap, GridPopulator>();
     registry.Add<ScalePopper, UIElementMover, UIArrowMover, UIElementAlphaFader, UIElementScaler, RingAnimator,
                  SignAnimControl, BikeIconAnimator, AnimSwapSprite, UIBarController, UIBulletController, PipDisplay,

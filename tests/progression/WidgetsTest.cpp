@@ -1,8 +1,11 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Widgets.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "progression/ProgressionTest.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/bags/BlindBagController.h"
@@ -11,6 +14,7 @@
 #include "progression/experience/XpBar.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/widgets/AchievementButton.h"
+#include "progression/widgets/CardText.h"
 #include "progression/widgets/EquipSlotButtonMainMenu.h"
 #include "progression/widgets/MissionButton.h"
 #include "progression/widgets/ShinyCardController.h"
@@ -71,6 +75,75 @@ TEST_F(WidgetsTest, TheBagOpensOnceWhenTornAlongItsWholeCut) {
     EXPECT_EQ(openings, 2);
 }
 
+TEST_F(WidgetsTest, ADragFromEdgeToEdgeOfTheBagOpensItOnAnyScreenAndStopsTheHint) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}, {800, 480}}) {
+        SCOPED_TRACE(width);
+        Display::Resize(width, height);
+        const auto bag = Show<BlindBagController>("BlindBag");
+        int openings = 0;
+        BlindBagController::_onOpen().Add(bag.Get(), [&] { ++openings; });
+        bag->DoReset();
+        Step(2);
+        EXPECT_TRUE(IsShown("Spark"));
+
+        // Where the bag's camera draws it on the screen, through the square picture in the middle.
+        const float side = std::min(width, height);
+        const auto onScreen = [&](Vector3 point) {
+            const Vector3 viewport =
+                _widget->FindDescendant("Camera")->GetComponent<Camera>()->WorldToViewportPoint(point);
+            return Vector2((width - side) / 2 + viewport.x * side, (height - side) / 2 + viewport.y * side);
+        };
+        const Bounds bounds = _widget->FindDescendant("Bag")->GetComponent<MeshRenderer>()->WorldBounds();
+        const float left = onScreen(bounds.Min()).x, right = onScreen(bounds.Max()).x, inset = (right - left) * 0.04f;
+        const float y = onScreen(_widget->FindDescendant("Left")->Position()).y;
+        Input::Inject(FingerEvent{FingerEvent::Action::Down, {left + inset, y}});
+        Step();
+        for (int i = 1; i <= 20; ++i) {
+            Input::Inject(FingerEvent{FingerEvent::Action::Move, {Lerp(left + inset, right - inset, i / 20.0f), y}});
+            Step();
+        }
+        Input::Inject(FingerEvent{FingerEvent::Action::Up, {right - inset, y}});
+        Step();
+        EXPECT_EQ(openings, 1);
+        EXPECT_FALSE(IsShown("Spark"));
+        DestroyNow(_widget->Parent()->Parent());
+    }
+}
+
+TEST_F(WidgetsTest, ACardTextGivesTheValuesOfItsLevel) {
+    const struct {
+        std::string_view text;
+        int level;
+        std::optional<int> next;
+        std::string_view written;
+    } cases[] = {
+        {"<b>{+15|+20|+25}</b> health", 0, {}, "<b>+15</b> health"},
+        {"<b>{+15|+20|+25}</b> health", 2, {}, "<b>+25</b> health"},
+        {"<b>{+15|+20|+25}</b> health", 9, {}, "<b>+25</b> health"},
+        {"<b>{+15|+20|+25}</b> health", 1, 2, "<b>+20 → +25</b> health"},
+        {"{1|2} and {10|10}", 0, 1, "1 → 2 and 10"},
+        {"{0} {plain} and { alone", 1, 2, "{0} {plain} and { alone"},
+    };
+    for (const auto& [text, level, next, written] : cases) {
+        EXPECT_EQ(CardText::AtLevel(text, level, next), written) << text << " at " << level;
+    }
+
+    // Every card of the catalogue gives a value for each of its levels, and not more.
+    for (const Ref<Module> card : ModuleManager::_pInstance()->_allModules) {
+        SCOPED_TRACE(card->_id);
+        const std::string text = card->_pLocalDescription();
+        ASSERT_THAT(text, testing::HasSubstr("|"));
+        for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+            const std::string_view values = std::string_view(text).substr(open, text.find('}', open) - open);
+            EXPECT_EQ(std::ranges::count(values, '|'), card->MaxLevel());
+        }
+        card->MaxOut();
+        EXPECT_EQ(CardText::Description(*card, true), CardText::Description(*card));
+        card->Reset();
+        EXPECT_NE(CardText::Description(*card, true), CardText::Description(*card));
+    }
+}
+
 TEST_F(WidgetsTest, EachFoilCardFliesInAndSettlesFacingTheCamera) {
     const auto card = Show<ShinyCardController>("ShinyCard");
     for (const char* name : {"cards/Whetstone", "cards/GoldRush"}) {
@@ -104,6 +177,17 @@ TEST_F(WidgetsTest, AnAchievementRowPaysItsRewardOnce) {
     EXPECT_TRUE(IsShown("Done") && !IsShown("Waiting"));
     row->OnWantToCollectReward();
     EXPECT_EQ(Wallet()._studs, achievement->_reward);
+}
+
+TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoal) {
+    const auto row = Show<AchievementButton>("AchievementRow");
+    AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(1500);
+    const auto& steps = Resources::Load<AchievementsChain>("achievements/Damage")->_achievements;
+    for (const auto& [step, count] : {std::pair(steps[0], "1000/1000"), std::pair(steps[1], "1500/10000")}) {
+        row->Init(step);
+        EXPECT_EQ(TextOf("Count"), count);
+        EXPECT_EQ(TextOf("DoneCount"), count);
+    }
 }
 
 TEST_F(WidgetsTest, TheFirstSlotOpensAtLevelTwoAndPlaysItsUnlockOnce) {

@@ -1,3 +1,5 @@
+#include "actors/bike/SelectableBike.h"
+#include "actors/framework/ActorDataProject.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,7 @@
 #include "ride/encounters/ControllerArea.h"
 #include "ride/road/EnvironmentController.h"
 #include "ride/road/EnvironmentSection.h"
+#include "ride/selection/ParkedVehiclesController.h"
 
 using namespace engine;
 
@@ -135,6 +138,23 @@ TEST_F(RideTest, ADeathIsStagedAheadAndReachesTheResultsAfterFiveSecondsOfGameTi
     EXPECT_FALSE(Reaches(EState::Results, 4.8f));
     EXPECT_TRUE(Reaches(EState::Results, 0.4f));
     EXPECT_TRUE(Game()->_environmentController->FindSectionForPosition(placeOfDeath));
+}
+
+TEST_F(RideTest, TheResultsParkEveryShowroomBikeInItsPoolInsteadOfDestroyingIt) {
+    StartRide();
+    StepSeconds(1);
+    std::vector<Ref<SceneObject>> bikes;
+    for (const auto bike : Game()->_parkedVehiclesController->_bikes) bikes.push_back(bike->Owner());
+    ASSERT_EQ(bikes.size(), 6u);
+    for (int results = 0; results < 2; ++results) {
+        ActorDataProject::ReturnAllActors();
+        Step(2);
+    }
+    for (const auto& bike : bikes) {
+        ASSERT_TRUE(bike);
+        EXPECT_FALSE(bike->IsActive()) << bike->Name();
+    }
+    EXPECT_EQ(TakeLog(LogType::Info, "pool requested not found"), 0);
 }
 
 TEST_F(RideTest, AStuckBikeIsPutBackOnTheRoadsCentre) {

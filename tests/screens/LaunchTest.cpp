@@ -1,3 +1,5 @@
+#include "core/defines/GlobalDefines.h"
+#include "engine/platform/Screen.h"
 #include "flow/FlowController.h"
 #include "screens/ScreensFixture.h"
 #include "screens/launch/AgeGate.h"
@@ -5,7 +7,16 @@
 
 using namespace engine;
 using enum FlowController::EFlowState;
-using LaunchTest = ScreensFixture;
+
+class LaunchTest : public ScreensFixture {
+protected:
+    /// The age at the wheel's marker once it has come to rest.
+    int ChosenAge() {
+        StepSeconds(1);
+        const auto entries = Widget("Entries")->GetComponentsInChildren<AgeButton>();
+        return (*std::ranges::find_if(entries, [](auto entry) { return entry->_pIsActive(); }))->Age();
+    }
+};
 
 TEST_F(LaunchTest, AStoredAgePassesTheGate) {
     const struct {
@@ -34,12 +45,30 @@ TEST_F(LaunchTest, AYoungAgeIsStoredAsFifteen) {
     Launch({});
     ASSERT_TRUE(Reaches("AgeGate"));
     for (int i = 0; i < 5; i++) Tap("Older");
-    StepSeconds(1);
-    const auto entries = Widget("Entries")->GetComponentsInChildren<AgeButton>();
-    EXPECT_EQ((*std::ranges::find_if(entries, [](auto entry) { return entry->_pIsActive(); }))->Age(), 5);
+    EXPECT_EQ(ChosenAge(), 5);
     Tap("Submit");
     EXPECT_TRUE(Reaches("FtueStart"));
     EXPECT_EQ(KeyValueStore::GetInt("UserAge"), 15);
+}
+
+TEST_F(LaunchTest, TheKeysTurnTheWheelAsItsChevronsDoAndEnterGoesOn) {
+    Launch({});
+    ASSERT_TRUE(Reaches("AgeGate"));
+    // The ages run down the wheel, so turning it up brings the older one from below.
+    EXPECT_GT(Widget("Older")->Position().y, Widget("Younger")->Position().y);
+    for (const Key key : {Key::UpArrow, Key::UpArrow, Key::W, Key::UpArrow, Key::DownArrow}) Press(key);
+    EXPECT_EQ(ChosenAge(), 3);
+    Input::Inject(KeyEvent{Key::UpArrow, true});  // held, it runs on to the end
+    StepSeconds(3);
+    Input::Inject(KeyEvent{Key::UpArrow, false});
+    EXPECT_EQ(ChosenAge(), GameDefines::GlobalDefines::AGE_MAX);
+    Input::Inject(MouseMoveEvent{Screen::Size() / 2});
+    Input::Inject(WheelEvent{{0, -1}});
+    EXPECT_EQ(ChosenAge(), GameDefines::GlobalDefines::AGE_MAX - 1);
+
+    Press(Key::Return);
+    EXPECT_TRUE(Reaches("FtueStart"));
+    EXPECT_EQ(KeyValueStore::GetInt("UserAge"), GameDefines::GlobalDefines::AGE_MAX - 1);
 }
 
 TEST_F(LaunchTest, TheFlowCheckCanStandInForTheGate) {

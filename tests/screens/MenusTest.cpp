@@ -7,9 +7,11 @@
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/widgets/ModuleButton.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
+#include "ui/navigation/DpadNavLayer.h"
 #include "ui/navigation/ScreenElementLinks.h"
 
 using namespace engine;
@@ -21,6 +23,8 @@ protected:
     static bool IsEnabled(std::string_view path) { return Widget(path)->GetComponent<Button>()->IsInteractable(); }
     static Ref<SceneObject> Focused() { return ScreenElementLinks::_pFocusElement()->Owner(); }
 
+    /// After a tap the first key only brings back the focus.
+    void ShowFocus() { Type({Key::Return}); }
     void Type(std::initializer_list<Key> keys) {
         for (const Key key : keys) {
             Press(key);
@@ -75,6 +79,27 @@ TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {
     EXPECT_EQ(Wallet(), 0);
 }
 
+TEST_F(MenusTest, TheCardInTheSlotSaysWhatItsNextLevelAddsAndThenWhatItGives) {
+    OpenGarage(100000);
+    const Ref<Module> card = *std::ranges::find(Cards()->_allModules, "SteelPlating", &Module::_id);
+    card->Unlock();
+    const auto description = [&] {
+        for (const Ref<ModuleButton> button : Widget("Strip")->GetComponentsInChildren<ModuleButton>()) {
+            if (button->_mod == card) return button->Owner()->FindChild("Description")->GetComponent<Text>()->GetText();
+        }
+        return std::string();
+    };
+    Tap("Slot4");
+    EXPECT_THAT(description(), testing::HasSubstr(">+15<"));
+    Tap("Equip");
+    EXPECT_THAT(description(), testing::HasSubstr(">+15 → +20<"));
+    Tap("Card");
+    ASSERT_EQ(card->_pCurrentLVL(), 1);
+    EXPECT_THAT(description(), testing::HasSubstr(">+20 → +25<"));
+    while (!card->_pIsMaxOut()) Tap("Card");
+    EXPECT_THAT(description(), testing::HasSubstr(">+40<"));
+}
+
 TEST_F(MenusTest, TheCarouselSettlesOnACardAfterAFlingAndSpringsBackAtItsEnd) {
     OpenGarage();
     Tap("Slot4");
@@ -93,7 +118,7 @@ TEST_F(MenusTest, TheCarouselSettlesOnACardAfterAFlingAndSpringsBackAtItsEnd) {
     };
     const float position = fling(-40);
     EXPECT_GT(carousel->_pCurrentIndex(), 1);
-    EXPECT_NEAR(position, -464 * carousel->_pCurrentIndex(), 2);
+    EXPECT_NEAR(position, -616 * carousel->_pCurrentIndex(), 2);  // a card and the gap beside it
     fling(60);
     EXPECT_NEAR(fling(60), 0, 2);
 }
@@ -114,6 +139,7 @@ TEST_F(MenusTest, ThePadAloneBuysOpensEquipsAndLevelsUpACard) {
     using enum Key;
     OpenGarage(2500);
     Tap("Bags");
+    ShowFocus();
     Type({PadA, PadA, PadA});  // buy, open, land the card
     ASSERT_EQ(Cards()->GetUnlockedModules().size(), 1u);
     const Ref<Module> card = Cards()->GetUnlockedModules().front();
@@ -138,6 +164,7 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
     const auto last = achievements->_chains.back()->_achievements.back();
     last->_isComplete = true;
     Tap("Achievements");
+    ShowFocus();
     Type({RightArrow});
     for (int i = 0; i < Widget("Content")->ChildCount(); i++) Type({DownArrow});
     Type({Return});
@@ -148,9 +175,33 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
     Tap("Missions");
     StepSeconds(1);
     const auto before = MissionManager::_pInstance()->_activeMissions;
+    ShowFocus();
     Type({RightArrow, DownArrow, DownArrow, Return});
     EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(before.back())));
     EXPECT_TRUE(Focused()->IsActiveInHierarchy());
+}
+
+TEST_F(MenusTest, AKeyActsOnlyOnAFocusThatCanBeSeen) {
+    OpenGarage();
+    const auto mark = [] {
+        return FindComponent<DpadNavLayer>()->Owner()->FindChild("Arrow")->GetComponent<Graphic>();
+    };
+    Tap("Slot3");
+    Press(Key::Escape);
+    ASSERT_EQ(Location(), "StartScreen");
+    EXPECT_FALSE(mark()->IsActiveAndEnabled());
+    Press(Key::Return);
+    EXPECT_EQ(Location(), "StartScreen");
+    EXPECT_TRUE(mark()->IsActiveAndEnabled());
+    Press(Key::Return);
+    EXPECT_NE(Location(), "StartScreen");
+
+    // The garage fades out as the ride begins, and its focus goes with it.
+    OpenGarage();
+    Press(Key::Return);
+    StepSeconds(0.5f);
+    ASSERT_EQ(Focused()->Name(), "Ride");
+    EXPECT_FALSE(mark()->IsActiveAndEnabled());
 }
 
 TEST_F(MenusTest, EachLockedSlotNamesItsOwnLevel) {

@@ -1,4 +1,11 @@
+#include <set>
+
 #include "actors/bike/BikeDataDefinitions.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/gui/controls/Button.h"
+#include "progression/experience/ExperienceManager.h"
+#include "progression/experience/XpBar.h"
+#include "ride/selection/ParkedVehiclesController.h"
 #include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/Screen_Start.h"
@@ -41,6 +48,62 @@ TEST_F(StartScreenTest, ASwipeAcrossTheBikeNeitherRidesNorBuysIt) {
         EXPECT_EQ(Game()->CurrentState(), GameController::EState::BikeSelect);
     }
     EXPECT_EQ(Wallet(), 100000);
+}
+
+TEST_F(StartScreenTest, EachBikeIsNamedAndTheArrowsStopAtTheEndsOfTheRow) {
+    OpenGarage(1500);
+    const auto isEnabled = [](std::string_view path) { return Widget(path)->GetComponent<Button>()->IsInteractable(); };
+    const int count = std::ssize(Game()->_parkedVehiclesController->_bikes);
+    std::set<std::string> names;
+    std::vector<Color> prices;
+    for (int i = 0; i < count; i++) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(Screen_Start::_pInstance()->_pCurrentVehicleSelectionIndex(), i);
+        EXPECT_TRUE(IsVisible("Nameplate"));
+        names.insert(TextOf("Nameplate/Name"));
+        EXPECT_THAT(TextOf("Nameplate/Name") + TextOf("Nameplate/Tagline"), testing::Not(testing::HasSubstr("Bikes")));
+        EXPECT_EQ(isEnabled("Previous"), i > 0);
+        EXPECT_EQ(isEnabled("Next"), i < count - 1);
+        prices.push_back(Widget("Purchase/Price")->GetComponent<Text>()->GetColor());
+        if (i == count - 1) break;
+        Tap("Next");
+        EXPECT_FALSE(IsVisible("Nameplate"));  // while the valet runs to the next bike
+        StepSeconds(2);
+    }
+    EXPECT_EQ(std::ssize(names), count);
+    // The second bike costs what the wallet holds; the later ones cost more, and say so.
+    EXPECT_NE(prices[1], prices[2]);
+    EXPECT_EQ(prices[2], prices.back());
+}
+
+TEST_F(StartScreenTest, TheGarageCelebratesEachLevelReachedSinceItLastShowedOne) {
+    OpenGarage();
+    const auto isCelebrating = [] {
+        return Widget("Experience")->GetComponent<ClipPlayer>()->IsPlaying(XpBar::ANIM_NAME_LEVEL_UP);
+    };
+    EXPECT_FALSE(isCelebrating());  // the level that the game started at is no news
+    const auto returnToGarage = [this] {
+        Tap("Missions");
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches("StartScreen"));
+        StepSeconds(0.3f);
+    };
+    returnToGarage();
+    EXPECT_FALSE(isCelebrating());
+
+    const Ref<ExperienceManager> experience = ExperienceManager::_pInstance();
+    experience->GainXp(experience->_pTotalXpInCurrentLevel() + 1);
+    returnToGarage();
+    EXPECT_TRUE(isCelebrating());
+    EXPECT_EQ(TextOf("Level"), "2");
+    StepSeconds(0.7f);
+    EXPECT_GT(Widget("Experience/Body/LevelUp")->GetComponent<Text>()->GetColor().a, 0.9f);
+    StepSeconds(4);
+    EXPECT_FALSE(isCelebrating());
+    EXPECT_EQ(Widget("Experience/Body/LevelUp")->GetComponent<Text>()->GetColor().a, 0);
+
+    returnToGarage();
+    EXPECT_FALSE(isCelebrating());
 }
 
 TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrder) {

@@ -49,7 +49,7 @@ TEST_P(KitTest, LaysOutReachableButtonsAndMarksTheFocus) {
 
     Input::InjectTap({5, 5});
     Step(3);
-    EXPECT_FALSE(mark->IsEnabled());
+    EXPECT_FALSE(mark->IsActiveAndEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWaysUp, KitTest, testing::Values(std::pair(1280, 720), std::pair(720, 1280)));

@@ -41,7 +41,7 @@ def flare(at, colour, size):
 
 def street_lamp(piece, side, z, colour):
     """A tall lamp that leans over the outer lane."""
-    pole = tube([(EDGE + 1.5, 0, z), (EDGE + 1.5, 14, z), (EDGE - 0.5, 16.6, z), (EDGE - 4, 17.2, z)],
+    pole = tube([(EDGE + 2.2, 0, z), (EDGE + 2.2, 14, z), (EDGE - 0.5, 16.6, z), (EDGE - 4, 17.2, z)],
                 (0.36, 0.24, 0.2, 0.2), STEEL, 4, caps=False)
     head = box((3, 0.45, 1.3), glowing(mix(colour, WHITE, 0.6)), (EDGE - 5, 17, z)).without(UP)
     piece.add(on_side(side, pole + head + halo(10, 7, dim(colour, 0.8)).move(EDGE - 5, 16.8, z - 0.9)),
@@ -58,7 +58,7 @@ def street_lamps(piece, colour=SODIUM, sides=SIDES):
 def globe_lamp(piece, x, z, colour=WARM):
     piece.add(beam((x, 0, z), (x, 8, z), 0.2, GUNMETAL, 3),
               ball(0.85, glowing(mix(colour, WHITE, 0.5)), (x, 8.6, z), 6, 3),
-              halo(7, 7, dim(colour, 0.7)).move(x, 8.6, z - 1))
+              halo(5, 5, dim(colour, 0.7)).move(x, 8.6, z - 1))
     piece.light((x * 0.85, 8, z), colour, 21, 0.8)
 
 
@@ -87,8 +87,8 @@ def palm(rng, x, z):
 
 def gantry(z, *signs, colour=STEEL):
     """A lattice across the road; its signs hang side by side."""
-    legs = beam((EDGE + 1.8, 0, z), (EDGE + 1.8, 22, z), 0.55, colour).paired()
-    span = girder((-EDGE - 1.8, 19, z), (EDGE + 1.8, 19, z), (0, 2.6, 0), colour, 12, 0.25)
+    legs = beam((EDGE + 2.4, 0, z), (EDGE + 2.4, 22, z), 0.55, colour).paired()
+    span = girder((-EDGE - 2.4, 19, z), (EDGE + 2.4, 19, z), (0, 2.6, 0), colour, 12, 0.25)
     return legs + span + join(sign.move(x, 20.5, z - 1.1) for sign, x in zip(signs, spaced(34 / len(signs), -17, 17)))
 
 
@@ -97,7 +97,7 @@ def direction_gantry(rng, z):
 
 
 def traffic_lights(z):
-    arm = tube([(EDGE + 1.5, 0, z), (EDGE + 1.5, 17, z), (EDGE, 18.5, z), (3.5, 18.5, z)], 0.3, GUNMETAL, 4, caps=False)
+    arm = tube([(EDGE + 2.2, 0, z), (EDGE + 2.2, 17, z), (EDGE, 18.5, z), (3.5, 18.5, z)], 0.3, GUNMETAL, 4, caps=False)
     heads = join(box((3.6, 1.4, 0.8), GUNMETAL, (x, 18.4, z - 0.5)) + flare((x + 1.1, 18.4, z - 1), GREEN, 5.5)
                  + reflection(x, z, dim(GREEN, 0.6), 3) for x in (4.5, 13.5))
     return (arm + heads).paired()

@@ -18,6 +18,15 @@ MOONLIGHT = vec((0.13, 0.12, 0.17))
 SEAM_LIGHT = vec((0.38, 0.37, 0.6))
 TO_MOON = unit((0.45, 0.35, -0.8))
 
+# Where the ride's eye goes, seen along the road: over a bike held against either barrier, in every camera of the ride.
+EYE_REACH = ((-EDGE - 0.3, EDGE + 0.3), (4.2, 8.0))
+EYE_LAG = 12  # how far the eye runs behind the bike
+# How near to that a wall along the road may come, and anything else, so that nothing passes through the view.
+WALL_CLEARANCE = 0.8
+PROP_CLEARANCE = 1.2
+WALL_RUN = 10  # the least length along the road of a face that counts as a wall
+GLOW_REACH = 0.6  # the share of a halo's size that shows
+
 
 def on_side(side, mesh):
     """A mesh built for the right of the road, put on the right (1) or mirrored to the left (-1)."""
@@ -46,6 +55,10 @@ class Piece:
 
     def save(self, *markers):
         faces = [face for face in join(self._meshes).faces if not self._rests_on_ground(face)]
+        crowding = [face for face in faces if _in_the_eyes_way(face)]
+        if crowding:
+            places = "; ".join(f"{face.material} at {np.round(face.centre, 1).tolist()}" for face in crowding[:6])
+            raise ValueError(f"{self.name}: {len(crowding)} faces come too near the ride's eye: {places}")
         # Nearest first, so that the depth test spares the pixels of what lies behind.
         faces.sort(key=lambda face: abs(face.centre[0]) * 2 + face.centre[2])
         save_model(f"road/{self.name}", Node("Scenery", self._bake(faces)), *markers)
@@ -76,3 +89,45 @@ class Piece:
             baked.append(face._replace(colours=colours))
             first = last
         return Mesh(baked)
+
+
+def _in_the_eyes_way(face):
+    """A wall along the road may come nearer than a prop; a halo counts by the part of it that shows."""
+    (left, right), (low, high) = EYE_REACH
+    points = face.points
+    if points[:, 2].max() < -EYE_LAG or points[:, 2].min() > LENGTH + EYE_LAG:
+        return False
+    if face.material in ADDITIVE:
+        points = face.centre + (points - face.centre) * GLOW_REACH
+    runs_along = abs(face.normal[2]) < 0.05 and np.ptp(points[:, 2]) >= WALL_RUN
+    gap = WALL_CLEARANCE if runs_along else PROP_CLEARANCE
+    return _overlaps(points[:, :2], ((left - gap, right + gap), (low - gap, high + gap)))
+
+
+def _overlaps(outline, box):
+    """Whether an outline in the plane reaches into a box ((left, right), (low, high))."""
+    (left, right), (low, high) = box
+    if any(left < x < right and low < y < high for x, y in outline):
+        return True
+    corners = vec([(left, low), (left, high), (right, high), (right, low)])
+    if len(outline) > 2 and any(_encloses(outline, corner) for corner in corners):
+        return True
+    return any(
+        _cross(a, b, c, d) for a, b in zip(outline, np.roll(outline, -1, axis=0))
+        for c, d in zip(corners, np.roll(corners, -1, axis=0)))
+
+
+def _cross(a, b, c, d):
+    def turn(p, q, r):
+        return np.sign((q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0]))
+
+    return turn(a, b, c) * turn(a, b, d) < 0 and turn(c, d, a) * turn(c, d, b) < 0
+
+
+def _encloses(outline, point):
+    inside = False
+    for (ax, ay), (bx, by) in zip(outline, np.roll(outline, -1, axis=0)):
+        if (ay > point[1]) != (by > point[1]) and point[0] < ax + (point[1] - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
+

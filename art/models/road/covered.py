@@ -1,4 +1,7 @@
 """The road pieces with something overhead all the way: tunnel, station and the arena's gates of light."""
+import math
+
+from lib.city import atlas
 from lib.city.buildings import band, district, storeys, tower
 from lib.city.furniture import SODIUM, arch, beam, cable, flare, ribbon, train
 from lib.city.piece import EDGE, LENGTH, SIDES, Piece, spaced
@@ -17,39 +20,72 @@ def portal(profile, width, height, z, facing, colour):
     return sheet([(x, y, z) for x, y in outline], colour, facing).paired()
 
 
+def mouth(lining, opening, lining_z, portal_z, colours, picture):
+    """The splayed edge of a tunnel's mouth, from the end of its lining out to the opening in the portal, in the
+    lining's colours; its first band carries the lining's picture."""
+    faces = []
+    for i, (a, b, c, d, colour) in enumerate(zip(lining, lining[1:], opening, opening[1:], colours)):
+        inward = (-(a[0] + b[0]) / 2, 7 - (a[1] + b[1]) / 2, portal_z - lining_z)
+        material, (left, top, right, bottom) = ("City", atlas.uv(picture)) if i == 0 else ("Lit", (0, 0, 0, 0))
+        faces += [
+            polygon([(*a, lining_z), (*b, lining_z), (*d, portal_z)], colour, inward, material,
+                    [(right, bottom), (right, top), (left, top)]),
+            polygon([(*a, lining_z), (*d, portal_z), (*c, portal_z)], colour, inward, material,
+                    [(right, bottom), (left, top), (left, bottom)])
+        ]
+    return join(faces).two_sided()
+
+
+def exit_sign(wall, y, z):
+    """A lit green exit sign in a casing, flush on the tunnel's sloping wall ((x, y) at its foot and at its top)."""
+    (foot_x, foot_y), (top_x, top_y) = wall
+    lean = math.degrees(math.atan2(top_x - foot_x, top_y - foot_y))
+    figure = join(
+        polygon([(a, b, -0.03) for a, b in outline], glowing(WHITE), BACK)
+        for outline in ([(-0.5, -0.2), (-0.15, 0.25), (0.05, 0.2), (-0.3, -0.25)], [(-0.05, 0.05), (0.3, 0.05),
+                                                                                     (0.3, -0.05), (-0.05, -0.05)],
+                        [(0.35, 0.3), (0.45, 0.3), (0.45, 0.2), (0.35, 0.2)]))
+    sign = (panel(1.4, 0.7, glowing(GREEN)).move(z=-0.02) + figure + box((1.6, 0.9, 0.2), GUNMETAL, (0, 0, 0.1))
+            + halo(2.6, 1.6, dim(GREEN, 0.45)).move(z=-0.06))
+    x = foot_x + (top_x - foot_x) * (y - foot_y) / (top_y - foot_y)
+    return sign.turn(y=90).turn(z=-lean).move(x - 0.05, y, z)
+
+
 def tunnel():
     piece = Piece("tunnel", (0.22, 0.19, 0.30))
     rng, start, end = piece.rng, 12, 188
-    profile = [(19.1, 0), (20, 7), (19.8, 8), (18, 14), (13, 19), (6, 21), (0, 21.3)]
-    lining = (sweep(profile[:2], WHITE, start, end, 11, "tiles") + sweep(
-        profile[1:],
-        [glowing(dim(CYAN, 0.7)), CONCRETE, CONCRETE,
-         dim(CONCRETE, 0.6), dim(CONCRETE, 0.6)], start, end, 11))
-    piece.add(asphalt(centre=PAINT), (barrier(SODIUM, height=1.3) + lining + ground(19)).paired(),
-              portal(profile, 64, 30, start, BACK, CONCRETE), portal(profile, 64, 30, end, FRONT, CONCRETE),
-              ribbon([(x * 1.07, y * 1.07) for x, y in profile], 0.8, glowing(SODIUM), start - 0.2).paired(),
+    # Wide at the height of the ride's eye, so that it passes the walls, their ribs and the mouths with room to spare.
+    profile = [(19.1, 0), (21, 7), (20.8, 8), (19, 14), (13.5, 19.3), (6, 21.2), (0, 21.5)]
+    # The mouths open wider still, so that the portals' faces stay well out of the way.
+    opening, splay = [(x * 1.2, y) for x, y in profile], 5
+    colours = [WHITE, glowing(dim(CYAN, 0.7)), CONCRETE, CONCRETE, dim(CONCRETE, 0.6), dim(CONCRETE, 0.6)]
+    lining = (sweep(profile[:2], WHITE, start + splay, end - splay, 11, "tiles")
+              + sweep(profile[1:], colours[1:], start + splay, end - splay, 11))
+    mouths = (mouth(profile, opening, start + splay, start, colours, "tiles")
+              + mouth(profile, opening, end - splay, end, colours, "tiles"))
+    piece.add(asphalt(centre=PAINT), (barrier(SODIUM, height=1.3) + lining + mouths + ground(19)).paired(),
+              portal(opening, 64, 30, start, BACK, CONCRETE), portal(opening, 64, 30, end, FRONT, CONCRETE),
+              ribbon([(x * 1.04, y * 1.04) for x, y in opening], 0.8, glowing(SODIUM), start - 0.2).paired(),
               name_board("EAST TUNNEL", 26).move(0, 26, start - 0.8), storeys(rng, (-64, 64), (30, 66), (start, end),
                                                                               6),
               billboard(5, 30).move(-42, 17, start - 0.8),
               billboard(0, 30).move(42, 17, start - 0.8))
-    for x in (24, 60):
+    for x in (30, 60):
         buttress = box((3.6, 30, 4), WHITE, (x, 15, start - 1), (0.8, 0.5)).without(UP, FRONT)
         piece.add((buttress + flare((x, 5, start - 3.2), SODIUM, 8)).paired())
     piece.add(band((-64, 64), 29.6, (start, end), glowing(SODIUM), 0.5))
     for side in SIDES:
-        piece.light((side * 22, 3, start - 9), SODIUM, 24, 0.9)
+        piece.light((side * 27, 6, start - 12), SODIUM, 24, 0.7)
     for i, z in enumerate(spaced(22, start, end)):
         lamp = block((12.2, 13.6), (17.6, 18), (z - 3.5, z + 3.5), glowing(mix(SODIUM, WHITE, 0.5))).without(UP)
         piece.add((lamp + halo(9, 6, dim(SODIUM, 0.6)).move(12.6, 17.2, z - 3.6) + reflection(11, z, SODIUM, 5, 22)
-                   + ribbon(profile, 0.9, dim(CONCRETE, 0.55), z + 11)).paired())
+                   + ribbon(profile[1:], 0.7, dim(CONCRETE, 0.55), z + 11)).paired())
         for side in SIDES:
             piece.light((side * 11, 11, z), SODIUM, 19, 1.0)
         if i % 3 == 1:
             fan = lathe([(0, 0), (1.3, -0.5), (1.3, -3), (1.6, -3), (1.6, 3)], 8, lambda band, _: BLACK
                         if band < 2 else CHROME, "z")
-            piece.add(
-                fan.move(3.4, 19, z).paired(), (panel(1.8, 1, glowing(GREEN)).move(18.6, 5.5, z)
-                                                + halo(5, 4, dim(GREEN, 0.5)).move(18, 5.5, z - 0.2)).paired())
+            piece.add(fan.move(3.4, 19, z).paired(), exit_sign(profile[:2], 4.4, z).paired())
     district(piece, inner=68)
     piece.save()
 
@@ -93,7 +129,7 @@ def station():
             piece.add(*(picture("billboard" if i % 2 else "shop", (i + side) % 8, 17, 8).turn(y=90 * side)
                         .move(side * 41.8, 5, z + 12) for side in SIDES))
         if i % 2:
-            piece.add(*(board("direction", (i // 2 + side) % 4, 7).move(side * 23, 9, z - 1.2) for side in SIDES),
+            piece.add(*(board("direction", (i // 2 + side) % 4, 7).move(side * 24.2, 9, z - 1.2) for side in SIDES),
                       block((22.2, 23.8), (1.6, 2.8), (z + 8, z + 14), rgb(0xA9584A)).paired())
     district(piece)
     piece.save()

@@ -33,8 +33,8 @@ def ship(length, colour):
 
 def suspension_bridge():
     piece = Piece("bridge", (0.23, 0.25, 0.45))
-    paint, x, top = (*rgb(0xF05890)[:3], 0.7), 22, 58
-    piece.add(asphalt(), (barrier(CYAN) + pavement(outer=24) + deck(24)).paired())
+    paint, x, top = (*rgb(0xF05890)[:3], 0.7), 24.5, 58
+    piece.add(asphalt(), (barrier(CYAN) + pavement(outer=26.5) + deck(26.5)).paired())
     water(piece, 12)
     for z in (50, 150):
         leg = box((4.4, top + 24, 5.5), paint, (x + 0.5, top / 2 - 10, z), (0.65, 0.65)).fade(-22, 30, 0.5)
@@ -61,11 +61,11 @@ def suspension_bridge():
 def iron_bridge():
     """A box of girders over the railway."""
     piece = Piece("iron_bridge", (0.24, 0.25, 0.42))
-    paint, x, top, depth = (*rgb(0x48C0B8)[:3], 0.7), 19.8, 23, 14
-    piece.add(asphalt(), (railing(paint) + pavement(outer=21) + deck(21) + embankments(depth)).paired(),
+    paint, x, top, depth = (*rgb(0x48C0B8)[:3], 0.7), 21.5, 23, 14
+    piece.add(asphalt(), (railing(paint) + pavement(outer=22.5) + deck(22.5) + embankments(depth)).paired(),
               flat((-HORIZON, HORIZON), (0, LENGTH), -depth, EARTH))
     panels = spaced(25)
-    truss = join(beam((x, 0, z + way * 12.5), (x, top, z), 0.7, paint) for z in panels for way in SIDES)
+    truss = join(beam((x, 0, z + way * 12.5), (x, top, z), 0.55, paint) for z in panels for way in SIDES)
     piece.add((truss + beam((x, top, panels[0]), (x, top, panels[-1]), 0.9, paint)).paired())
     for i, z in enumerate(panels):
         piece.add(girder((-x, top, z), (x, top, z), (0, -2.6, 0), paint, 8, 0.35),
@@ -90,7 +90,7 @@ def viaduct():
     edge = barrier(AMBER, 0, 40) + hazard_kerb(40, 160) + barrier(AMBER, 160, LENGTH)
     underside = sweep([(EDGE, -2.5), (5, -5), (0, -5)], CONCRETE, step=100)
     beacons = join(
-        beam((EDGE + 0.6, 0, z), (EDGE + 0.6, 4, z), 0.25, BLACK) + flare((EDGE + 0.6, 4.3, z - 0.4), AMBER, 8)
+        beam((EDGE + 0.6, 0, z), (EDGE + 0.6, 1.9, z), 0.25, BLACK) + flare((EDGE + 0.6, 2.1, z - 0.4), AMBER, 2.6)
         for z in (39, 161))
     piece.add(asphalt(), (edge + underside + beacons + embankments(depth)).paired(),
               gantry(14, name_board("NO BARRIERS", 28)), flat((-HORIZON, HORIZON), (0, LENGTH), -depth, dim(EARTH,

@@ -50,7 +50,7 @@ def construction():
     blocks = join(
         sweep([(EDGE, 0), (EDGE + 0.3, 1.9), (EDGE + 1, 1.9)], (*(ORANGE, WHITE)[i % 2][:3], 0.7), z - 4, z + 4)
         for i, z in enumerate(spaced(8)))
-    beacons = join(flare((EDGE + 0.6, 2.5, z), AMBER, 4) for z in spaced(25))
+    beacons = join(flare((EDGE + 0.6, 2.1, z), AMBER, 2.8) for z in spaced(25))
     dirt = floor((EDGE + 1, 60), (0, LENGTH), 0.5, dim(WOOD, 0.8), 20) + ground(60, dim(WOOD, 0.6))
     piece.add(asphalt(), (blocks + beacons + dirt).paired(),
               gantry(12, name_board("ROAD WORKS", 26), colour=MACHINE_YELLOW),
@@ -97,8 +97,8 @@ def refinery():
     piece = Piece("refinery", (0.19, 0.25, 0.35))
     mains = join(
         tube([(x, y, 0), (x, y, LENGTH / 2), (x, y, LENGTH)], 0.9, colour, 5).smooth(80)
-        for x, y, colour in ((21.5, 3.2, CHROME), (22, 5.6, PRIMER)))
-    racks = block((22.6, 23.4), (0, 7), (-0.4, 0.4), GUNMETAL).without(UP, DOWN).along_z(spaced(25))
+        for x, y, colour in ((21.5, 1.3, CHROME), (22.6, 2.9, PRIMER)))
+    racks = block((23.6, 24.4), (0, 4.2), (-0.4, 0.4), GUNMETAL).without(UP, DOWN).along_z(spaced(25))
     piece.add(asphalt(), (barrier(GREEN) + mains + racks + floor((EDGE, 58),
                                                                  (0, LENGTH), 0.5, CONCRETE, 20) + ground(58)).paired(),
               name_board("HELIX FUELS", 24).move(0, 24.2, 27))

@@ -42,11 +42,11 @@ def market():
     rng = piece.rng
     piece.add(asphalt(), (sweep([(EDGE, 0), (EDGE, 1.3), (19, 1.3)], WOOD) + pavement() + ground()).paired(),
               name_board("NIGHT MARKET", 30).move(0, 21, 9), beam((-21, 21, 10), (21, 21, 10), 0.5, LACQUER),
-              beam((20, 0, 10), (20, 24, 10), 0.8, LACQUER).paired())
+              beam((20.8, 0, 10), (20.8, 24, 10), 0.8, LACQUER).paired())
     for side in SIDES:
         street_row(piece, side, (21, 34), styles=(0, 2, 6), width=40)
         for z in spaced(26, 14, 196):
-            piece.add(on_side(side, stall(rng, rng.choice((CRIMSON, TEAL, ORANGE, VIOLET))).move(z=z + 3 * side)))
+            piece.add(on_side(side, stall(rng, rng.choice((CRIMSON, TEAL, ORANGE, VIOLET))).move(1, 0, z + 3 * side)))
             piece.light((side * 16, 6, z), ORANGE, 16, 0.6)
     for i, z in enumerate(spaced(34, 22, 192)):
         line, colour = sag((-27, 22, z - 5), (27, 22, z + 5), 5), (RED, GOLD, MAGENTA)[i % 3]
@@ -103,7 +103,7 @@ def old_town():
         for z in (34, 60, 80, 124, 146, 168):
             piece.add(tree(rng, side * rng.uniform(24, 28), z, rng.uniform(0.9, 1.2), (*ROSE[:3], 0.7)))
         for z in (48, 72, 134, 158):
-            piece.add(lantern((side * 18.7, 3.7, z), ORANGE))
+            piece.add(lantern((side * 21, 3.5, z), ORANGE), beam((side * 21, 0.5, z), (side * 21, 2.7, z), 0.15, LACQUER))
             piece.light((side * 18, 6, z - 2), mix(ROSE, ORANGE, 0.4), 19, 0.7)
     district(piece, inner=110)
     piece.save()
@@ -138,7 +138,7 @@ def park():
               name_board("LUNA PARK", 22).move(0, 20, 29))
     for side in SIDES:
         for z in spaced(40):
-            globe_lamp(piece, side * 21, z, mix(WARM, GREEN, 0.15))
+            globe_lamp(piece, side * 21.5, z, mix(WARM, GREEN, 0.15))
             piece.add(reflection(side * 15, z, WARM, 4, 30))
         for z in spaced(25):
             piece.add(

@@ -66,8 +66,8 @@ def showroom(piece):
               *(pilaster(BAYS[0] + BAY_STEP * (i - 1.5)) for i in range(10)),
               block(canopy[0], (CEILING, CEILING + 2.4), canopy[1], STONE),
               band(canopy[0], CEILING, canopy[1], glowing(CYAN), 0.35, 0.1),
-              block((-60, -EDGE - 0.4), (0, CEILING), (near - 1, near), STONE),
-              block((-60, -EDGE - 0.4), (0, CEILING), (far, far + 1), STONE),
+              block((-60, -EDGE - 1.6), (0, CEILING), (near - 1, near), STONE),
+              block((-60, -EDGE - 1.6), (0, CEILING), (far, far + 1), STONE),
               storeys(piece.rng, (-60, -30), (CEILING + 2.4, 50), canopy[1], 1),
               name_board("ROADBLADE", 44).turn(y=-90).move(-21, 17.6, 67.5),
               name_board("ROADBLADE", 12).move(-25.5, 7, far - 0.7), flat((-HORIZON, -60), OPENING, 0.5, GUNMETAL))

@@ -19,7 +19,7 @@ def avenue():
     for side in SIDES:
         street_row(piece, side, (36, 96), 0, 90)
         street_row(piece, side, (36, 96), 112, LENGTH)
-        piece.add(*(tree(piece.rng, side * 23, z, 0.8) for z in (8, 50, 150)))
+        piece.add(*(tree(piece.rng, side * 25, z, 0.8) for z in (8, 50, 150)))
     street_lamps(piece)
     district(piece)
     piece.save()
@@ -42,7 +42,7 @@ def boulevard():
                       picture("banner", rng.choice((0, 3, 6, 11)), 5, 18).move(side * 36, height - 2, z - 20.1),
                       halo(16, 30, dim(neon, 0.3)).move(side * 35, height - 2, z - 20.5),
                       reflection(side * 13, z, neon, 7))
-            globe_lamp(piece, side * 20.5, z, ROSE)
+            globe_lamp(piece, side * 21.5, z, ROSE)
         for z in spaced(33):
             piece.add(palm(rng, side * 24, z + 4 * side))
             piece.light((side * 20, 12, z - 4), CYAN, 14, 0.9)
@@ -86,7 +86,7 @@ def monorail():
     piece = Piece("monorail", (0.20, 0.24, 0.42))
     rng = piece.rng
     piece.add(asphalt(), (barrier(CYAN) + pavement(outer=34) + ground(34)).paired(), arrows(100))
-    portal = [(20, 0), (22.6, 0), (23.4, 19), (19, 23.5), (0, 23.5), (0, 21), (17.5, 21), (20.4, 17.5)]
+    portal = [(22, 0), (24.6, 0), (25.4, 19), (21, 23.5), (0, 23.5), (0, 21), (19.5, 21), (22.4, 17.5)]
     for z in spaced(40):
         piece.add((extrude(portal, z - 1, z + 1, CONCRETE) + block((3, 15), (20.6, 21), (z - 1.1, z), glowing(COOL))
                    + halo(20, 5, dim(COOL, 0.5)).move(9, 20.8, z - 1.3) + reflection(9, z, COOL, 7, 30)).paired())
@@ -133,12 +133,12 @@ def cutting():
         piece.add((deck + trim + legs + lamps).turn(y=yaw).move(0, y, z), reflection(0, z, neon, 26, 30))
     for side in SIDES:
         for z in spaced(25):
-            piece.add(on_side(side, flare((EDGE + 2, 9, z), WARM, 6)))
+            piece.add(on_side(side, flare((EDGE + 3, 9, z), WARM, 4.5)))
             piece.light((side * 14, 7, z), SODIUM, 17, 0.9)
         piece.add(*(tree(rng, side * 28, z).move(y=13) for z in (14, 40, 62, 112)))
     for i, z in enumerate(spaced(50)):
         side = SIDES[i % 2]
-        piece.add(billboard(i * 2 + 1, 17).turn(x=11.3, y=90 * side).move(side * 19.8, 6.8, z))
+        piece.add(billboard(i * 2 + 1, 17).turn(x=11.3, y=90 * side).move(side * 20.5, 6.8, z))
     piece.add(billboard(3, 28, legs=9).turn(y=20).move(42, 29, 50))
     district(piece)
     piece.save()

@@ -1,5 +1,6 @@
 #include "progression/bags/BlindBagController.h"
 
+#include "core/extensions/AnimationExtensions.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/gui/Image.h"
@@ -51,6 +52,8 @@ void BlindBagController::Describe(Type<BlindBagController>& type) {
         .Field("_targetRawImage", &BlindBagController::_targetRawImage)
         .Field("_ftueSwipePrompt", &BlindBagController::_ftueSwipePrompt)
         .Field("_ftueCutLine", &BlindBagController::_ftueCutLine)
+        .Field("_tearHint", &BlindBagController::_tearHint)
+        .Field("_tearHintMarker", &BlindBagController::_tearHintMarker)
         .Method("DoReset", &BlindBagController::DoReset)
         .Method("TapToOpenBlindBag", &BlindBagController::TapToOpenBlindBag);
 }
@@ -67,6 +70,7 @@ void BlindBagController::OnStart() { ShowHints(AdvancedFtueController::IsIn(Ftue
 void BlindBagController::DoReset() {
     _view.Connect(_blindCamera, _targetRawImage, TARGET_RESOLUTION);
     OnWake();
+    PlayTearHint(true);
 }
 
 void BlindBagController::TapToOpenBlindBag() {
@@ -116,6 +120,7 @@ void BlindBagController::Peel(float dx) {
                             _blindCamera->WorldToViewportPoint(_left->Position()).x) *
                            static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     Vibrator::Vibrate();
+    PlayTearHint(false);
     _shapeValue = Clamp(_shapeValue + dx / cutWidth, 0, FullyTorn);
     if (_shapeValue > OpenAbove) _onOpen()();
     FinishTutorialStep();
@@ -124,6 +129,12 @@ void BlindBagController::Peel(float dx) {
 void BlindBagController::ShowHints(bool isShown) {
     if (_ftueSwipePrompt) _ftueSwipePrompt->SetActive(isShown);
     if (_ftueCutLine) _ftueCutLine->SetActive(isShown);
+}
+
+void BlindBagController::PlayTearHint(bool isPlaying) {
+    if (_tearHintMarker) _tearHintMarker->SetActive(isPlaying);
+    if (!_tearHint || _tearHint->IsAnyPlaying() == isPlaying) return;
+    isPlaying ? Extensions::RewindAndPlay(_tearHint) : Extensions::SetToFirstFrameOfAnim(_tearHint);
 }
 
 void BlindBagController::FinishTutorialStep() {

@@ -28,6 +28,8 @@ private:
     void Peel(float dx);
     void ShowHints(bool isShown);
     void FinishTutorialStep();
+    /// The looping hint of the drag: it runs until the tear begins, and again for the next bag.
+    void PlayTearHint(bool isPlaying);
 
     float _shapeValue = 0;  // how far it is torn
     float _gizmosize = 10;
@@ -45,5 +47,7 @@ private:
     engine::Vector3 _targetHit;
     bool _isDragging = false;
     engine::Vector3 _mousePreviousPos;
+    engine::Ref<engine::ClipPlayer> _tearHint;
+    engine::Ref<engine::SceneObject> _tearHintMarker;
     RenderView _view;
 };

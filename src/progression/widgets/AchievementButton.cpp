@@ -50,7 +50,9 @@ void AchievementButton::Init(Ref<AAchievement> achievement) {
 
 void AchievementButton::_pBarFill(float value) {
     _barFill = Clamp01(value);
-    const std::string status = _achievement->GetCompletionStatus(DEFAULT_PROGRESS);
+    // A goal passed long ago reads as reached, not as a count beyond it.
+    const bool isReached = _achievement->_pGetCompletionRatio() >= 1;
+    const std::string status = _achievement->GetCompletionStatus(isReached ? 1 : DEFAULT_PROGRESS);
     _progressText->SetText(status);
     _textCompletedProgress->SetText(status);
     ProgressRow::SetFill(*_progressBarFill, *_progressBarBg, _barFill);

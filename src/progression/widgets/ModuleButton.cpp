@@ -7,6 +7,7 @@
 #include "presentation/effects/MaterialEffects.h"
 #include "presentation/effects/MotionEffects.h"
 #include "progression/cards/ModuleManager.h"
+#include "progression/widgets/CardText.h"
 #include "progression/widgets/ModuleSprites.h"
 #include "screens/menu/Screen_Start.h"
 #include "ui/screens/ScreenFacade.h"
@@ -48,7 +49,6 @@ float ModuleButton::_pWidth() const { return _rt->Width() * ScreenFacade::IPhone
 void ModuleButton::Init(Ref<Module> mod, int index) {
     _mod = mod;
     _index = index;
-    _descriptionLabel->SetText(mod->_pLocalDescription());
     _nameLabel->SetText(mod->_pLocalName());
     _levelLabel->SetText(ToText(mod->_pCurrentLVL()));
     if (const Ref<ModuleManager> manager = ModuleManager::_pInstance()) {
@@ -74,6 +74,12 @@ void ModuleButton::SetState() {
     _stateSelected->SetActive(isSelected);
     _stateEquipped->SetActive(_mod->_pIsEquipped() && !isSelected);
     _stateLocked->SetActive(_mod->_pIsLocked());
+    ShowDescription();
+}
+
+void ModuleButton::ShowDescription() {
+    // The card in the slot being upgraded also shows what its next level brings.
+    _descriptionLabel->SetText(CardText::Description(*_mod, _isSelected));
 }
 
 void ModuleButton::SetPulse() {
@@ -83,5 +89,6 @@ void ModuleButton::SetPulse() {
 
 void ModuleButton::UpdateLevel() {
     _levelLabel->SetText(ToText(_mod->_pCurrentLVL()));
+    ShowDescription();
     SetPulse();
 }

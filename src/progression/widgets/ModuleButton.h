@@ -29,6 +29,7 @@ public:
 
 private:
     void OnWake() override;
+    void ShowDescription();
 
     engine::Ref<MaterialModifier> _colorModifierBg;
     engine::Ref<MaterialModifier> _colorModifierIcon;

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "progression/Surroundings.h"
+#include "progression/widgets/CardText.h"
 
 using namespace engine;
 
@@ -88,7 +89,7 @@ void ShinyCardController::Init(Ref<Module> module) {
 
     const Rarity rarity = module->_rarity;
     _titleText->SetText(module->_pLocalName());
-    _bonusText->SetText(module->_pLocalDescription());
+    _bonusText->SetText(CardText::Description(*module));
     _numberText->SetText(ToText(module->_pCurrentLVL()));
     _titleText->SetSharedMaterial(GetFontMaterialForRarity(rarity));
     _numberText->SetSharedMaterial(GetFontMaterialForRarity(rarity));

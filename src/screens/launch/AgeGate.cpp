@@ -7,7 +7,9 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/controls/Button.h"
+#include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/KeyValueStore.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/widgets/EquipSlotButton.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr const char* ForceTutorialKey = "FORCE_FTUE";
 constexpr float EntrySpacing = 200;
+constexpr float RepeatDelay = 0.4f;     // seconds a key is held before the wheel turns on by itself
+constexpr float RepeatInterval = 0.1f;  // seconds between those turns
+constexpr float AxisPressed = 0.5f;
 
 bool IsAge(int age) { return age >= GlobalDefines::AGE_MIN && age <= GlobalDefines::AGE_MAX; }
 
@@ -110,8 +115,24 @@ void AgeGateController::CreateButtons() {
 
 void AgeGateController::OnFrame() {
     if (_buttons.empty()) return;
+    TurnByKeys();
     _verticalScroller->Update();
     OnAgeTarget(_verticalScroller->FocusedIndex());
+}
+
+void AgeGateController::TurnByKeys() {
+    const float axis = Input::GetAxis("Vertical");
+    const int turn = axis > AxisPressed ? 1 : axis < -AxisPressed ? -1 : 0;
+    if (std::exchange(_heldTurn, turn) != turn) {
+        _heldTime = 0;
+        _nextTurnTime = 0;
+    }
+    if (turn == 0) return;
+    if (_heldTime >= _nextTurnTime) {
+        turn > 0 ? ScrollUp() : ScrollDown();
+        _nextTurnTime += _nextTurnTime == 0 ? RepeatDelay : RepeatInterval;
+    }
+    _heldTime += Time::UnscaledDelta();
 }
 
 void AgeGateController::OnAgeTarget(int target) {

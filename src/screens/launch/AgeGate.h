@@ -39,6 +39,7 @@ public:
 
     void Init();
     void OnAgeSelected();
+    /// The wheel turns up, bringing the next older age to the marker.
     void ScrollUp();
     void ScrollDown();
 
@@ -47,6 +48,8 @@ private:
     void OnFrame() override;
     void CreateButtons();
     void OnAgeTarget(int target);
+    /// The up and down keys and the pad turn the wheel, and turn it on while held.
+    void TurnByKeys();
 
     engine::Ref<engine::RectTransform> _scrollingPanel;
     engine::Ref<engine::SceneObject> _ageButtonPrefab;
@@ -58,6 +61,9 @@ private:
     int _age = -1;
     int _previousTarget = -1;
     bool _hasAge = false;
+    int _heldTurn = 0;        // 1 up, -1 down
+    float _heldTime = 0;      // unscaled seconds since the key went down
+    float _nextTurnTime = 0;  // the held time at which the wheel turns again
 };
 
 /// Shown once: it destroys itself on exit.

@@ -15,10 +15,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "presentation/sound/SoundFacade.h"
+#include "progression/Surroundings.h"
 #include "progression/bags/BlindBagController.h"
 #include "progression/bags/BlindBagHider.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
+#include "progression/experience/XpBar.h"
 #include "progression/widgets/EquipSlotButtonMainMenu.h"
 #include "progression/widgets/MissionButton.h"
 #include "ride/GameController.h"
@@ -28,6 +30,7 @@
 #include "ride/studs/StudsManager.h"
 #include "ride/tutorial/AdvancedFtueController.h"
 #include "screens/ScreenActions.h"
+#include "ui/screens/ScreenFacade.h"
 #include "ui/widgets/RingAnimator.h"
 
 using namespace engine;
@@ -39,10 +42,12 @@ namespace {
 constexpr const char* BagClip = "BlindBagNotification";
 constexpr float LockedBikeFlash = 0.75f;
 constexpr float ShortestXpBar = 0.2f;
+constexpr const char* LevelUpSound = "UI_LevelUp";
 
 struct Statics {
     Ref<Screen_Start> instance;
     Event<const BikeData&> onBikePurchased;
+    int levelShown = -1;  // by the garage, since the game started
 };
 
 Ref<ParkedVehiclesController> ParkedBikes() {
@@ -95,6 +100,14 @@ void Screen_Start::Describe(Type<Screen_Start>& type) {
         .Field("_canvasGroup", &Screen_Start::_canvasGroup)
         .Field("_buttonPlayCurrent", &Screen_Start::_buttonPlayCurrent)
         .Field("_bikeToStartButton", &Screen_Start::_bikeToStartButton)
+        .Field("_bikeNameplate", &Screen_Start::_bikeNameplate)
+        .Field("_bikeName", &Screen_Start::_bikeName)
+        .Field("_bikeTagline", &Screen_Start::_bikeTagline)
+        .Field("_previousBikeButton", &Screen_Start::_previousBikeButton)
+        .Field("_nextBikeButton", &Screen_Start::_nextBikeButton)
+        .Field("_xpBar", &Screen_Start::_xpBar)
+        .Field("_priceColor", &Screen_Start::_priceColor)
+        .Field("_priceTooHighColor", &Screen_Start::_priceTooHighColor)
         .Field("_fadeOutTime", &Screen_Start::_fadeOutTime);
     type.Method("PlayClicked", &Screen_Start::PlayClicked)
         .Method("StepCarousel", &Screen_Start::StepCarousel)
@@ -170,6 +183,21 @@ void Screen_Start::ShowExperience() {
     const float progress = experience->_pOurProgressInCurrLevelNormalised();
     _xpBarFg->Owner()->SetActive(progress > 0);
     _xpBarFg->SetSize(Axis::Horizontal, _xpBarBg->Width() * std::max(progress, ShortestXpBar));
+
+    // The levels reached on rides since the garage last showed one are played in as the player returns.
+    const int level = experience->_pCurrentLVL();
+    const int shown = std::exchange(Global<Statics>().levelShown, level);
+    _isLevelUpWaiting = _xpBar && shown >= 0 && level > shown;
+}
+
+void Screen_Start::CelebrateLevelUp() {
+    // Not while the loading screen or a prompt still covers the garage.
+    for (const auto screen : Facades<ScreenFacade>::Instance()->GetCurrentlyActiveScreens()) {
+        if (screen && screen != this && screen->_pIsShowing() && screen->_pDepth() > _pDepth()) return;
+    }
+    _isLevelUpWaiting = false;
+    _xpBar->PlayLevelUpAnim(ExperienceManager::_pInstance()->_pCurrentLVL());
+    Surroundings::PlaySound(LevelUpSound);
 }
 
 void Screen_Start::ShowBlindBags() {
@@ -197,6 +225,8 @@ void Screen_Start::OnFrame() {
         _buttonPlayCurrent->SetEnabled(!valet->_pIsRunning());
         SetBikeSelectArea(!valet->_pIsRunning());
     }
+    ShowBikeChoice();
+    if (_isLevelUpWaiting) CelebrateLevelUp();
     if (_doFadeOut && _canvasGroup) {
         RequestDisableInput(true, this);
         _doFadeOut = _canvasGroup->Alpha() != 0;
@@ -210,9 +240,28 @@ void Screen_Start::OnLateFrame() {
 }
 
 void Screen_Start::OnVehicleSelectionChanged() {
+    ShowBikeName();
     UpdatePadlock(IsSelectedVehicleUnlocked());
     UpdateBikeLockedState(_pCurrentVehicleSelectionIndex());
     SetBikeSelectArea(true);
+}
+
+void Screen_Start::ShowBikeChoice() {
+    const auto parked = ParkedBikes();
+    const int index = _pCurrentVehicleSelectionIndex();
+    const int last = parked ? static_cast<int>(parked->_bikes.size()) - 1 : -1;
+    if (_previousBikeButton) _previousBikeButton->SetInteractable(index > 0);
+    if (_nextBikeButton) _nextBikeButton->SetInteractable(index >= 0 && index < last);
+    const auto valet = OrrinValet::_pInstance();
+    Show(_bikeNameplate, valet && !valet->_pIsRunning() && index >= 0);
+}
+
+void Screen_Start::ShowBikeName() {
+    BikeData bike;
+    if (!FindBike(_pCurrentVehicleSelectionIndex(), bike)) return;
+    const std::string key = "Bikes." + bike._pID;
+    if (_bikeName) _bikeName->SetText(Localised(key + ".Name"));
+    if (_bikeTagline) _bikeTagline->SetText(Localised(key + ".Tagline"));
 }
 
 void Screen_Start::UpdatePadlock(bool isUnlocked) {
@@ -233,7 +282,10 @@ void Screen_Start::UpdateBikeLockedState(int index) {
     UpdatePadlock(isUnlocked);
     _goRideText->SetActive(isUnlocked);
     _transPurchaseBikeGO->SetActive(!isUnlocked);
-    if (BikeData bike; !isUnlocked && FindBike(index, bike)) _txtPurchaseBikeCost->SetText(ToText(bike._pCost));
+    if (BikeData bike; !isUnlocked && FindBike(index, bike)) {
+        _txtPurchaseBikeCost->SetText(ToText(bike._pCost));
+        _txtPurchaseBikeCost->SetColor(Wallet() >= bike._pCost ? _priceColor : _priceTooHighColor);
+    }
 }
 
 void Screen_Start::PlayClicked() {

@@ -5,6 +5,7 @@
 #include "ui/screens/ScreenBase.h"
 
 struct BikeData;
+class XpBar;
 
 class Screen_Start : public ScreenBase {
 public:
@@ -61,7 +62,11 @@ private:
 
     void ShowExperience();
     void ShowBlindBags();
+    void CelebrateLevelUp();
     void OnVehicleSelectionChanged();
+    /// The name of the bike under the carousel while it stands, and only the arrows that lead on from it.
+    void ShowBikeChoice();
+    void ShowBikeName();
     void UpdateBikeLockedState(int index);
     void UpdatePadlock(bool isUnlocked);
     void StartRide(const BikeData& bike, int index);
@@ -92,7 +97,15 @@ private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Button> _buttonPlayCurrent;
     engine::Ref<engine::SceneObject> _bikeToStartButton;
-    float _fadeOutTime = 0.5f;  // the alpha lost in each frame of the fade
+    engine::Ref<engine::SceneObject> _bikeNameplate;
+    engine::Ref<engine::Text> _bikeName;
+    engine::Ref<engine::Text> _bikeTagline;
+    engine::Ref<engine::Button> _previousBikeButton;
+    engine::Ref<engine::Button> _nextBikeButton;
+    engine::Ref<XpBar> _xpBar;
+    engine::Color _priceColor = engine::Color::White();
+    engine::Color _priceTooHighColor = engine::Color::White();  // more than the wallet holds
+    float _fadeOutTime = 0.5f;                                  // the alpha lost in each frame of the fade
 
     bool _doFadeOut = false;
     float _fadeTimer = 0;
@@ -100,4 +113,5 @@ private:
     bool _isPadlockShown = false;
     bool _promptToggle = true;
     bool _hasRewardScreenBeenShown = false;
+    bool _isLevelUpWaiting = false;
 };

@@ -1,7 +1,7 @@
 #include "ui/navigation/FocusFrame.h"
 
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Graphic.h"
-#include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"
 #include "ui/navigation/ScreenElementLinks.h"
@@ -12,16 +12,23 @@ void FocusFrame::Describe(Type<FocusFrame>& type) {
     type.Field("_margin", &FocusFrame::_margin).Field("_pulse", &FocusFrame::_pulse);
 }
 
-void FocusFrame::OnLateFrame() {
-    if (Input::TouchCount() > 0) {
-        _isPointerInUse = true;
-    } else if (Input::GetAxis("Horizontal") != 0 || Input::GetAxis("Vertical") != 0 || Input::GetButton("A")) {
-        _isPointerInUse = false;
-    }
+namespace {
 
+/// A screen that fades out as it leaves, such as the garage when a ride begins, takes its focus with it.
+bool IsShown(const Graphic& widget) {
+    float alpha = 1;
+    for (Ref<SceneObject> object = widget.Owner(); object; object = object->Parent()) {
+        if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha >= 0.5f;
+}
+
+}  // namespace
+
+void FocusFrame::OnLateFrame() {
     const Ref<Graphic> frame = GetComponent<Graphic>();
     const Ref<Graphic> widget = ScreenElementLinks::_pFocusElement();
-    frame->SetEnabled(widget && !_isPointerInUse);
+    frame->SetEnabled(widget && IsShown(*widget));
     if (!frame->IsEnabled()) return;
 
     const std::array<Vector3, 4> corners = widget->GetRectTransform()->WorldCorners();

@@ -1,4 +1,4 @@
-/// The look of the focus mark: a frame that stays round the focused widget, and rests while a pointer is in use.
+/// The look of the focus mark: a frame that stays round the focused widget while that can be seen.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -16,5 +16,4 @@ private:
 
     float _margin = 12;  // canvas units
     float _pulse = 4;    // how far it breathes out
-    bool _isPointerInUse = false;
 };

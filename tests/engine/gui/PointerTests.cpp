@@ -154,9 +154,9 @@ TEST_F(PointerTest, ThePickerRestsOnAnEntry) {
         EXPECT_EQ(entries[picker.FocusedIndex()]->Position().y, 360);
         return picker.FocusedIndex();
     };
-    picker.ScrollUp();
-    EXPECT_EQ(settle(), 7);
     picker.ScrollDown();
+    EXPECT_EQ(settle(), 7);
+    picker.ScrollUp();
     EXPECT_EQ(settle(), 6);
     Drag({640, 100}, {640, 520}, 20);
     EXPECT_EQ(settle(), 4);

@@ -38,7 +38,8 @@ public:
     }
 
     void OnWheel(Vector2 notches) override {
-        if (notches.y != 0) picker->Step(notches.y > 0 ? 1 : -1);
+        // Rolled up, the wheel turns up with it.
+        if (notches.y != 0) notches.y > 0 ? picker->ScrollUp() : picker->ScrollDown();
     }
 
     VerticalPicker* picker = nullptr;

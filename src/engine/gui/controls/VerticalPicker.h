@@ -22,14 +22,15 @@ public:
     void SnapToElement(int index);
     /// The entry nearest the centre; -1 without entries.
     int FocusedIndex() const { return Nearest(_position); }
-    /// These glide to the entry above or below.
-    void ScrollUp() { Step(1); }
-    void ScrollDown() { Step(-1); }
+    /// These turn the wheel by one entry, as a spinner does: up brings the entry below the centre to it.
+    void ScrollUp() { Step(-1); }
+    void ScrollDown() { Step(1); }
 
 private:
     class Handle;
 
     int Nearest(float position) const;
+    /// 1 goes to the entry above the centre, -1 to the one below.
     void Step(int direction);
     void PlaceElements();
     float CenterHeight() const;

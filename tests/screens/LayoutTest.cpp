@@ -1,0 +1,257 @@
+#include "core/defines/GlobalDefines.h"
+#include "engine/base/Text.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/controls/Button.h"
+#include "engine/gui/controls/ScrollView.h"
+#include "engine/gui/draw/WidgetWalk.h"
+#include "engine/platform/Display.h"
+#include "engine/scene/Time.h"
+#include "progression/achievements/AchievementsFacade.h"
+#include "progression/experience/ExperienceManager.h"
+#include "ride/tutorial/ControllerFtue.h"
+#include "screens/ScreensFixture.h"
+#include "screens/menu/ScrollComponent.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Kind { Text, Button, Panel };
+
+/// What a player reads or presses, or a solid picture that could lie over it, where it lies on the screen in pixels.
+struct Box {
+    SceneObject* object = nullptr;
+    bool isScrolled = false;        // in a list or a carousel, which may run past the edges
+    SceneObject* screen = nullptr;  // the screen whose tree it is in
+    Rect rect;                      // a text's glyphs, or a button's or a panel's rectangle; cut by the masks above it
+    Kind kind = Kind::Text;
+};
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min = Max(a.Min(), b.Min());
+    return Rect::FromMinMax(min, Max(min, Min(a.Max(), b.Max())));
+}
+
+Rect ToPixels(const Matrix4& toPixels, Vector2 min, Vector2 max) {
+    const Bounds box = Bounds::FromMinMax(Vector3(min), Vector3(max)).Transformed(toPixels);
+    return Rect::FromMinMax(box.Min().XY(), box.Max().XY());
+}
+
+/// The part of a text's box that its letters take, from a little below the baseline to the cap height.
+std::optional<Rect> InkOf(Text& text, const WidgetNode& node) {
+    const TextLayout& layout = text.Layout();
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.advance <= 0) continue;
+        const Vector2 min = node.rect.Min() + glyph.pen + Vector2(0, -0.15f * glyph.size);
+        const Rect letter = ToPixels(node.toPixels, min, min + Vector2(glyph.advance, 0.85f * glyph.size));
+        ink = ink ? Rect::FromMinMax(Min(ink->Min(), letter.Min()), Max(ink->Max(), letter.Max())) : letter;
+    }
+    return ink;
+}
+
+bool IsInScroller(SceneObject* object) {
+    for (; object; object = object->Parent().Get())
+        if (object->GetComponent<ScrollView>() || object->GetComponent<ScrollComponent>()) return true;
+    return false;
+}
+
+SceneObject* ScreenAbove(SceneObject* object) {
+    for (; object; object = object->Parent().Get())
+        if (object->GetComponent<ScreenBase>()) return object;
+    return nullptr;
+}
+
+bool IsWithin(const SceneObject* object, const SceneObject* ancestor) {
+    for (; object; object = object->Parent().Get())
+        if (object == ancestor) return true;
+    return false;
+}
+
+std::string PathOf(const SceneObject* object, const SceneObject* screen) {
+    std::string path = object->Name();
+    for (object = object->Parent().Get(); object && object != screen; object = object->Parent().Get())
+        path = object->Name() + "/" + path;
+    return path;
+}
+
+std::string Describe(const Box& box) {
+    const std::string where = box.screen ? box.screen->Name() + ": " : "";
+    const Ref<Text> text = box.object->GetComponent<Text>();
+    const std::string label = box.kind == Kind::Text ? " \"" + text->GetText() + "\"" : "";
+    return fmt::format("{}{}{} at {:.0f},{:.0f} {:.0f}x{:.0f}", where, PathOf(box.object, box.screen), label,
+                       box.rect.x, box.rect.y, box.rect.width, box.rect.height);
+}
+
+/// The texts, buttons and solid images that can be seen, in drawing order. A button that draws nothing is only a
+/// place to press, and a picture or a translucent shade leaves what is below it readable.
+std::vector<Box> VisibleBoxes() {
+    std::vector<Box> boxes;
+    for (const Ref<Canvas> canvas : Canvas::Roots()) {
+        WalkWidgets(*canvas, WalkPurpose::Draw, [&](const WidgetNode& node) {
+            const float alpha = node.graphic ? node.tint.a * node.graphic->GetColor().a : 0;
+            if (alpha < 0.05f) return;
+            const auto text = dynamic_cast<Text*>(node.graphic);
+            const auto image = dynamic_cast<Image*>(node.graphic);
+            Kind kind = Kind::Text;
+            // A camera's picture has a shape of its own inside its box, so its box says nothing.
+            if (node.object->GetComponent<Button>() && !dynamic_cast<RawImage*>(node.graphic)) {
+                kind = Kind::Button;
+            } else if (image && image->IsSolid() && alpha > 0.8f) {
+                kind = Kind::Panel;
+            } else if (!text) {
+                return;
+            }
+            std::optional<Rect> rect =
+                kind == Kind::Text ? InkOf(*text, node) : ToPixels(node.toPixels, node.rect.Min(), node.rect.Max());
+            if (!rect) return;
+            if (node.clip) rect = Intersection(*rect, node.clip->rect);
+            if (rect->width < 1 || rect->height < 1) return;
+            boxes.push_back({node.object, IsInScroller(node.object), ScreenAbove(node.object), *rect, kind});
+        });
+    }
+    return boxes;
+}
+
+/// A text or a button keeps clear of the edges; a panel may lie along one, as a bar does, but not run past it.
+bool StaysOnScreen(const Box& box, Vector2 screen) {
+    constexpr float Gap = 4;  // pixels
+    const float gap = box.kind == Kind::Panel ? -0.5f : Gap;
+    return box.rect.x >= gap && box.rect.y >= gap && box.rect.XMax() <= screen.x - gap &&
+           box.rect.YMax() <= screen.y - gap;
+}
+
+/// Each text, button or panel that reaches the screen's edge, and each that lies over a text of its own screen.
+std::vector<std::string> LayoutFaults() {
+    constexpr float Slack = 2;  // pixels, by which neighbours' anti-aliased edges may touch
+    const Vector2 screen(static_cast<float>(Display::Width()), static_cast<float>(Display::Height()));
+    const std::vector<Box> boxes = VisibleBoxes();
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < boxes.size(); i++) {
+        const Box& box = boxes[i];
+        if (!box.isScrolled && !StaysOnScreen(box, screen))
+            faults.push_back(Describe(box) + " reaches the screen's edge");
+        for (size_t j = 0; j < i; j++) {
+            const Box& below = boxes[j];
+            if (below.kind != Kind::Text || below.screen != box.screen || IsWithin(below.object, box.object) ||
+                IsWithin(box.object, below.object))
+                continue;
+            const Rect overlap = Intersection(box.rect, below.rect);
+            if (overlap.width > Slack && overlap.height > Slack)
+                faults.push_back(Describe(box) + " covers " + Describe(below));
+        }
+    }
+    return faults;
+}
+
+struct Size {
+    int width, height;
+};
+void PrintTo(const Size& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
+}  // namespace
+
+/// The screens as a player meets them, in landscape, in portrait and on a small wide screen.
+class LayoutTest : public ScreensFixture, public testing::WithParamInterface<Size> {
+protected:
+    /// A restart opens the display at its first size again.
+    void Resize() {
+        Display::Resize(GetParam().width, GetParam().height);
+        Step();
+    }
+
+    /// Lets the screens settle, then looks at all that is up.
+    void Check(const std::string& stop, float seconds = 1) {
+        StepSeconds(seconds);
+        std::string screens;
+        for (const auto screen : Facades<ScreenFacade>::Instance()->GetCurrentlyActiveScreens())
+            screens += " " + screen->_pScreenName();
+        SCOPED_TRACE(stop + " with" + screens);
+        for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << fault;
+    }
+    void Visit(const std::string& button, const std::string& stop) {
+        Push(button);
+        Check(stop);
+    }
+    /// A control that cannot be pressed ends the test with its name.
+    void Push(const std::string& button) {
+        Step();
+        const std::optional<Vector2> point = Widgets::TapPoint(Widget(button));
+        if (!point) throw std::runtime_error(button + " cannot be pressed");
+        Input::InjectTap(*point);
+        Step(3);
+    }
+};
+
+TEST_P(LayoutTest, EveryScreenFitsAndNoControlHidesAText) {
+    Launch({});
+    Resize();
+    Check("age gate");
+
+    // The lessons of the tutorial that stop the ride by themselves to show their hints.
+    for (const eStateFtue lesson : {eStateFtue::START, eStateFtue::AI_TEACH, eStateFtue::SPECIAL_TEACH}) {
+        Launch({{"UserAge", 21}, {"NEWV", 1}, {"FTUE", static_cast<int>(lesson)}});
+        Resize();
+        ASSERT_TRUE(Reaches("Game"));
+        if (lesson == eStateFtue::START) {
+            Check("the steering lesson", 2.5f);
+        } else {
+            ASSERT_TRUE(StepUntil([] { return Time::Scale() == 0; }, 40));
+            Check(std::string("the lesson after ") + ToText(lesson), 0.5f);
+        }
+    }
+
+    OpenGarage(5000);
+    Resize();
+    Check("garage");
+    Visit("Slot3", "a locked slot");
+    Push("Close");
+    Visit("Bags", "bags");
+    Visit("Buy", "a bought bag");
+    ExperienceManager::_pInstance()->AwardABlindBag();
+    Push("Open");
+    Check("an opened bag", 2.5f);
+    Visit("Slot4", "cards");
+    Press(Key::Escape);
+    Press(Key::Escape);
+    Visit("Missions", "missions");
+    Press(Key::Escape);
+    // Rows in each of their looks: a reward waiting, a reward collected, a goal under way.
+    AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);
+    StepSeconds(0.5f);
+    Resources::Load<AchievementsChain>("achievements/Damage")->_achievements[0]->GetReward();
+    Visit("Achievements", "achievements");
+    Press(Key::Escape);
+    Visit("Leaderboard", "leaderboard");
+    Press(Key::Escape);
+    Visit("Settings", "settings");
+    Visit("Credits", "credits");
+    Press(Key::Escape);
+    Press(Key::Escape);
+
+    Push("Ride");
+    ASSERT_TRUE(Reaches("Game"));
+    Check("a ride", 4);
+    Press(Key::Escape);
+    Check("pause");
+    Press(Key::Escape);
+    Game()->Distance = 320;
+    Game()->OnDeathSqauenceFinished();
+    Check("results", 10);
+    Visit("Next", "the leaderboard after a ride");
+
+    // Screens that no link leads to in a new player's game.
+    GameDefines::GlobalDefines::_pPromptPanel(GameDefines::ePromptPlayer::STARS);
+    const auto manager = Facades<ScreenFacade>::Instance();
+    for (const auto screen : manager->RegisteredScreens()) {
+        if (!screen || screen->Owner()->IsActive()) continue;
+        manager->ManualShowScreen(screen);
+        Check(screen->_pScreenName(), 0.5f);
+        if (screen && screen->_pIsShowing()) manager->ManualExitScreen(screen);
+        Facades<FlowFacade>::Instance()->CurrentLocation("StartScreen");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest, testing::Values(Size{1280, 720}, Size{720, 1280}, Size{800, 480}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
