@@ -10,6 +10,7 @@
 #include "screens/hud/Screen_Pause.h"
 #include "screens/launch/AgeGate.h"
 #include "screens/launch/LoadingScreens.h"
+#include "screens/menu/SaveTroubleNotice.h"
 #include "screens/menu/Screen_Achievements.h"
 #include "screens/menu/Screen_BlindBag.h"
 #include "screens/menu/Screen_Missions.h"
@@ -33,6 +34,7 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<Screen_HUD, Screen_Ftue, ControlsPrompt, Screen_Pause, Screen_GameIntro, Overlay_Countdown>();
     registry.Add<Screen_Splash, Screen_Loading, Screen_InGameLoading, Screen_LoadingFlowCheck, Screen_LoadingToGame,
                  Screen_AgeGate, AgeGateController, AgeButton>();
+    registry.Add<SaveTroubleNotice>();
     registry.Add<Screen_Start, StartButton, SwipeGuard, Screen_BlindBag, Screen_Upgrade, ScrollComponent,
                  Screen_Achievements, Screen_Missions>();
     registry.Add<Screen_Results, Screen_Leaderboard, LeaderboardFacade, LeaderboardPanel>();
