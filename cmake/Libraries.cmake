@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet-float64 openal freetype2 sqlite3 libcurl imgui stb)
 pkg_check_modules(core_libraries REQUIRED IMPORTED_TARGET pugixml libmd)
-pkg_check_modules(test_libraries REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(test_libraries REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
 
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

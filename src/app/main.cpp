@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/ProfileLock.h"
 
 using namespace engine;
 
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
     try {
         Play(RealDevices(profile));
         return 0;
+    } catch (const ProfileInUse& error) {
+        // Before any window: the desktop's own box is the only way to tell a player who started it from a menu.
+        fmt::print(stderr, "Roadblade cannot run: {}\n", error.what());
+        Display::ShowProblem("Roadblade is already running", fmt::format("Roadblade cannot run: {}", error.what()));
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Roadblade cannot run: {}\n", error.what());
         return 1;

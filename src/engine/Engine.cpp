@@ -6,12 +6,16 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/ProfileLock.h"
 
 namespace engine {
 
 Engine::Engine(Options options, const std::function<void(Registry&)>& registerGame) {
     ResetGlobals();
     Global<Options>() = std::move(options);
+    // Before anything can read the store: a second copy on the same folder would write over this one's progress.
+    if (!CurrentOptions().dataFolder.empty()) Global<ProfileLock>().Take(Folders::Data());
     Registry& registry = Global<Registry>();
     RegisterEngine(registry);
     if (registerGame) registerGame(registry);

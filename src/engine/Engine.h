@@ -13,7 +13,8 @@ class Registry;
 /// One at a time. Its destructor announces the quit, destroys the scene and resets every global.
 class Engine {
 public:
-    /// Registers the engine's classes, then the game's, then runs the code-loaded hooks.
+    /// Locks the data folder, registers the engine's classes, then the game's, then runs the code-loaded hooks.
+    /// Throws ProfileInUse when another process has the data folder.
     explicit Engine(Options options, const std::function<void(Registry&)>& registerGame = {});
     Engine(const Engine&) = delete;
     ~Engine();

@@ -180,7 +180,7 @@ void GameController::Start_Running() {
     if (ControllerFtue::_pFtueActive()) {
         ControllerFtue::_pInstance()->OnRaceStart();
     } else if (!_startingAreaEnemies.empty()) {
-        ControllerArea::CreateAreaController(_startingAreaEnemies);
+        ControllerArea::CreateStartingArea(_startingAreaEnemies);
     }
 
     playerStartZ = Player->_pPosition().z;
@@ -282,15 +282,18 @@ void GameController::AwardTimeBonus(float time, Vector3 worldPos) {
     onTimeAwarded(time, worldPos);
 }
 
-void GameController::SavePlayerDistance() const {
-    if (!KeyValueStore::HasKey(GlobalDefines::SAVE_KEY_DISTANCE) || _pHighScore() < Distance) {
-        KeyValueStore::SetFloat(GlobalDefines::SAVE_KEY_DISTANCE, Distance);
-    }
+/// None when the key is missing, holds another type, or holds no finite number: such a record stands for nothing.
+static std::optional<float> StoredBestDistance() {
+    const float best = KeyValueStore::GetFloat(GlobalDefines::SAVE_KEY_DISTANCE, NAN);
+    return std::isfinite(best) ? std::optional(best) : std::nullopt;
 }
 
-float GameController::_pHighScore() const {
-    return KeyValueStore::GetFloat(GlobalDefines::SAVE_KEY_DISTANCE, Distance);
+void GameController::SavePlayerDistance() const {
+    const std::optional<float> best = StoredBestDistance();
+    if (!best || *best < Distance) KeyValueStore::SetFloat(GlobalDefines::SAVE_KEY_DISTANCE, Distance);
 }
+
+float GameController::_pHighScore() const { return StoredBestDistance().value_or(Distance); }
 
 bool GameController::_pIsMid() const {
     return KeyValueStore::HasKey(SAVE_KEY_MID) ? KeyValueStore::GetString(SAVE_KEY_MID) == "True" : _isMid;

@@ -2,6 +2,7 @@
 #include "actors/riding/StraightRoadTest.h"
 #include "ai/behaviours/steering/BehaveMoveStun.h"
 #include "ai/driving/BikeAvoidance.h"
+#include "ai/knowledge/Knowledge.h"
 #include "ai/squads/SquadBikers.h"
 #include "ai/tactics/TacticFormation.h"
 #include "engine/reflection/Type.h"
@@ -121,9 +122,22 @@ TEST_F(SquadTest, OnlyAFarHigherScoreOnAFullTargetWouldPushATargeterOff) {
     EXPECT_FALSE(_squad->ShouldWeKickLowPriorityTargeter(-1, player, 1e9f, false, false)) << "not a member";
     _squad->_pMaxTargetersPerTarget(3);
     EXPECT_FALSE(_squad->ShouldWeKickLowPriorityTargeter(first, player, 1e9f, false, true)) << "there is room";
+
+    // A member pushed off chooses afresh, and so holds its new choice for the minimum time; one that was not
+    // pushed off keeps its old targeting, whose minimum time is over, and is lost on the next offer it cannot take.
+    Knowledge seen(0, second), stranger(1, second);
+    seen._idActorTarget = player;
+    stranger._idActorTarget = first;
+    const auto offer = [&](const Knowledge& record) {
+        _squad->IssueBestTargetFromCollection({record}, second);
+        return _squad->IsMemberTargeting(second);
+    };
     EXPECT_TRUE(_squad->ShouldWeKickLowPriorityTargeter(first, player, 1e9f, true, false));
-    StepSeconds(1);
-    EXPECT_EQ(_squad->IsMemberTargeting(second), player) << "pushed off, it chose the only target again";
+    offer(seen);
+    EXPECT_EQ(offer(stranger), player);
+    StepSeconds(2);
+    offer(seen);
+    EXPECT_EQ(offer(stranger), -1);
 }
 
 TEST_F(SquadTest, NeighboursAreTheNearestLivingBikesAlongside) {

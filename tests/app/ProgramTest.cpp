@@ -94,7 +94,7 @@ TEST_F(ProgramTest, TheBotRidesTheSameWayWithAndWithoutADisplay) {
         const Result result = Run("", "playtest ride --seconds 16 " + options);
         EXPECT_EQ(result.exitCode, 0) << result.output;
         const size_t from = result.output.find(R"("rides")");
-        return result.output.substr(from, result.output.find(R"("frame_ms_p50")") - from);
+        return result.output.substr(from, result.output.find(R"("frames_timed")") - from);
     };
     const std::string headless = ride("");
     EXPECT_THAT(headless, testing::MatchesRegex(R"("rides":1,"distance":[0-9]{3}\..*"errors":0,"warnings":0,)"));

@@ -199,8 +199,83 @@ def machine_trials(played):
             profile, "--render", size, "--shots-only", "--shots", profile / "shots")
 
 
+def launch_trials(played):
+    """Troubles at the moment the game starts, which must cost no progress: neither what was saved nor this run's."""
+
+    def start(profile, *prefix, seconds=8):
+        return subprocess.Popen([*prefix, *ride_command(profile, seconds)], stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True, errors="replace")
+
+    def finish(game, says=None):
+        """Waits for a ride started by `start`, and gives what it said."""
+        out, err = game.communicate(timeout=600)
+        expect(game.returncode in (0, 1) and out, f"ended with {game.returncode}: {err[-400:]}")
+        summary = json.loads(out.splitlines()[-1])
+        expect(summary["rides"] > 0, f"no ride: {err[-400:]}")
+        explained = len(re.findall(says, err)) if says else 0
+        expect(summary["errors"] <= explained, f"errors: {err[:400]}")
+        return err
+
+    def went_on(profile):
+        expect(not list(profile.glob("*.unreadable-*")), "the save was set aside")
+        expect_kept(played, profile)
+        # Every run counts itself in the save as it ends.
+        expect(stored(profile)["cadR"] > played["cadR"], "this run was not saved")
+
+    def full_disk_freed(profile):
+        # No file may grow for the first 5 s, as on a full disk; then there is room again.
+        game = start(profile, "sh", "-c", 'trap "" XFSZ; ulimit -S -f 0; exec "$@"', "sh")
+        time.sleep(5)
+        subprocess.run(["prlimit", f"--pid={game.pid}", "--fsize=unlimited"], check=True)
+        finish(game)
+        went_on(profile)
+
+    def lock_held(profile):
+        # Another program holds the database's lock for the first second: nobody else may read or write.
+        with open_store(profile) as other:
+            other.execute("PRAGMA locking_mode = EXCLUSIVE")
+            other.execute("BEGIN EXCLUSIVE")
+            other.execute("SELECT count(*) FROM entries").fetchall()
+            game = start(profile)
+            time.sleep(1)
+        finish(game)
+        went_on(profile)
+
+    def unreadable_then_readable(profile):
+        store = profile / "store.db"
+        store.chmod(0o000)
+        # Root reads any file, whatever its permissions: play as a user who owns the folder, as a player does.
+        player = NOBODY if os.geteuid() == 0 else []
+        if player:
+            os.chown(profile, 65534, 65534)
+        try:
+            said = finish(start(profile, *player), says="Cannot save")
+            expect(re.search("Cannot save.*permissions", said), "did not say why it cannot save")
+        finally:
+            os.chown(profile, os.geteuid(), os.getegid())
+        expect(store.exists() and not list(profile.glob("*.unreadable-*")), "the save was set aside")
+        store.chmod(0o644)
+        expect(stored(profile) == played, "the save changed")
+        finish(start(profile))
+        went_on(profile)
+
+    def two_copies(profile):
+        first = start(profile, seconds=600)
+        while not (profile / "store.db-wal").exists() and first.poll() is None:
+            time.sleep(0.05)  # until the first copy has opened the save
+        second = subprocess.run(ride_command(profile, 8), capture_output=True, text=True, timeout=60)
+        expect(second.returncode != 0 and "another copy of the game is running" in second.stdout + second.stderr,
+               f"the second copy went on: {second.stderr[-400:]}")
+        finish(first)
+        went_on(profile)
+
+    for trial in full_disk_freed, lock_held, unreadable_then_readable, two_copies:
+        yield trial.__name__.replace("_", " "), trial
+
+
 def main():
-    groups = {"keys": key_trials, "machine": machine_trials, "kills": kill_trials, "hangups": hangup_trials}
+    groups = {"keys": key_trials, "machine": machine_trials, "kills": kill_trials, "hangups": hangup_trials,
+              "launch": launch_trials}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("group", choices=groups)
     parser.add_argument("--only", default="", help="a pattern for the trials' names")

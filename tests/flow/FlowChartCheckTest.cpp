@@ -73,7 +73,8 @@ TEST_F(FlowChartCheckTest, TargetsLoadingLocationsAndScreensThatDoNotExistAreTol
         "Game": {"screen": ["Screen_HUD", "Screen_Hud?tab=1", "Screen_Pause?a?b"], "flow": {"passThru": "Elsewhere"}},
         "Mall": {"flow": {"subflow": "shop"}, "links": [{"link": "In", "location": "Mall.Till"}]},
         "Shop.Item": {"links": [{"link": "Out", "location": "Counter"}, {"link": "Again", "location": "Item"}]}})",
-             R"({"Till": {"links": [{"link": "Done", "location": "^"}, {"link": "Pay", "location": "Cash"}]}})");
+             R"({"Till": {"links": [{"link": "Done", "location": "^"}, {"link": "Pay", "location": "Cash"},
+            {"link": "Ride", "location": "Till", "scene": {"name": "Ride", "loadingLocation": "Menu"}}]}})");
     const auto at = [](int line, const std::string& problem) {
         return fmt::format("flow/Chart1.json:{}: {}", line, problem);
     };

@@ -69,3 +69,53 @@ void ExpectAnalytics(const std::vector<std::string>& events) {
     ExpectCalls("game", game);
     ExpectCalls("social", social);
 }
+
+namespace {
+
+/// The parameters of an event, whichever way its service writes them.
+Json ParametersOf(const Json& line) {
+    if (line.contains("parameters")) return line["parameters"];
+    Json parameters = Json::object();
+    for (const std::string& pair : Split(line.value("value", ""), ';')) {
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string text = pair.substr(equals + 1);
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        parameters[pair.substr(0, equals)] = end != text.c_str() && *end == 0 ? Json(number) : Json(text);
+    }
+    return parameters;
+}
+
+void ExpectRideRecords(const std::string& service, const std::vector<RideSeen>& ended) {
+    std::vector<Json> ends;
+    std::ifstream journal(EventJournal::File());
+    for (std::string text; std::getline(journal, text);) {
+        const Json line = Json::parse(text);
+        if (line["call"] == "event" && line["service"] == service && line.value("name", "") == "Game_end") {
+            ends.push_back(ParametersOf(line));
+        }
+    }
+    Expect(ends.size() == ended.size(),
+           fmt::format("the {} service hears the end of {} rides, not {}", service, ended.size(), ends.size()));
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const auto expect = [&](const char* key, double value, double tolerance) {
+            const double recorded = ends[i].value(key, -1.0);
+            Expect(std::abs(recorded - value) <= tolerance,
+                   fmt::format("the {} service hears that ride {} ends with {} {}, as seen, and not {}", service, i + 1,
+                               key, value, recorded));
+        };
+        expect("distance", ended[i].distance, 0.5);
+        expect("sword_hit", ended[i].swordHits, 0);
+        expect("pickup_health", ended[i].healthPickups, 0);
+        expect("shots_fired", ended[i].starsThrown, 0);
+    }
+}
+
+}  // namespace
+
+void ExpectRideRecords(const std::vector<RideSeen>& rides) {
+    std::vector<RideSeen> ended;
+    std::ranges::copy_if(rides, std::back_inserter(ended), &RideSeen::hasEnded);
+    for (const char* service : {"game", "social"}) ExpectRideRecords(service, ended);
+}

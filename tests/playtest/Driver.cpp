@@ -10,6 +10,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
+#include "playtest/Referee.h"
+#include "playtest/Tally.h"
 #include "ui/screens/ScreenFacade.h"
 
 using namespace engine;
@@ -80,7 +82,10 @@ void Driver::Launch(const std::function<void()>& prepare) {
     if (!Display::Failure().empty()) throw std::runtime_error(Display::Failure());
     if (_options.drawsShotsOnly) Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);
     if (prepare) prepare();
+    Graphics::OnOverlay().Add([this](DrawList&) { _isFrameDrawn = true; });
     if (!_game->Start(FirstSceneName)) throw Stuck("the first scene did not load");
+    TallyRides(*this);
+    Referee(*this);
 }
 
 bool Driver::HasQuit() const { return Application::IsQuitRequested(); }
@@ -91,6 +96,7 @@ void Driver::Step(int frames) {
         _game->Step(FrameSeconds);
         const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
         _summary.frameMilliseconds.push_back(taken.count());
+        if (std::exchange(_isFrameDrawn, false)) _summary.drawnFrameMilliseconds.push_back(taken.count());
         _summary.gameSeconds += FrameSeconds;
         for (const auto& watcher : _watchers) watcher();
     }
@@ -139,6 +145,11 @@ void Driver::Interrupt() {
          {WindowEvent::LoseFocus, WindowEvent::Minimise, WindowEvent::Restore, WindowEvent::GainFocus}) {
         Input::Inject(event);
     }
+    Step();
+}
+
+void Driver::Turn() {
+    Display::Resize(Display::Height(), Display::Width());
     Step();
 }
 

@@ -1,4 +1,5 @@
-/// Runs the real game frame by frame, and acts on it only through input events.
+/// Runs the real game frame by frame, and acts on it through input events and the display's size alone; what it writes
+/// before a launch is in SetUp.
 #pragma once
 
 #include <filesystem>
@@ -20,8 +21,14 @@ struct PlaytestOptions {
     int width = 0;  // headless when 0
     int height = 0;
     bool drawsShotsOnly = false;
-    int bike = 0;  // its bay in the showroom
     bool isIdle = false;
+    // What a ride aims at, to watch one thing in play.
+    std::string bike;  // its place in the showroom, or its id
+    std::string card;
+    std::string area;
+    std::string wave;  // of enemies
+    // Where the tour stops.
+    std::string screen;
 };
 
 /// Ends a scenario as failed.
@@ -60,13 +67,18 @@ public:
     void Press(engine::Key key);
     /// Minimises the window and restores it.
     void Interrupt();
+    /// Turns the screen between landscape and portrait, as a turned phone or a window manager does: the display
+    /// device takes the new size, and the game finds it on its next frame.
+    void Turn();
 
     /// With --shots, saves the picture as "NNN-name.png".
     void Shot(const std::string& name);
 
     double GameSeconds() const { return _summary.gameSeconds; }
-    /// True until --seconds of game time have been played.
-    bool HasTimeLeft() const { return GameSeconds() < _options.seconds - FrameSeconds / 2; }
+    /// True until --seconds of game time have been played since the launch, or since the clock was restarted.
+    bool HasTimeLeft() const { return GameSeconds() - _clockStart < _options.seconds - FrameSeconds / 2; }
+    /// For what comes before the part of a scenario that --seconds measures.
+    void RestartTheClock() { _clockStart = GameSeconds(); }
     const PlaytestOptions& Options() const { return _options; }
     Summary& Results() { return _summary; }
 
@@ -81,4 +93,6 @@ private:
     std::unique_ptr<engine::Engine> _game;
     std::vector<std::function<void()>> _watchers;
     int _shotCount = 0;
+    bool _isFrameDrawn = false;
+    double _clockStart = 0;
 };

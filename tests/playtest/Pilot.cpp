@@ -28,6 +28,7 @@ constexpr float SwordReach = 5.5f;
 
 constexpr float CrashCost = 100;
 constexpr float PickupWorth = 25;
+constexpr float FoeWorth = 10;  // of a line within a sword's reach of an enemy
 
 std::optional<Bounds> BoundsOf(const ActorLogicNpc& npc) {
     std::optional<Bounds> bounds;
@@ -71,6 +72,10 @@ std::vector<Pilot::Spot> Pilot::LookAhead(const ActorLogicBike& bike) {
             spots.push_back({bounds.center.x, bounds.extents.x, seconds, cost});
         }
     };
+    for (const auto other : ActorDataBike::_pListActorLogicBikes()) {
+        if (!other->_pIsAlive() || !other->_pIsMemberOfSquad()) continue;
+        add({other->_pPosition(), {SwordReach - 1, 1, 2}}, other->_pVelocity().z, -FoeWorth);
+    }
     for (const auto& [id, actor] : ActorDataBase::_pActorDict()) {
         if (!actor->_pIsAlive()) continue;
         if (actor.As<ActorLogicPickup>()) add({actor->_pPosition(), Vector3::One()}, 0, -PickupWorth);

@@ -1,9 +1,7 @@
 #include "playtest/Pupil.h"
 
-#include "core/defines/GlobalDefines.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
-#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 #include "playtest/Screens.h"
 
@@ -16,13 +14,6 @@ constexpr double LongestLesson = 90;  // seconds
 eStateFtue Lesson() { return ControllerFtue::_pInstance()->State(); }
 
 }  // namespace
-
-void Pupil::PassTheTutorial() {
-    using GameDefines::GlobalDefines;
-    GlobalDefines::_pPlayerAge(GlobalDefines::AGE_MAX);
-    KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
-    ControllerFtue::SaveState(eStateFtue::DONE);
-}
 
 Pupil::Pupil(Driver& driver, Device device) : _driver(driver), _device(device), _random(driver.Options().seed) {}
 

@@ -15,9 +15,6 @@ public:
 
     Pupil(Driver& driver, Device device);
 
-    /// Makes the profile that of an adult who has finished the tutorial.
-    static void PassTheTutorial();
-
     /// Starts the game and leaves the splash screen.
     void Launch(const std::function<void()>& prepare = {});
     /// On a first launch, answers the questions that come before the tutorial.

@@ -23,9 +23,10 @@ struct Scenario {
 constexpr Scenario Scenarios[] = {
     {"first-launch", "a new player's first session, by touch alone", PlayFirstLaunch},
     {"tutorial-resume", "the tutorial by keyboard, quitting in the middle of each step", PlayTutorialResume},
-    {"career", "three rides with and without cards, their rewards, two blind bags and a restart", PlayCareer},
+    {"career", "rides with cards won from bags and equipped in the garage, their rewards, a restart; on a new profile",
+     PlayCareer},
     {"ride", "a bot steers and fights, retrying after each death", PlayRide},
-    {"tour", "every screen, pressing its buttons", PlayTour},
+    {"tour", "every screen that a button leads to, pressing its buttons", PlayTour},
     {"monkey", "random taps, swipes, keys, pauses and back presses", PlayMonkey},
     {"drawing", "a ride that times the launch, retries and frames with a full squad; use --render",
      PlayDrawingBenchmark},

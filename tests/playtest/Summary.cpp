@@ -24,18 +24,23 @@ double Percentile(std::vector<float> values, size_t percent) {
 }
 
 std::string Summary::ToJson() const {
+    // Frame figures cover the frames that drew a picture; a headless run draws none, and gives those it stepped.
+    const bool hasDrawn = !drawnFrameMilliseconds.empty();
+    const std::vector<float>& frames = hasDrawn ? drawnFrameMilliseconds : frameMilliseconds;
     return nlohmann::ordered_json{{"ok", ok},
                                   {"game_seconds", Rounded(gameSeconds)},
                                   {"wall_seconds", Rounded(wallSeconds)},
                                   {"rides", rides},
                                   {"distance", Rounded(distance)},
                                   {"kills", kills},
+                                  {"deaths_by_others", deathsByOthers},
                                   {"hits_taken", hitsTaken},
                                   {"studs", studs},
                                   {"errors", errors},
                                   {"warnings", warnings},
-                                  {"frame_ms_p50", Rounded(Percentile(frameMilliseconds, 50))},
-                                  {"frame_ms_p99", Rounded(Percentile(frameMilliseconds, 99))},
+                                  {"frames_timed", hasDrawn ? "drawn" : "undrawn"},
+                                  {"frame_ms_p50", Rounded(Percentile(frames, 50))},
+                                  {"frame_ms_p99", Rounded(Percentile(frames, 99))},
                                   {"peak_rss_mb", Rounded(PeakMegabytes())},
                                   {"screens", screens}}
         .dump();

@@ -5,6 +5,15 @@
 #include <string>
 #include <vector>
 
+/// What a bot saw of one ride, to hold against what the game recorded of it.
+struct RideSeen {
+    double distance = 0;
+    int swordHits = 0;
+    int healthPickups = 0;
+    int starsThrown = 0;
+    bool hasEnded = false;
+};
+
 struct Summary {
     // Kept by the driver.
     bool ok = true;
@@ -12,15 +21,18 @@ struct Summary {
     double wallSeconds = 0;
     int errors = 0;
     int warnings = 0;
-    std::vector<float> frameMilliseconds;
+    std::vector<float> frameMilliseconds;       // every frame
+    std::vector<float> drawnFrameMilliseconds;  // the frames that drew a picture
 
     // Kept by whatever watches the game.
     int rides = 0;
     double distance = 0;
-    int kills = 0;
-    int hitsTaken = 0;
+    int kills = 0;           // enemies that the player killed
+    int deathsByOthers = 0;  // enemies that something else killed: traffic, a fall, their own squad
+    int hitsTaken = 0;       // times that the player's health fell
     int studs = 0;
     std::set<std::string> screens;
+    std::vector<RideSeen> ridesSeen;  // not printed
 
     std::string ToJson() const;
 };

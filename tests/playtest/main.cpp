@@ -46,16 +46,32 @@ int main(int argc, char** argv) {
         list += fmt::format("\n  {:<17}{}", scenario.name, scenario.description);
     }
 
-    CLI::App commandLine("Plays the real game through input events, and sums up in one line of JSON.", "playtest");
+    CLI::App commandLine(
+        "Plays the real game through input events, from a profile made ready before launch, and sums up in one line of "
+        "JSON.",
+        "playtest");
     std::string name;
     PlaytestOptions options;
     commandLine.footer(list);
     commandLine.add_option("scenario", name, "What to play")->required()->check(CLI::IsMember(names));
     commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
-    commandLine.add_option("--seconds", options.seconds, "Game time to play for")->capture_default_str();
+    commandLine.add_option("--seconds", options.seconds, "Game time to play for; an aimed ride counts it once aimed")
+        ->capture_default_str();
     commandLine.add_option("--profile", options.profile, "Use and keep this saved game")->type_name("DIR");
-    commandLine.add_option("--bike", options.bike, "ride: the bay of the bike to take")->check(CLI::Range(0, 5));
     commandLine.add_flag("--idle", options.isIdle, "ride: never touch the controls");
+    commandLine
+        .add_option("--bike", options.bike,
+                    "ride: with a full wallet, buy this bike (its place in the showroom, or id) and ride it")
+        ->type_name("BIKE");
+    commandLine
+        .add_option("--card", options.card,
+                    "ride: with a full wallet, win this card from bags and equip it in the garage")
+        ->type_name("NAME");
+    commandLine.add_option("--area", options.area, "ride: have the encounter director begin each ride in this area")
+        ->type_name("NAME");
+    commandLine.add_option("--wave", options.wave, "ride: have the director open each ride with this enemy wave")
+        ->type_name("NAME");
+    commandLine.add_option("--screen", options.screen, "tour: stop once this screen is up")->type_name("CLASS");
     const auto readSize = [&](const std::string& text) { ReadSize(text, options); };
     CLI::Option* render =
         commandLine.add_option_function<std::string>("--render", readSize, "Draw offscreen")->type_name("WxH");

@@ -2,6 +2,7 @@
 
 #include "progression/ProgressionTest.h"
 #include "progression/cards/ModuleManager.h"
+#include "support/StoreFaults.h"
 
 using namespace engine;
 
@@ -32,6 +33,18 @@ TEST_F(CardsTest, LevelsArePaidForAndKeptWithTheSlot) {
     EXPECT_EQ(Stored("Whetstone"), R"({"_currentLevel":5,"_currentSlot":2})");
     EXPECT_THAT(Manager()._equippedModules, testing::ElementsAre(nullptr, nullptr, Card("Whetstone"), nullptr));
     EXPECT_FALSE(Card("SteelPlating")->_pIsEquipped());
+}
+
+TEST_F(CardsTest, ALevelAndItsPriceAreSavedInOneTransaction) {
+    Wallet().RewardStuds(10000, false);
+    Card("Whetstone")->Unlock();
+    const int price = Card("Whetstone")->_pCostToLVLUp();
+    const int before = CommittedTransactions(DataFolder() / "store.db");
+    Card("Whetstone")->LevelUp();
+    EXPECT_EQ(CommittedTransactions(DataFolder() / "store.db") - before, 1);
+    RestartGame();
+    EXPECT_EQ(Stored("Whetstone"), R"({"_currentLevel":1,"_currentSlot":-1})");
+    EXPECT_EQ(Wallet()._studs, 10000 - price);
 }
 
 TEST_F(CardsTest, BakingSumsTheCurrentLevelsAndListsEachEffectOnce) {

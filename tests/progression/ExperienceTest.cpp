@@ -1,6 +1,7 @@
 #include "flow/FlowController.h"
 #include "progression/ProgressionTest.h"
 #include "progression/experience/ExperienceManager.h"
+#include "support/StoreFaults.h"
 
 using namespace engine;
 
@@ -29,6 +30,14 @@ TEST_F(ExperienceTest, ABagIsBoughtOnlyWhenTheWalletCoversThePriceOfTheAgeBand) 
     RestartGame();
     EXPECT_EQ(Wallet()._studs, 200);
     EXPECT_EQ(Experience()._pBlindBagsCount(), 1);
+}
+
+TEST_F(ExperienceTest, ABagAndItsPriceAreSavedInOneTransaction) {
+    Add<FlowController>()->ChangeFlowState(FlowController::EFlowState::Mid);
+    Wallet().RewardStuds(1200, false);
+    const int before = CommittedTransactions(DataFolder() / "store.db");
+    ASSERT_TRUE(Experience().BuyABlindBag());
+    EXPECT_EQ(CommittedTransactions(DataFolder() / "store.db") - before, 1);
 }
 
 TEST_F(ExperienceTest, DamagedMembersAreDefaultedOneByOne) {

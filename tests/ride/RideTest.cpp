@@ -1,5 +1,6 @@
 #include "actors/bike/SelectableBike.h"
 #include "actors/framework/ActorDataProject.h"
+#include "core/defines/GlobalDefines.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -108,6 +109,28 @@ TEST_F(RideTest, FallingOffTheViaductEndsTheRideAndKeepsTheBestDistance) {
     StepSeconds(1);
     Game()->OnDeathSqauenceFinished();
     EXPECT_EQ(Game()->_pHighScore(), best);
+}
+
+TEST_F(RideTest, AStoredBestDistanceThatIsNoNumberGivesWayToTheNextRide) {
+    const std::string key = GameDefines::GlobalDefines::SAVE_KEY_DISTANCE;
+    const std::vector<std::function<void()>> badRecords = {
+        [&] { KeyValueStore::SetFloat(key, NAN); },  // which the file keeps as NULL
+        [&] { KeyValueStore::SetFloat(key, INFINITY); },
+        [&] { KeyValueStore::SetString(key, "19362"); },
+    };
+    for (size_t index = 0; index < badRecords.size(); ++index) {
+        SCOPED_TRACE(index);
+        badRecords[index]();
+        ASSERT_TRUE(KeyValueStore::Save());
+        Restart();
+        StartRide();
+        StepSeconds(1);
+        Game()->OnDeathSqauenceFinished();
+        ASSERT_TRUE(Reaches(EState::Results));
+        EXPECT_GT(Game()->Distance, 0);
+        EXPECT_EQ(KeyValueStore::GetFloat(key, -1), Game()->Distance);
+        EXPECT_EQ(Game()->_pHighScore(), Game()->Distance);
+    }
 }
 
 TEST_F(RideTest, AFallDuringTheSpecialMoveKillsAtOnceAndStopsTheSpawning) {

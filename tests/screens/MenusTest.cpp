@@ -11,6 +11,7 @@
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
+#include "support/StoreFaults.h"
 #include "ui/navigation/DpadNavLayer.h"
 #include "ui/navigation/ScreenElementLinks.h"
 
@@ -54,6 +55,47 @@ TEST_F(MenusTest, ABagPaysOneCardAndNoBagPaysNothing) {
     ASSERT_EQ(Location(), "Upgrade");
     Press(Key::Escape);
     EXPECT_TRUE(IsEnabled("Header/Back") && IsVisible("Open"));
+}
+
+TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
+    OpenGarage();
+    for (int bags = 0; bags < 2; ++bags) ExperienceManager::_pInstance()->AwardABlindBag();
+    Tap("Bags");
+    for (const int bags : {1, 0}) {
+        SCOPED_TRACE(bags);
+        const bool isDuplicate = bags == 0;
+        if (isDuplicate) {
+            for (const Ref<Module> card : Cards()->_allModules) card->Unlock();
+        }
+        const int studs = Wallet();
+        const size_t cards = Cards()->GetUnlockedModules().size();
+        const int before = CommittedTransactions(DataFolder() / "store.db");
+        Tap("Open");
+        BlindBagController::_onOpen()();
+        EXPECT_EQ(CommittedTransactions(DataFolder() / "store.db") - before, 1);
+        EXPECT_EQ(Bags(), bags);
+        EXPECT_EQ(Wallet() > studs, isDuplicate);
+        EXPECT_EQ(Cards()->GetUnlockedModules().size() > cards, !isDuplicate);
+        Tap("Keep");
+        Tap("Keep");
+    }
+}
+
+TEST_F(MenusTest, TheGarageSaysWhileProgressIsNotBeingSaved) {
+    OpenGarage();
+    EXPECT_FALSE(IsVisible("SaveTrouble/Banner"));
+    {
+        const FullDisk full;
+        KeyValueStore::SetInt("STUDS", 7);
+        EXPECT_FALSE(KeyValueStore::Save());
+        Step();
+        EXPECT_TRUE(IsVisible("SaveTrouble/Banner"));
+        EXPECT_THAT(TextOf("SaveTrouble/Banner/Text"), testing::StartsWith("Progress is not being saved"));
+        EXPECT_EQ(TakeErrors("Cannot save"), 1);
+    }
+    EXPECT_TRUE(KeyValueStore::Save());
+    Step();
+    EXPECT_FALSE(IsVisible("SaveTrouble/Banner"));
 }
 
 TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {

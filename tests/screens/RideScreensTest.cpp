@@ -9,7 +9,7 @@
 #include "progression/widgets/MissionButton.h"
 #include "ride/controllers/ControllerTime.h"
 #include "screens/ScreensFixture.h"
-#include "screens/hud/Screen_GameIntro.h"
+#include "screens/hud/Overlay_Countdown.h"
 #include "screens/hud/Screen_HUD.h"
 #include "screens/hud/Screen_Pause.h"
 #include "screens/results/Leaderboard.h"
@@ -121,6 +121,35 @@ TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
         EXPECT_EQ(Wallet(), 1000 + award);
         EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(mission)));
     }
+}
+
+TEST_F(RideScreensTest, AGameKilledOnTheResultsKeepsItsRewardsAndOffersItsMissionsNeverAgain) {
+    StartRide(1000);
+    const std::string paid = MissionManager::_pInstance()->_activeMissions.back()->Owner()->Name();
+    const int award = MissionManager::_pInstance()->_activeMissions.back()->_pStudReward() + 6;
+    MissionManager::_pInstance()->AddProgressToActiveMission(2, 1);
+    EndRideAt(130.7f);
+    StepSeconds(1);
+
+    // A kill leaves the files as they are now, whatever shutting down would have written.
+    const std::filesystem::path kept = DataFolder() / "killed";
+    std::filesystem::create_directory(kept);
+    for (const char* file : {"store.db", "store.db-wal"}) std::filesystem::copy(DataFolder() / file, kept / file);
+    StopEngine();
+    for (const char* file : {"store.db", "store.db-wal", "store.db-shm"}) std::filesystem::remove(DataFolder() / file);
+    for (const char* file : {"store.db", "store.db-wal"}) std::filesystem::copy(kept / file, DataFolder() / file);
+    StartEngine();
+    ASSERT_TRUE(Reaches("Splash"));
+    StepSeconds(0.5f);
+    Press(Key::Return);
+    ASSERT_TRUE(Reaches("StartScreen"));
+
+    EXPECT_EQ(Wallet(), 1000 + award);
+    const auto& missions = MissionManager::_pInstance()->_activeMissions;
+    EXPECT_EQ(missions.size(), 3u);
+    EXPECT_FALSE(
+        std::ranges::any_of(missions, [&](Ref<AMission> mission) { return mission->Owner()->Name() == paid; }));
+    EXPECT_FALSE(KeyValueStore::HasKey(MissionManager::PAID_KEY));
 }
 
 TEST_F(RideScreensTest, TheLeaderboardRanksThePlayerInATableOfAnyLength) {

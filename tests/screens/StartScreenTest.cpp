@@ -6,6 +6,7 @@
 #include "progression/experience/ExperienceManager.h"
 #include "progression/experience/XpBar.h"
 #include "ride/selection/ParkedVehiclesController.h"
+#include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/Screen_Start.h"
 
@@ -103,4 +104,11 @@ TEST_F(StartScreenTest, TheGarageCelebratesEachLevelReachedSinceItLastShowedOne)
 
     returnToGarage();
     EXPECT_FALSE(isCelebrating());
+}
+
+TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrder) {
+    OpenGarage();
+    const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"}, {3, "LARGE_BIKE"},
+                                                 {5, "TURBO_BIKE"}, {6, "INVALID"},    {-1, "INVALID"}};
+    for (const auto& [bay, name] : cases) EXPECT_EQ(ScreenActions::BikeName(bay), name) << "bay " << bay;
 }

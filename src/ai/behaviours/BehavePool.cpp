@@ -28,7 +28,7 @@ void BehavePool::FreeBehaviour(int behaviourId, int idBehave) {
 }
 
 void BehavePool::ClearBehavePool() {
-    // Each instance goes in the order it was made.
+    // Behaviour by behaviour, each one's instances in the order they were made.
     for (auto& [id, entries] : _behaves) {
         for (BehaveData& entry : entries) entry.ResetAll();
     }

@@ -11,10 +11,15 @@ class BehavePool {
 public:
     static BehavePool& _pInstance();
 
+    BehavePool() = default;
+    BehavePool(const BehavePool&) = delete;
+    BehavePool& operator=(const BehavePool&) = delete;
+    ~BehavePool() { ClearBehavePool(); }
+
     /// The oldest free instance, else a new one that the brain makes; none when it cannot.
     BehaveBase* GetBehaviour(int behaviourId, BrainActorBase& brain);
     void FreeBehaviour(int behaviourId, int idBehave);
-    /// Only while nothing is lent out.
+    /// Only while nothing is lent out, which is when the pool goes at shutdown.
     void ClearBehavePool();
 
 private:

@@ -25,6 +25,8 @@ struct Options {
     bool internet = false;
     /// Where saves, caches and logs are written.
     std::filesystem::path dataFolder;
+    /// How long start-up keeps trying a store that is locked or cannot be written, before it goes on without.
+    float storePatience = 10;  // seconds
     /// Where resources are looked for; the first that has a name wins.
     std::vector<std::filesystem::path> resourceFolders;
 };

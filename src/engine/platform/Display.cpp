@@ -35,6 +35,10 @@ void SetTitle(const std::string& title) {
     if (CanDraw()) SDL_SetWindowTitle(Global<Window>().Handle(), title.c_str());
 }
 
+void ShowProblem(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void Present() {
     if (CanDraw()) SDL_GL_SwapWindow(Global<Window>().Handle());
 }

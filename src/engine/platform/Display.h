@@ -18,6 +18,9 @@ int Height();
 void Resize(int width, int height);
 
 void SetTitle(const std::string& title);
+/// A message box on the desktop, for a problem that ends the program before its window could tell of it. It waits
+/// for the user; without a desktop it does nothing.
+void ShowProblem(const std::string& title, const std::string& text);
 
 /// Shows what was drawn. Read pixels back before calling it.
 void Present();

@@ -1,12 +1,39 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/base/Options.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/StoreFile.h"
 
 namespace engine {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using KeyValueStore::SaveTrouble;
+
+constexpr auto RetryPause = std::chrono::milliseconds(100);
+
+SaveTrouble TroubleOf(StoreFault fault) {
+    switch (fault) {
+        case StoreFault::Locked: return SaveTrouble::Locked;
+        case StoreFault::Denied: return SaveTrouble::Denied;
+        default: return SaveTrouble::Failing;
+    }
+}
+
+std::string Reason(const StoreError& error) {
+    switch (error.fault) {
+        case StoreFault::Locked: return fmt::format("another program holds its lock ({})", error.what());
+        case StoreFault::Denied:
+            return fmt::format("its permissions, or its folder's, keep the game from opening or writing it ({})",
+                               error.what());
+        default: return error.what();
+    }
+}
 
 class Store {
 public:
@@ -20,6 +47,7 @@ public:
     }
 
     const StoredValues& Values() const { return _values; }
+    SaveTrouble Trouble() const { return _trouble; }
 
     void Set(std::string_view key, StoredValue value) {
         const auto [entry, isNew] = _values.try_emplace(std::string(key));
@@ -33,58 +61,106 @@ public:
     }
 
     bool Save() {
+        if (_batchDepth > 0) {
+            _isSaveDue = true;
+            return true;
+        }
         if (_changedKeys.empty()) return true;
-        if (!_file) return false;
+        if (!_file && !Reopen()) return false;
         try {
             _file->Write(_values, _changedKeys);
         } catch (const StoreError& error) {
-            if (!std::exchange(_isFailing, true)) ReportFailure(error);
+            Fail(error);
             return false;
         }
         _changedKeys.clear();
-        _isFailing = false;
+        _trouble = SaveTrouble::None;
         return true;
+    }
+
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch() {
+        if (--_batchDepth == 0 && std::exchange(_isSaveDue, false)) Save();
     }
 
 private:
     void Open() {
         _path = Folders::Data() / "store.db";
-        try {
-            LoadOrStartFresh();
-        } catch (const StoreError& error) {
-            // Without a file nothing is written, so progress that could not be read is not overwritten either.
-            ReportFailure(error);
+        const auto giveUp = Clock::now() + std::chrono::duration<float>(CurrentOptions().storePatience);
+        while (true) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
+            try {
+                LoadOrStartFresh(static_cast<int>(std::max<int64_t>(left.count(), 0)));
+                return;
+            } catch (const StoreError& error) {
+                // A lock or a full disk may pass within moments; permissions seldom do.
+                if (error.fault == StoreFault::Denied || Clock::now() >= giveUp) {
+                    // Without a file nothing is written, so progress that could not be read is not overwritten.
+                    Fail(error);
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(RetryPause);
         }
     }
 
-    void LoadOrStartFresh() {
+    void LoadOrStartFresh(int lockWaitMilliseconds) {
         try {
-            Load();
+            Load(lockWaitMilliseconds);
         } catch (const StoreError& error) {
             std::error_code ignored;
-            if (!error.isDamage || !std::filesystem::exists(_path, ignored)) throw;
+            if (error.fault != StoreFault::Damage || !std::filesystem::exists(_path, ignored)) throw;
             const std::filesystem::path aside = StoreFile::SetAside(_path);
-            Load();
+            Load(lockWaitMilliseconds);
             Log::Warning(fmt::format("The saved game could not be read ({}). It is kept as {}; starting afresh.",
                                      error.what(), aside.string()));
         }
     }
 
-    void Load() {
-        StoreFile file(_path);
+    void Load(int lockWaitMilliseconds) {
+        StoreFile file(_path, lockWaitMilliseconds);
         _values = file.Read();
         _file = std::move(file);
     }
 
-    void ReportFailure(const StoreError& error) const {
-        Log::Error(fmt::format("Cannot save to {}: {}", _path.string(), error.what()));
+    /// After a start without a file: takes one that can now be opened, unless it holds a save that was never read.
+    bool Reopen() {
+        if (_trouble == SaveTrouble::Unread) return false;
+        try {
+            StoreFile file(_path, 0);  // a save must not wait for a lock
+            if (!file.Read().empty()) {
+                _trouble = SaveTrouble::Unread;
+                Log::Error(
+                    fmt::format("Cannot save to {}: it can be opened again, but holds a saved game that this "
+                                "run did not read, so it is left as it is. Restart the game to go on with it.",
+                                _path.string()));
+                return false;
+            }
+            _file = std::move(file);
+        } catch (const StoreError& error) {
+            Fail(error);
+            return false;
+        }
+        for (const auto& entry : _values) _changedKeys.insert(entry.first);
+        return true;
+    }
+
+    /// The first of a run of failures is logged.
+    void Fail(const StoreError& error) {
+        const bool isFirst = _trouble == SaveTrouble::None;
+        _trouble = TroubleOf(error.fault);
+        if (!isFirst) return;
+        const char* consequence = _file ? "" : " The file is left as it is, and this run starts without it.";
+        Log::Error(fmt::format("Cannot save to {}: {}.{}", _path.string(), Reason(error), consequence));
     }
 
     std::filesystem::path _path;
     std::optional<StoreFile> _file;
     StoredValues _values;
     std::set<std::string> _changedKeys;
-    bool _isFailing = false;  // a run of failures is logged once
+    SaveTrouble _trouble = SaveTrouble::None;
+    int _batchDepth = 0;
+    bool _isSaveDue = false;  // a save was asked for inside a batch
 };
 
 template <class T>
@@ -125,6 +201,11 @@ void DeleteAll() {
 }
 
 bool Save() { return Store::Opened().Save(); }
+
+SaveTrouble Trouble() { return Store::Opened().Trouble(); }
+
+Batch::Batch() { Store::Opened().BeginBatch(); }
+Batch::~Batch() { Store::Opened().EndBatch(); }
 
 }  // namespace KeyValueStore
 }  // namespace engine

@@ -9,8 +9,23 @@
 
 /// Reads and writes go to memory; Save makes the changes lasting, all or none. Shutdown saves too.
 /// A getter gives its default when the key is missing or holds another type.
-/// A file that cannot be read is renamed, never deleted, and the store starts empty with a warning.
+/// A damaged file is renamed, never deleted, and the store starts empty with a warning. A file that is locked or
+/// cannot be written is tried for as long as Options::storePatience; one that permissions keep closed is not. Then the
+/// store starts empty, leaves the file alone, and tries it again at each save.
 namespace engine::KeyValueStore {
+
+/// Why saves are not reaching the file at present.
+enum class SaveTrouble {
+    None,
+    /// Another program holds the file's lock.
+    Locked,
+    /// Permissions keep the game from opening or writing the file.
+    Denied,
+    /// Writing fails, as on a full disk.
+    Failing,
+    /// The file can be opened again, but holds a save that this run never read, so it is not written over.
+    Unread,
+};
 
 bool HasKey(std::string_view key);
 /// In ascending order.
@@ -32,5 +47,15 @@ void DeleteAll();
 /// Cheap enough to call every frame. A failure gives false and keeps the changes for the next try;
 /// the first of a run of failures is logged as an error.
 bool Save();
+SaveTrouble Trouble();
+
+/// Holds back the saves asked for while it lives, and makes them one at its end, so that a change in several steps,
+/// such as a price paid and the goods given, is written whole or not at all. Inside it, Save gives true.
+class Batch {
+public:
+    Batch();
+    Batch(const Batch&) = delete;
+    ~Batch();
+};
 
 }  // namespace engine::KeyValueStore

@@ -135,7 +135,9 @@ private:
         }
     }
 
+    /// A loading location is entered by its full name, so a sub-flow's names one of the chart that enters it.
     void CheckScenes(const DataNode& holder, const std::string& what) const {
+        if (_isSubFlow) return;
         const DataNode* scene = holder.Find("scene");
         const DataNode* loading = scene ? scene->Find("loadingLocation") : nullptr;
         if (!loading || !loading->IsString() || loading->AsString().empty() || IsKnown(loading->AsString())) return;

@@ -12,6 +12,6 @@ class TextAsset;
 /// Logs an error for each start location, link target, loading location or screen that the chart names but lacks.
 /// `document` is what the chart reads from the text: null when that failed, which has been reported. Text that holds
 /// a flow variable's mark (`flowVarPrefix`) is only known in play, and is passed over. A sub-flow may lack a start
-/// location, since the block that enters it may give one.
+/// location, since the block that enters it may give one; its loading locations are those of the chart it enters.
 void CheckFlowChart(const engine::TextAsset& source, const JsonPtr& document, const std::string& flowVarPrefix,
                     bool isSubFlow);

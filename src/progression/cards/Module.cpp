@@ -116,6 +116,7 @@ void Module::LevelUp() {
     if (_pIsMaxOut()) return;
     const int cost = _pCostToLVLUp();
     const Ref<StudsManager> wallet = StudsManager::_pInstance();
+    const KeyValueStore::Batch studsForLevel;  // the price and the level are saved as one
     if (wallet && wallet->_studs >= cost &&
         !AdvancedFtueController::IsIn(AdvancedFtueController::FtueState::EQUIP_ITEM)) {
         wallet->RewardStuds(-cost, false);

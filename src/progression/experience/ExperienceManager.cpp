@@ -80,6 +80,7 @@ void ExperienceManager::ForceNextLevel() {
 
 bool ExperienceManager::BuyABlindBag() {
     const auto state = FlowController::_pInstance()->_pFlowState();
+    const KeyValueStore::Batch studsForBag;  // the price and the bag are saved as one
     if (state != FlowController::EFlowState::Kid) {
         const int price = _blingBagCost.at(state == FlowController::EFlowState::Adv ? 0 : 1);
         if (Surroundings::Wallet() < price) return false;

@@ -56,6 +56,7 @@ void MissionManager::OnWake() {
     if (_pHasSerializedData()) Restore(SavedRecord::Load(SAVE_KEY));
     _currentBag->Init(_activeMissions);
     ReplenishMissions();
+    if (KeyValueStore::HasKey(PAID_KEY)) DropPaidMissions();
 }
 
 void MissionManager::OnFrame() {
@@ -83,6 +84,7 @@ void MissionManager::Restore(const JsonPtr& data) {
 
 void MissionManager::Save() {
     if (!_currentBag) return;
+    KeyValueStore::DeleteKey(PAID_KEY);  // written in the same transaction as the missions
     SavedRecord::Store(SAVE_KEY, [this](JsonWriter& writer) {
         writer.WritePropertyName("missions");
         writer.WriteArrayStart();
@@ -100,6 +102,29 @@ void MissionManager::Save() {
         Extensions::WriteValue(writer, "bagIndex", static_cast<int>(bagIndex));
         _currentBag->Serialize(writer);
     });
+}
+
+void MissionManager::NotePaid() {
+    SavedRecord::Store(PAID_KEY, [this](JsonWriter& writer) {
+        writer.WritePropertyName("missions");
+        writer.WriteArrayStart();
+        for (const Ref<AMission> mission : _activeMissions) {
+            if (mission->_pIsCompleted()) writer.Write(mission->Owner()->Name());
+        }
+        writer.WriteArrayEnd();
+    });
+}
+
+void MissionManager::DropPaidMissions() {
+    const JsonPtr names = Extensions::TryGet(SavedRecord::Load(PAID_KEY), "missions", JsonType::Array);
+    for (const JsonPtr& name : names ? names->Elements() : JsonData::List()) {
+        if (!name || !name->IsString()) continue;
+        // A paid mission leaves its slot and never returns to a bag.
+        std::erase_if(_activeMissions,
+                      [&](Ref<AMission> mission) { return mission->Owner()->Name() == name->AsString(); });
+    }
+    ReplenishMissions();
+    Save();
 }
 
 void MissionManager::ReplenishMissions() {

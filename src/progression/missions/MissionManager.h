@@ -17,6 +17,8 @@ public:
     static constexpr float MAX_TIMEOUT = 900;  // seconds between swaps
     static constexpr std::array<float, 3> MISSION_PROGRESS_MILESTONES{0.25f, 0.5f, 0.75f};
     static constexpr char SAVE_KEY[] = "missionData";
+    /// The completed missions whose rewards were paid after the missions were last saved.
+    static constexpr char PAID_KEY[] = "missionRewardsPaid";
 
     static void Describe(engine::Type<MissionManager>& type);
     static engine::Ref<MissionManager> _pInstance();
@@ -30,7 +32,11 @@ public:
     void CleanUpPostMission();
     /// Replaces the completed missions.
     void AdvanceMissions();
+    /// Saves the missions, and forgets those noted as paid.
     void Save();
+    /// Notes the completed active missions as paid; call it in the batch that pays them. Until the next Save, a
+    /// restart deals new missions in their slots instead of offering them, and their rewards, again.
+    void NotePaid();
     void ReplaceActiveMission(engine::Ref<AMission> mission);
     void StartAdCountdownTimer(float timeOut);
 
@@ -51,6 +57,8 @@ private:
     void OnFrame() override;
     void Restore(const JsonPtr& data);
     void ReplenishMissions();
+    /// Advances past the missions noted as paid, as the results screen would have done had the game not ended on it.
+    void DropPaidMissions();
     engine::Ref<AMission> DealMission();
 
     std::vector<engine::Ref<MissionBag>> _bags;

@@ -17,6 +17,9 @@ constexpr const char* NAME_AREA_CHILD_PREFIX = "Area_";
 
 struct AreaStatics {
     Ref<SceneObject> _parentTrans;
+    std::string _openingArea;
+    std::string _openingWave;
+    std::string _waveToOpen;  // until the first stage of this ride takes it
 };
 
 Ref<SceneObject> AreaParent() {
@@ -52,7 +55,21 @@ void ControllerArea::CreateAreaController(const std::string& areaBpName) {
     if (game) game->_pAreaController(area);
 }
 
+void ControllerArea::CreateStartingArea(const std::string& sceneAreaBpName) {
+    AreaStatics& statics = Global<AreaStatics>();
+    statics._waveToOpen = statics._openingWave;
+    CreateAreaController(statics._openingArea.empty() ? sceneAreaBpName : statics._openingArea);
+}
+
+void ControllerArea::_pOpening(const std::string& areaBpName, const std::string& enemyWaveBpName) {
+    Global<AreaStatics>()._openingArea = areaBpName;
+    Global<AreaStatics>()._openingWave = enemyWaveBpName;
+}
+
+std::string ControllerArea::TakeOpeningWave() { return std::exchange(Global<AreaStatics>()._waveToOpen, {}); }
+
 void ControllerArea::StopeUse() {
+    if (_started && !_finished && _currentStageIndex < std::ssize(_stages)) _stages[_currentStageIndex]->FinishUse();
     _finished = true;
     _currentStageIndex = 0;
     Destroy(Owner());

@@ -3,6 +3,7 @@
 #include "core/blueprints/BlueprintManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
+#include "ride/encounters/ControllerArea.h"
 
 using namespace engine;
 using namespace DataBlueprints;
@@ -68,6 +69,12 @@ void ControllerStage::InitTrack(const DataBlueprint& blueprint, ControllerWave::
         if (auto wave = ControllerWave::CreateWaveController(name, kind)) track._waves.push_back(std::move(wave));
     }
     if (track._randomise) ShuffleWaves(track._waves);
+    if (kind != ControllerWave::ENEMIES) return;
+    if (const std::string opening = ControllerArea::TakeOpeningWave(); !opening.empty()) {
+        if (auto wave = ControllerWave::CreateWaveController(opening, kind)) {
+            track._waves.insert(track._waves.begin(), std::move(wave));
+        }
+    }
 }
 
 void ControllerStage::ShuffleWaves(Waves& waves) {
@@ -79,6 +86,13 @@ void ControllerStage::StartUse() {
     for (WaveData& track : _waves) {
         track._currentWaveIndex = track._currentWaveTotal = 0;
         if (!track._waves.empty()) track._waves.front()->StartUse();
+    }
+}
+
+void ControllerStage::FinishUse() {
+    _hasStarted = false;
+    for (WaveData& track : _waves) {
+        if (!track._waves.empty()) track._waves[track._currentWaveIndex]->FinishUse();
     }
 }
 

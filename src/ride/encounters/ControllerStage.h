@@ -18,7 +18,8 @@ public:
     bool Update();
     /// False when the stage or the track cannot go on.
     bool ContinueToNextWave(ControllerWave::Kind kind);
-    void FinishUse() { _hasStarted = false; }
+    /// Ends the waves still running, as when the ride ends in the middle of the stage.
+    void FinishUse();
 
 private:
     struct WaveData {

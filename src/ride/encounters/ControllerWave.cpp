@@ -29,6 +29,8 @@ bool Warn(const std::string& text) {
     return false;
 }
 
+constexpr const char* KIND_NAMES[] = {"Enemy", "Obstacle", "Pickup"};
+
 float DistanceRidden() { return GameController::_pInstance() ? GameController::_pInstance()->Distance : 0; }
 
 std::unique_ptr<ControllerSpawnerBase> CreateSpawner(const std::string& name, ControllerWave::Kind kind) {
@@ -89,6 +91,12 @@ void ControllerWave::StartUse() {
     }
     _distanceStarted = DistanceRidden();
     _distanceTraveled = 0;
+    Log::Info(fmt::format("{} wave {} starts at {:.0f} m", KIND_NAMES[_areaType], _nameWave, _distanceStarted));
+}
+
+void ControllerWave::FinishUse() {
+    if (!std::exchange(_hasStarted, false)) return;
+    Log::Info(fmt::format("{} wave {} ends at {:.0f} m", KIND_NAMES[_areaType], _nameWave, DistanceRidden()));
 }
 
 bool ControllerWave::Update() {

@@ -18,10 +18,11 @@ public:
     /// None until the first enemy wave has started.
     static engine::Ref<SquadBikers> _squad();
 
+    /// Each start and end is logged with the wave's name and the distance ridden, to follow the director in play.
     void StartUse();
     /// True while any spawner is busy.
     bool Update();
-    void FinishUse() { _hasStarted = false; }
+    void FinishUse();
 
     const std::string& _pWaveName() const { return _nameWave; }
     float _pDistTravelled() const { return _distanceTraveled; }

@@ -196,6 +196,8 @@ void Screen_BlindBag::UpdateButtonStatus() {
 
 void Screen_BlindBag::OnBlindBagOpen() {
     if (!Owner()->IsActiveInHierarchy() || BagCount() <= 0 || _reward.IsRunning()) return;
+    // The bag taken and the card it gives are saved as one: the routine gives the card before its first wait.
+    const KeyValueStore::Batch bagForCard;
     ExperienceManager::_pInstance()->RemoveBlindBag();
     ShowCounts();
     _reward = StartRoutine(RewardPlayer());

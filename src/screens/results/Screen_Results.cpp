@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/KeyValueStore.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/AMission.h"
 #include "progression/missions/MissionManager.h"
@@ -120,8 +121,14 @@ void Screen_Results::OnShowScreen_Advanced() {
 
     GlobalDefines::_totalStuds() += award;
     Report("AVERAGE_STUDS", {{"studs", GlobalDefines::_totalStuds() / GlobalDefines::_totalRaces()}});
-    StudsManager::_pInstance()->RewardStuds(award - collected, false);
-    ExperienceManager::_pInstance()->GainXp(award);
+    {
+        // Paid in one transaction with the note that the missions were, so that a game that ends on this screen,
+        // before the missions are saved, offers them again neither to play nor to pay.
+        const KeyValueStore::Batch rewards;
+        if (const auto missionManager = MissionManager::_pInstance()) missionManager->NotePaid();
+        StudsManager::_pInstance()->RewardStuds(award - collected, false);
+        ExperienceManager::_pInstance()->GainXp(award);
+    }
     StartCoroutine(this, CountRewards(ToInt(game->Distance), studsAtStart, collected, missions), _countingRoutine);
 }
 

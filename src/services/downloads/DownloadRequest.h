@@ -42,8 +42,6 @@ public:
     static constexpr float DEFAULT_TIMEOUT = 2.5f;
     static constexpr const char* URL_FILENAME_PARTS_TO_REPLACE[] = {"://", ".", "/", "?", "&", "="};
     static constexpr const char* URL_FILENAME_REPLACEMENT = "_";
-    static constexpr const char* IMAGE_FILE_EXTENSIONS[] = {"png",  "jpeg", "jpg", "bmp", "gif",
-                                                            "tiff", "ppm",  "pgm", "pbm", "pnm"};
 
     DownloadRequest();
     ~DownloadRequest() override;

@@ -48,12 +48,6 @@ void DownloadRequest::parseURL() {
 
     fileName = _requestURL;
     for (const char* part : URL_FILENAME_PARTS_TO_REPLACE) fileName = Replace(fileName, part, URL_FILENAME_REPLACEMENT);
-    // The cache name keeps no '.', so no kind is inferred here in practice: callers say it with SetAssetType.
-    const std::string extension = fs::path(fileName).extension().string();
-    const auto isImage = [&](std::string_view image) { return ToLower(extension) == "." + std::string(image); };
-    if (std::ranges::any_of(IMAGE_FILE_EXTENSIONS, isImage)) {
-        _assetTypeExpected = EDownloadAssetType::TEXTURE;
-    }
     localFilePath = _requestURL.starts_with(FileScheme) ? _requestURL.substr(FileScheme.size()) : _dataPath + fileName;
     streamingFilePath = _streamingPath + fileName;
     _persistantHeaderInfoFilePath = HeaderPathOf(localFilePath);

@@ -54,7 +54,7 @@ std::map<ELanguage, Family> CreateLanguageFamilies() {
         families.erase(found);
         return family;
     };
-    const std::vector<ELanguage> LANGUAGES = EnumUtils::CreateValueArray<ELanguage>();
+    static const std::vector<ELanguage> LANGUAGES = EnumUtils::CreateValueArray<ELanguage>();
     for (const ELanguage language : LANGUAGES) {
         Family family = take(language);
         if (PARENT_LANGUAGES.contains(language)) {
@@ -122,7 +122,7 @@ bool LanguageSupport::TryGetLanguageFamily(ELanguage language, std::vector<ELang
 }
 
 void LanguageSupport::CheckMotivaLanguageSupport() {
-    const std::vector<SystemLanguage> MOTIVA_LANGUAGES =
+    static const std::vector<SystemLanguage> MOTIVA_LANGUAGES =
         EnumUtils::CreateValueArray<SystemLanguage>({SystemLanguage::Unknown});
     for (const SystemLanguage system : MOTIVA_LANGUAGES) {
         const std::string name = EnumName(system);

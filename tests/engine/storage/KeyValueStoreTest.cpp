@@ -1,18 +1,70 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
+#include "engine/storage/ProfileLock.h"
+#include "engine/storage/StoreFile.h"
 #include "support/EngineTest.h"
+#include "support/StoreFaults.h"
 
 using namespace engine::KeyValueStore;
+using namespace std::chrono_literals;
 
 namespace {
 
 using KeyValueStoreTest = EngineTest;
+
+/// A connection of another program to the store file.
+class Intruder {
+public:
+    explicit Intruder(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &_database); }
+    Intruder(const Intruder&) = delete;
+    ~Intruder() { sqlite3_close(_database); }
+
+    void Run(const std::string& sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) ADD_FAILURE() << message;
+        sqlite3_free(message);
+    }
+    /// Keeps every other connection from reading or writing, until it ends.
+    void Lock() { Run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM entries"); }
+    void Unlock() {
+        sqlite3_close(_database);
+        _database = nullptr;
+    }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+/// One that waits little for a store it cannot open.
+class ImpatientStoreTest : public EngineTest {
+    void Configure(engine::Options& options) override { options.storePatience = 0.3f; }
+};
+
+/// Runs the check in a child process without the powers of root, which reads any file whatever its permissions.
+/// The child owns the data folder, as a player owns theirs. Gives the child's exit code.
+int AsPlayer(const std::filesystem::path& folder, const std::function<bool()>& check) {
+    constexpr uid_t Nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    if (isRoot && chown(folder.c_str(), Nobody, Nobody) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (isRoot && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (isRoot) chown(folder.c_str(), 0, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 TEST_F(KeyValueStoreTest, ValuesKeepTheirTypesAcrossARestart) {
     const std::string awkward("12'; DROP TABLE entries;\0\xff", 26);
@@ -98,6 +150,177 @@ TEST_F(KeyValueStoreTest, EveryUnreadableFileIsSetAsideAndTheGameStartsFresh) {
     }
     EXPECT_EQ(file_size(DataFolder() / "store.db.unreadable-1"), 5001u);
     EXPECT_EQ(file_size(DataFolder() / "store.db.unreadable-2"), 5002u);
+}
+
+TEST_F(KeyValueStoreTest, AStoreWhoseTableIsNotOursIsSetAside) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    for (const char* foreign : {
+             "CREATE TABLE entries (key TEXT PRIMARY KEY, value, extra); INSERT INTO entries VALUES ('studs', 9, 0)",
+             "CREATE TABLE kept (key, value); CREATE VIEW entries AS SELECT * FROM kept",
+             "CREATE TABLE entries (key, value); INSERT INTO entries VALUES ('studs', 9)",
+         }) {
+        SCOPED_TRACE(foreign);
+        StopEngine();
+        std::filesystem::remove(store);
+        Intruder(store).Run(foreign);
+        StartEngine();
+
+        EXPECT_FALSE(HasKey("studs"));
+        EXPECT_EQ(TakeWarnings("could not be read"), 1);
+        SetInt("studs", 5);
+        EXPECT_TRUE(Save());
+        Restart();
+        EXPECT_EQ(GetInt("studs"), 5);
+    }
+    for (const char* aside : {"store.db.unreadable-1", "store.db.unreadable-2", "store.db.unreadable-3"}) {
+        EXPECT_TRUE(exists(DataFolder() / aside)) << aside;
+    }
+}
+
+TEST_F(KeyValueStoreTest, NumbersBeyondTheirTypeAreClampedIntoIt) {
+    StopEngine();
+    Intruder(DataFolder() / "store.db")
+        .Run(
+            "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+            "INSERT INTO entries VALUES ('above', 2147483648), ('highest', 9223372036854775807),"
+            "('lowest', -9223372036854775808), ('huge', 1e300), ('tiny', -1e300), ('endless', 9e999)");
+    StartEngine();
+
+    EXPECT_EQ(GetInt("above"), INT32_MAX);
+    EXPECT_EQ(GetInt("highest"), INT32_MAX);
+    EXPECT_EQ(GetInt("lowest"), INT32_MIN);
+    EXPECT_EQ(GetFloat("huge"), FLT_MAX);
+    EXPECT_EQ(GetFloat("tiny"), -FLT_MAX);
+    EXPECT_EQ(GetFloat("endless"), INFINITY);
+}
+
+TEST_F(KeyValueStoreTest, AStartWaitsForALockOrAFullDiskToPass) {
+    SetInt("studs", 5);
+    ASSERT_TRUE(Save());
+
+    StopEngine();
+    Intruder intruder(DataFolder() / "store.db");
+    intruder.Lock();
+    StartEngine();
+    {
+        const std::jthread release([&intruder] {
+            std::this_thread::sleep_for(1s);
+            intruder.Unlock();
+        });
+        EXPECT_EQ(GetInt("studs"), 5);
+        EXPECT_EQ(Trouble(), SaveTrouble::None);
+    }
+
+    StopEngine();
+    std::optional<FullDisk> full(std::in_place);
+    StartEngine();
+    const std::jthread release([&full] {
+        std::this_thread::sleep_for(1s);
+        full.reset();
+    });
+    EXPECT_EQ(GetInt("studs"), 5);
+    SetInt("studs", 6);
+    EXPECT_TRUE(Save());
+}
+
+TEST_F(ImpatientStoreTest, AStoreThatStaysLockedIsLeftAloneAndNeverWrittenOver) {
+    SetInt("studs", 5);
+    ASSERT_TRUE(Save());
+    StopEngine();
+    Intruder intruder(DataFolder() / "store.db");
+    intruder.Lock();
+    StartEngine();
+
+    EXPECT_FALSE(HasKey("studs"));
+    EXPECT_EQ(Trouble(), SaveTrouble::Locked);
+    EXPECT_EQ(TakeErrors("another program holds its lock"), 1);
+    SetInt("studs", 1);
+    EXPECT_FALSE(Save());
+
+    // Once free, the file still holds a save that this run never read: it is not written over.
+    intruder.Unlock();
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Trouble(), SaveTrouble::Unread);
+    EXPECT_EQ(TakeErrors("Restart the game"), 1);
+    Restart();
+    EXPECT_EQ(GetInt("studs"), 5);
+    EXPECT_FALSE(exists(DataFolder() / "store.db.unreadable-1"));
+}
+
+TEST_F(ImpatientStoreTest, AFirstLaunchOnAFullDiskIsSavedOnceThereIsRoom) {
+    StopEngine();
+    std::optional<FullDisk> full(std::in_place);
+    StartEngine();
+    SetInt("studs", 5);
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Trouble(), SaveTrouble::Failing);
+    EXPECT_EQ(TakeErrors("Cannot save"), 1);
+
+    full.reset();
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Trouble(), SaveTrouble::None);
+    Restart();
+    EXPECT_EQ(GetInt("studs"), 5);
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatThePlayerMayNotReadIsLeftAloneAndSaysWhy) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    SetInt("studs", 5);
+    ASSERT_TRUE(Save());
+    StopEngine();
+    chmod(store.c_str(), 0);
+
+    const int outcome = AsPlayer(DataFolder(), [this] {
+        StartEngine();
+        const bool isLeftAlone = !HasKey("studs") && Trouble() == SaveTrouble::Denied;
+        SetInt("studs", 1);
+        const bool isRefused = !Save() && TakeErrors("permissions") == 1;
+        StopEngine();
+        return isLeftAlone && isRefused;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_FALSE(exists(DataFolder() / "store.db.unreadable-1"));
+
+    chmod(store.c_str(), 0644);
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 5);
+}
+
+TEST_F(KeyValueStoreTest, ABatchIsWrittenWholeAtItsEnd) {
+    const auto onDisk = [this] { return engine::StoreFile(DataFolder() / "store.db").Read(); };
+    {
+        const Batch outer;
+        SetInt("paid", 1);
+        EXPECT_TRUE(Save());
+        {
+            const Batch inner;
+            SetInt("given", 1);
+            EXPECT_TRUE(Save());
+        }
+        EXPECT_THAT(onDisk(), testing::IsEmpty());
+    }
+    EXPECT_EQ(onDisk().size(), 2u);
+}
+
+TEST_F(KeyValueStoreTest, ASecondCopyOnTheSameFolderIsTurnedAway) {
+    const auto secondCopyRefused = [this] {
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                engine::ProfileLock().Take(DataFolder());
+            } catch (const engine::ProfileInUse&) {
+                _exit(0);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    EXPECT_TRUE(secondCopyRefused());
+    StopEngine();
+    EXPECT_FALSE(secondCopyRefused());
+    StartEngine();
 }
 
 }  // namespace

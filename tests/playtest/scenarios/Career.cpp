@@ -1,16 +1,21 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "actors/bike/ActorLogicBike.h"
+#include "actors/framework/ActorDataBase.h"
 #include "actors/weapons/Weapon.h"
-#include "engine/assets/Resources.h"
+#include "playtest/Analytics.h"
 #include "playtest/Driver.h"
+#include "playtest/Garage.h"
 #include "playtest/Pilot.h"
 #include "playtest/Pupil.h"
+#include "playtest/Referee.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
-#include "playtest/Tally.h"
+#include "playtest/SetUp.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
@@ -24,25 +29,49 @@ namespace {
 
 constexpr double SecondsOfFighting = 300;
 constexpr float StudsPerMetre = 0.05f;
+constexpr int MaxBagsForADuplicate = 60;
+constexpr int StudsForBags = 200'000;
+// Damage, in health points.
+constexpr float PlainSword = 40, SharperSword = 10, Burn = 5;
 
 /// What a ride showed of the player's strength.
 struct Strength {
     float health = 0;
     int stars = 0;
-    // The amounts that enemies were hurt by. Two in one frame also count as their sum: a star of 35 and a burn of 5
-    // make the 40 of a plain sword.
+    // What the enemies lost of their health, one frame and one enemy at a time: the damage applied, two blows in a
+    // frame as their sum.
     std::set<float> blows;
-    std::set<float> wounds;  // the single blows that did not kill
+    std::set<float> wounds;  // those that left the enemy alive
 };
 
 int Wallet() { return StudsManager::_pInstance()->_studs; }
 ExperienceManager& Experience() { return *ExperienceManager::_pInstance(); }
 AchievementsData& Statistics() { return *AchievementsFacade::_pInstance()->_data; }
-Ref<Module> Card(const std::string& name) { return Resources::Load<Module>("cards/" + name); }
+ModuleManager& Cards() { return *ModuleManager::_pInstance(); }
 
 bool IsRiding() {
     const auto ride = GameController::_pInstance();
     return ride && ride->Player && ride->Distance > 1 && IsShowing("Screen_HUD");
+}
+
+/// The health of each enemy on the road.
+std::map<int, float> EnemyHealth() {
+    std::map<int, float> health;
+    for (const auto& [id, actor] : ActorDataBase::_pActorDict()) {
+        if (actor.As<ActorLogicBike>() && !actor->_pIsPlayer() && actor->_pIsAlive()) health[id] = actor->_pHealth();
+    }
+    return health;
+}
+
+void AddLosses(const std::map<int, float>& before, const std::map<int, float>& after, Strength& strength) {
+    for (const auto& [id, health] : before) {
+        const auto found = after.find(id);
+        const bool isAlive = found != after.end();
+        const float lost = std::round((health - (isAlive ? found->second : 0)) * 100) / 100;
+        if (lost <= 0) continue;
+        strength.blows.insert(lost);
+        if (isAlive) strength.wounds.insert(lost);
+    }
 }
 
 /// Fights for a while, and then lets the city win.
@@ -50,21 +79,15 @@ Strength Ride(Driver& driver) {
     driver.WaitUntil("the ride", IsRiding);
     const Ref<ActorLogicBike> player = GameController::FindPlayer();
     Strength strength{player->_pHealth(), player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR), {}, {}};
-    const Object listener;
-    ActorLogicBase::_OnTakeDamageAnyActor().Add(&listener, [&](int, float amount, eAllegiance side) {
-        if (side != eAllegiance::ENEMY) return;
-        strength.blows.insert(amount);
-        strength.wounds.insert(amount);
-    });
     Pilot pilot;
-    float dealt = Statistics()._totalDamage;
+    std::map<int, float> health = EnemyHealth();
     const double end = driver.GameSeconds() + SecondsOfFighting;
     driver.WaitUntil(
         "the results",
         [&] {
             if (driver.GameSeconds() < end || !player || !player->_pIsAlive()) pilot.Update();
-            // A killing blow raises no damage event, but it is counted.
-            strength.blows.insert(Statistics()._totalDamage - std::exchange(dealt, Statistics()._totalDamage));
+            AddLosses(health, EnemyHealth(), strength);
+            health = EnemyHealth();
             return IsShowing("Screen_Results");
         },
         900);
@@ -109,49 +132,68 @@ void QuitARide(Driver& driver) {
     AwaitScreen(driver, "Screen_Start");
 }
 
-void RideWithCards(Driver& driver, const Strength& plain) {
-    int slot = 0;
-    for (const char* name : {"SteelPlating", "Whetstone", "StarPouch", "EmberBlade"}) Card(name)->Equip(slot++);
-    const float sword = 40, burn = 5;
-    Expect(plain.blows.contains(sword) && !plain.blows.contains(sword + 10), "the plain sword does its plain damage");
+void ExpectPlainSword(const Strength& plain) {
+    Expect(plain.wounds.contains(PlainSword) && !plain.blows.contains(PlainSword + SharperSword),
+           "the plain sword does its plain damage");
+}
+
+/// The slots that a player has at the third level: the one always open, and the first to open.
+constexpr int OpenSlot = 3, FirstSlot = 0;
+
+/// Health and a sharper sword, once from the start screen and once from a retry.
+void RideWithArmourAndWhetstone(Driver& driver, const Strength& plain) {
+    EquipCard(driver, "SteelPlating", OpenSlot);
+    EquipCard(driver, "Whetstone", FirstSlot);
     for (const char* button : {"Ride", "Retry"}) {
         TapWidget(driver, button);
         const Strength strength = RideAndSettle(driver);
         const std::string when = fmt::format(" after '{}'", button);
         Expect(strength.health == plain.health + 15, "more health" + when);
-        Expect(strength.stars == plain.stars + 2, "more stars" + when);
-        Expect(strength.blows.contains(sword + 10) && !strength.wounds.contains(sword), "a sharper sword" + when);
-        Expect(strength.blows.contains(burn), "burning enemies" + when);
+        Expect(strength.wounds.contains(PlainSword + SharperSword) && !strength.wounds.contains(PlainSword),
+               "a sharper sword" + when);
     }
     ReturnToMenu(driver);
 }
 
-void TearBag(Driver& driver) {
-    const int bags = Experience()._pBlindBagsCount();
-    driver.Shot("bag");
-    SwipeAlongBag(driver);
-    driver.Wait(2);
-    driver.Shot("card");
-    Expect(Experience()._pBlindBagsCount() == bags - 1, "tearing uses up one bag");
-    driver.Tap(ScreenPoint(0.5f, 0.5f));
-    driver.Wait(0.5);
+/// More stars, and a sword that sets enemies burning.
+void RideWithStarsAndEmbers(Driver& driver, const Strength& plain) {
+    EquipCard(driver, "StarPouch", OpenSlot);
+    EquipCard(driver, "EmberBlade", FirstSlot);
+    TapWidget(driver, "Ride");
+    const Strength strength = RideAndSettle(driver);
+    Expect(strength.health == plain.health, "the plain health once the armour is taken off");
+    Expect(strength.stars == plain.stars + 2, "more stars");
+    Expect(strength.wounds.contains(Burn), "burning enemies");
+    ReturnToMenu(driver);
 }
 
-void OpenBags(Driver& driver) {
-    const auto cards = ModuleManager::_pInstance();
+/// The first bags give the cards that the catalogue puts first; later ones give duplicates too.
+void WinTheFirstCards(Driver& driver) {
     TapWidget(driver, "Bags");
-    AwaitScreen(driver, "Screen_BlindBag");
-    const size_t owned = cards->GetUnlockedModules().size();
-    const int studs = Wallet();
-    for (const Ref<Module> card : cards->_allModules) {
-        if (card->_pIsLocked()) cards->_modulesToUnlockFirst = {card};
+    for (const char* card : {"SteelPlating", "Whetstone", "StarPouch", "EmberBlade"}) WinCard(driver, card, 1);
+    TapWidget(driver, "Header/Back");
+    AwaitScreen(driver, "Screen_Start");
+}
+
+int TearUntilADuplicate(Driver& driver) {
+    TapWidget(driver, "Bags");
+    int bags = 1;
+    for (; TearABag(driver); ++bags) {
+        if (bags == MaxBagsForADuplicate) throw Stuck(fmt::format("{} bags without a duplicate", bags));
     }
-    TearBag(driver);
-    Expect(cards->GetUnlockedModules().size() == owned + 1 && Wallet() == studs, "a new card, and no studs");
-    cards->UnlockAllModulesSave();
-    TearBag(driver);
-    Expect(Wallet() >= studs + 250, "studs for a duplicate");
-    driver.Wait(1);
+    TapWidget(driver, "Header/Back");
+    AwaitScreen(driver, "Screen_Start");
+    return bags;
+}
+
+/// Cards, levels or studs from earlier play would change what the checks measure, and the set-up would overwrite the
+/// wallet: so the profile must be new.
+void RefuseAPlayedProfile(const Driver& driver) {
+    const std::filesystem::path& profile = driver.Options().profile;
+    if (std::filesystem::exists(profile) && !std::filesystem::is_empty(profile)) {
+        throw Stuck("career plays a new profile, and " + profile.string() +
+                    " is not empty: give an empty --profile, or none");
+    }
 }
 
 /// Everything that must outlast the process.
@@ -163,28 +205,43 @@ std::string Standing() {
     for (const Ref<AMission> mission : MissionManager::_pInstance()->_activeMissions) {
         text += fmt::format(", {} {}", mission->Owner()->Name(), mission->GetCompletionStatus());
     }
-    for (const Ref<Module> card : ModuleManager::_pInstance()->_equippedModules) text += ", " + card->Name();
+    for (const Ref<Module> card : Cards()._equippedModules) text += ", " + (card ? card->Name() : "no card");
     return text;
 }
 
 }  // namespace
 
 void PlayCareer(Driver& driver) {
+    RefuseAPlayedProfile(driver);
     Pupil pupil(driver, Pupil::Device::Desktop);
-    pupil.Launch(Pupil::PassTheTutorial);
-    TallyRides(driver);
+    pupil.Launch([] {
+        SetUp::PastTheTutorial();
+        SetUp::FullWallet(StudsForBags);
+    });
     AwaitScreen(driver, "Screen_Start");
     TapWidget(driver, "Ride");
     const Strength plain = RideAndSettle(driver);
+    ExpectPlainSword(plain);
     ReturnToMenu(driver);
     QuitARide(driver);
-    RideWithCards(driver, plain);
+
+    const int levels = Experience()._pCurrentLVL();
+    Expect(Experience()._pBlindBagsCount() == levels, "a bag for each level");
+    WinTheFirstCards(driver);
+    RideWithArmourAndWhetstone(driver, plain);
+    RideWithStarsAndEmbers(driver, plain);
 
     Expect(Statistics()._missonCompelted > 0 && Statistics()._totalKills > 0, "missions and kills");
     Expect(std::abs(Statistics()._totalDistance / driver.Results().distance - 1) < 0.1, "the distance is counted");
-    Expect(Experience()._pBlindBagsCount() == Experience()._pCurrentLVL(), "a bag for each level");
-    Expect(Experience()._pBlindBagsCount() >= 2, "three rides give two levels");
-    OpenBags(driver);
+    Expect(Experience()._pCurrentLVL() >= levels + 2, "three more rides give two more levels");
+    const int duplicateAfter = TearUntilADuplicate(driver);
+    const Refereed& refereed = RefereedSoFar();
+    fmt::print("a duplicate after {} bags; {} sword hits, {} health pickups while hurt and {} stars thrown checked\n",
+               duplicateAfter, refereed.swordHits, refereed.healthPickups, refereed.starsThrown);
+    Expect(refereed.swordHits > 0 && refereed.healthPickups > 0 && refereed.starsThrown > 0,
+           "sword hits, health picked up and stars thrown, to check their effect");
+
+    ExpectRideRecords(driver.Results().ridesSeen);
 
     const std::string standing = Standing();
     fmt::print("{}\n", standing);

@@ -1,10 +1,10 @@
+#include "actors/bike/BikeDataDefinitions.h"
 #include "engine/platform/Input.h"
 #include "playtest/Analytics.h"
 #include "playtest/Driver.h"
 #include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
-#include "playtest/Tally.h"
 #include "presentation/sound/SoundFacade.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/cards/ModuleManager.h"
@@ -60,9 +60,12 @@ void WinEquipAndLevelACard(Driver& driver) {
     TapWidget(driver, "Slot4");
     AwaitScreen(driver, "Screen_Upgrade");
     TapWidget(driver, "Equip");
+    Expect(EquippedCard() && EquippedCard()->_pCostToLVLUp() > 0, "a card equipped, that costs studs to level up");
+    const int studs = Wallet(), cost = EquippedCard()->_pCostToLVLUp();
     TapWidget(driver, "LevelUp");
     LookAt(driver, "Screen_Upgrade");
-    Expect(EquippedCard() && EquippedCard()->_pCurrentLVL() == 1, "the card is equipped and levelled");
+    Expect(EquippedCard()->_pCurrentLVL() == 1, "the card is levelled");
+    Expect(Wallet() == studs - cost, fmt::format("the level costs {} studs, not {}", cost, studs - Wallet()));
     TapWidget(driver, "Header/Back");
     TapWidget(driver, "Header/Back");
 }
@@ -72,8 +75,13 @@ void BuyTheNextBike(Driver& driver) {
     driver.Swipe(ScreenPoint(0.65f, 0.5f), ScreenPoint(0.35f, 0.5f), 0.1);
     driver.Wait(2);
     driver.Shot("locked-bike");
+    BikeData bike;
+    BikeDataDefinitions::_pInstance()->GetBikeData(Garage()->GetVehicleIdFromIndex(1), bike);
+    const int studs = Wallet();
     TapWidget(driver, "Ride");
     Expect(Garage()->IsVehicleUnlocked(1), "the second bike is bought");
+    Expect(bike._pCost > 0 && Wallet() == studs - bike._pCost,
+           fmt::format("the bike costs {} studs, not {}", bike._pCost, studs - Wallet()));
 }
 
 void CollectAnAchievement(Driver& driver) {
@@ -109,7 +117,6 @@ std::vector<std::string> EventsOfTheSession(int rides) {
 void PlayFirstLaunch(Driver& driver) {
     Pupil pupil(driver, Pupil::Device::Phone);
     pupil.Launch();
-    TallyRides(driver);
     pupil.Enrol();
     AwaitScreen(driver, "Screen_HUD");
     pupil.LearnUntil(eStateFtue::DONE);
@@ -130,6 +137,7 @@ void PlayFirstLaunch(Driver& driver) {
     CollectAnAchievement(driver);
     ChangeTheSettings(driver);
     ExpectAnalytics(EventsOfTheSession(driver.Results().rides));
+    ExpectRideRecords(driver.Results().ridesSeen);
 
     const int studs = Wallet();
     const int rewards = AchievementsFacade::_pInstance()->_pRewardsToCollectCounter();

@@ -1,15 +1,12 @@
 #include "engine/gui/Widgets.h"
 #include "engine/gui/controls/Selectable.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
-#include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
-#include "playtest/Tally.h"
+#include "playtest/SetUp.h"
 
 using namespace engine;
 
@@ -34,8 +31,8 @@ public:
         // Two seeds in three skip the tutorial and have studs to spend, or the garage would seldom be seen.
         Launch([seed = _driver.Options().seed] {
             if (seed % 3 == 1) return;
-            Pupil::PassTheTutorial();
-            KeyValueStore::SetInt("STUDS", seed % 3 == 0 ? 200'000 : 3'000);
+            SetUp::PastTheTutorial();
+            SetUp::FullWallet(seed % 3 == 0 ? 200'000 : 3'000);
         });
         while (_driver.HasTimeLeft()) {
             if (SecondsOffTheRoad() > StuckAfter) throw Stuck(fmt::format("no ride for {} s", StuckAfter));
@@ -46,10 +43,7 @@ public:
     }
 
 private:
-    void Launch(const std::function<void()>& prepare = {}) {
-        _driver.Launch(prepare);
-        TallyRides(_driver);
-    }
+    void Launch(const std::function<void()>& prepare = {}) { _driver.Launch(prepare); }
 
     double SecondsOffTheRoad() {
         const double distance = _driver.Results().distance;
@@ -81,7 +75,7 @@ private:
         if (roll < 650) return _driver.Swipe(point, AnyPoint());
         if (roll < 920) return HoldAnyKey();
         if (roll < 940) return Input::Inject(WheelEvent{{0, _random.Range(-5.0f, 5.0f)}});
-        if (roll < 945) return Display::Resize(Display::Height(), Display::Width());
+        if (roll < 945) return _driver.Turn();
         if (!mayLeave) return;
         if (roll < 985) return _driver.Press(Key::Escape);
         if (roll < 998) return _driver.Interrupt();

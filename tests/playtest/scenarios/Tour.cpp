@@ -1,17 +1,22 @@
-#include "core/defines/GlobalDefines.h"
-#include "engine/storage/KeyValueStore.h"
+#include <set>
+
+#include "core/json/JsonData.h"
+#include "engine/base/Text.h"
 #include "flow/FlowFacade.h"
 #include "playtest/Driver.h"
 #include "playtest/Pupil.h"
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
+#include "playtest/SetUp.h"
 #include "ui/screens/ScreenFacade.h"
 
 using namespace engine;
 
 namespace {
 
-Ref<ScreenFacade> Manager() { return Facades<ScreenFacade>::Instance(); }
+/// Its link is followed only in a young child's game, which the age gate never begins: it counts any age as at least
+/// fifteen.
+constexpr const char* ScreensWithoutAButton[] = {"Screen_UpgradeToAdvanced"};
 
 /// Presses a button of the garage, and looks at where it leads.
 void Enter(Driver& driver, const std::string& button, const std::string& screen) {
@@ -68,35 +73,69 @@ void VisitARide(Driver& driver) {
     Leave(driver, "Quit");
 }
 
-/// No link of the chart leads to these in a new player's game.
-void VisitTheRest(Driver& driver) {
-    GameDefines::GlobalDefines::_pPromptPanel(GameDefines::ePromptPlayer::STARS);
-    for (const auto screen : Manager()->RegisteredScreens()) {
-        if (!screen || driver.Results().screens.contains(screen->_pScreenName()) || screen->Owner()->IsActive())
-            continue;
-        const std::string name = screen->_pScreenName();
-        Manager()->ManualShowScreen(screen);
-        driver.Wait(0.4);
-        driver.Shot(name);
-        if (screen && screen->_pIsShowing()) Manager()->ManualExitScreen(screen);
-        Facades<FlowFacade>::Instance()->CurrentLocation("StartScreen");  // some lead on by themselves
+/// The screens that the flow chart's locations show.
+std::set<std::string> ChartedScreens() {
+    std::set<std::string> screens;
+    for (const auto& [name, location] : Facades<FlowFacade>::Instance()->Chart()->_pJson()->Members()) {
+        if (location && location->IsObject() && location->ContainsKey("screen")) {
+            screens.insert(location->Get("screen")->AsString());
+        }
     }
+    return screens;
 }
 
-}  // namespace
+/// Every screen that a location shows is seen, save those whose links no button of this game follows.
+void ExpectEveryChartedScreen(Driver& driver) {
+    const std::set<std::string>& seen = driver.Results().screens;
+    std::vector<std::string> missed, uncharted;
+    for (const std::string& screen : ChartedScreens()) {
+        if (!seen.contains(screen) && !std::ranges::count(ScreensWithoutAButton, screen)) missed.push_back(screen);
+    }
+    Expect(missed.empty(), "the tour to see " + Join(missed, ", "));
+    for (const auto screen : Facades<ScreenFacade>::Instance()->RegisteredScreens()) {
+        if (screen && !seen.contains(screen->_pScreenName())) uncharted.push_back(screen->_pScreenName());
+    }
+    fmt::print("Not seen, as no button leads to them: {}\n", Join(uncharted, ", "));
+}
 
-void PlayTour(Driver& driver) {
+/// Ends the tour once the screen asked for is up.
+struct Arrived {};
+
+void StopAt(Driver& driver, const std::string& screen) {
+    // Once its opening animations have played.
+    driver.Watch([&driver, screen, since = -1.0]() mutable {
+        if (since < 0 && IsShowing(screen)) since = driver.GameSeconds();
+        if (since < 0 || driver.GameSeconds() - since < 0.6) return;
+        driver.Shot(screen);
+        throw Arrived();
+    });
+}
+
+void Tour(Driver& driver) {
     Pupil pupil(driver, Pupil::Device::Phone);
     pupil.Launch();
+    if (!driver.Options().screen.empty()) StopAt(driver, driver.Options().screen);
     pupil.Enrol();
     AwaitScreen(driver, "Screen_HUD");
 
     Pupil regular(driver, Pupil::Device::Desktop);
     regular.Launch([] {
-        Pupil::PassTheTutorial();
-        KeyValueStore::SetInt("STUDS", 5000);
+        SetUp::PastTheTutorial();
+        SetUp::FullWallet(5000);
     });
+    if (!driver.Options().screen.empty()) StopAt(driver, driver.Options().screen);
     VisitTheGarage(driver);
     VisitARide(driver);
-    VisitTheRest(driver);
+}
+
+}  // namespace
+
+void PlayTour(Driver& driver) {
+    try {
+        Tour(driver);
+    } catch (const Arrived&) {
+        return;
+    }
+    Expect(driver.Options().screen.empty(), "the tour to come to " + driver.Options().screen);
+    ExpectEveryChartedScreen(driver);
 }

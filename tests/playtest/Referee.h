@@ -1,0 +1,17 @@
+/// Watches, in every ride, that what the player does has the effect that a player would see.
+#pragma once
+
+class Driver;
+
+/// How often each rule was put to the test, over the whole run.
+struct Refereed {
+    int swordHits = 0;      // frames in which the player's sword landed
+    int harmfulBlows = 0;   // of those, the frames in which an enemy was hurt
+    int healthPickups = 0;  // health picked up while hurt
+    int starsThrown = 0;
+};
+
+/// Throws Stuck when the player's sword lands again and again and hurts nobody, when health picked up while hurt
+/// heals nothing, or when a star thrown leaves as many in the pouch. The driver calls it after each launch.
+void Referee(Driver& driver);
+const Refereed& RefereedSoFar();

@@ -1,0 +1,47 @@
+/// Faults of the store's file as a player's machine has them, and what a kill would leave of it.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+/// Makes every file of the process stop growing, as a full disk does, until it is destroyed.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full = {0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+private:
+    rlimit _usual = {};
+};
+
+/// The transactions committed to the journal of that store since it was last folded into the file. A process killed
+/// between two of them would leave the first without the second.
+inline int CommittedTransactions(const std::filesystem::path& store) {
+    std::ifstream journal(store.string() + "-wal", std::ios::binary);
+    const auto word = [](const unsigned char* bytes) {
+        return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+    };
+    unsigned char header[32];
+    if (!journal.read(reinterpret_cast<char*>(header), sizeof(header))) return 0;
+    const uint32_t pageSize = word(header + 8);
+    std::vector<unsigned char> frame(24 + pageSize);
+    int commits = 0;
+    // A frame belongs to the journal's present contents while it carries the header's salts; the frame that ends a
+    // transaction gives the size of the database after it.
+    while (journal.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+        if (word(frame.data() + 8) != word(header + 16) || word(frame.data() + 12) != word(header + 20)) break;
+        if (word(frame.data() + 4) != 0) ++commits;
+    }
+    return commits;
+}
