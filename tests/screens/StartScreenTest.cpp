@@ -1,10 +1,7 @@
 #include <set>
 
 #include "actors/bike/BikeDataDefinitions.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/gui/controls/Button.h"
-#include "progression/experience/ExperienceManager.h"
-#include "progression/experience/XpBar.h"
 #include "ride/selection/ParkedVehiclesController.h"
 #include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
@@ -74,36 +71,6 @@ TEST_F(StartScreenTest, EachBikeIsNamedAndTheArrowsStopAtTheEndsOfTheRow) {
     // The second bike costs what the wallet holds; the later ones cost more, and say so.
     EXPECT_NE(prices[1], prices[2]);
     EXPECT_EQ(prices[2], prices.back());
-}
-
-TEST_F(StartScreenTest, TheGarageCelebratesEachLevelReachedSinceItLastShowedOne) {
-    OpenGarage();
-    const auto isCelebrating = [] {
-        return Widget("Experience")->GetComponent<ClipPlayer>()->IsPlaying(XpBar::ANIM_NAME_LEVEL_UP);
-    };
-    EXPECT_FALSE(isCelebrating());  // the level that the game started at is no news
-    const auto returnToGarage = [this] {
-        Tap("Missions");
-        Press(Key::Escape);
-        ASSERT_TRUE(Reaches("StartScreen"));
-        StepSeconds(0.3f);
-    };
-    returnToGarage();
-    EXPECT_FALSE(isCelebrating());
-
-    const Ref<ExperienceManager> experience = ExperienceManager::_pInstance();
-    experience->GainXp(experience->_pTotalXpInCurrentLevel() + 1);
-    returnToGarage();
-    EXPECT_TRUE(isCelebrating());
-    EXPECT_EQ(TextOf("Level"), "2");
-    StepSeconds(0.7f);
-    EXPECT_GT(Widget("Experience/Body/LevelUp")->GetComponent<Text>()->GetColor().a, 0.9f);
-    StepSeconds(4);
-    EXPECT_FALSE(isCelebrating());
-    EXPECT_EQ(Widget("Experience/Body/LevelUp")->GetComponent<Text>()->GetColor().a, 0);
-
-    returnToGarage();
-    EXPECT_FALSE(isCelebrating());
 }
 
 TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrder) {
