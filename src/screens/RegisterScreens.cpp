@@ -3,6 +3,7 @@
 #include "engine/reflection/Registry.h"
 #include "screens/BackButtonPress.h"
 #include "screens/hud/ControlsPrompt.h"
+#include "screens/hud/Overlay_Countdown.h"
 #include "screens/hud/Screen_Ftue.h"
 #include "screens/hud/Screen_GameIntro.h"
 #include "screens/hud/Screen_HUD.h"
@@ -21,9 +22,12 @@
 #include "screens/results/Screen_Leaderboard.h"
 #include "screens/results/Screen_Results.h"
 #include "screens/settings/PromptScreens.h"
+#include "screens/settings/ScreenFtueGyroSelect.h"
+#include "screens/settings/ScreenNeonSettings.h"
+#include "screens/settings/Screen_Credits.h"
 #include "screens/settings/SettingSwitch.h"
 #include "screens/settings/SettingsScreens.h"
-#include "screens/settings/SteeringChoice.h"
+#include "screens/settings/UIGyroController.h"
 
 void RegisterScreens(engine::Registry& registry) {
     registry.Add<BackButtonPress, SettingSwitch>();

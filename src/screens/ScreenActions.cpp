@@ -1,5 +1,6 @@
 #include "screens/ScreenActions.h"
 
+#include "actors/bike/SelectableBike.h"
 #include "actors/framework/ActorEnums.h"
 #include "core/defines/GlobalDefines.h"
 #include "engine/animation/ClipPlayer.h"
@@ -14,6 +15,8 @@
 #include "progression/missions/MissionManager.h"
 #include "progression/widgets/EquipSlotButtonMainMenu.h"
 #include "progression/widgets/MissionButton.h"
+#include "ride/GameController.h"
+#include "ride/selection/ParkedVehiclesController.h"
 #include "ride/studs/StudsManager.h"
 #include "screens/menu/Screen_Start.h"
 #include "ui/localisation/LocalisationFacade.h"
@@ -69,7 +72,13 @@ bool IsFlowState(FlowController::EFlowState state) {
 
 std::string OrientationName() { return EnumName(Screen::HeldOrientation()); }
 
-std::string BikeName(int index) { return EnumName(static_cast<GameDefines::ePlayerVehicleType>(index + 1)); }
+// Each parked bike names its own type: the carousel's order is not the enumeration's.
+std::string BikeName(int index) {
+    const auto game = GameController::_pInstance();
+    const auto bike =
+        game && game->_parkedVehiclesController ? game->_parkedVehiclesController->BikeAt(index) : nullptr;
+    return EnumName(bike ? bike->_pVehicleType() : GameDefines::ePlayerVehicleType::INVALID);
+}
 
 void OpenSlotsOfOlderVersion() {
     const auto start = Screen_Start::_pInstance();

@@ -33,7 +33,7 @@ std::vector<engine::Ref<AMission>> ActiveMissions();
 /// False without a flow controller.
 bool IsFlowState(FlowController::EFlowState state);
 std::string OrientationName();
-/// The name of the bike type at that place of the carousel.
+/// The type of the bike parked at that place of the carousel, as its data gives it; INVALID outside the row.
 std::string BikeName(int index);
 /// Gives a player who has no record of them the slots of an older version.
 void OpenSlotsOfOlderVersion();

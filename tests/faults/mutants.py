@@ -49,9 +49,9 @@ FAULTS = [
           r"Totals\(\)\._maxHealthBonus \+= _healthBonus;", ""),
     # Rewards and prices
     Fault("no studs for the distance ridden", "src/screens/results/Screen_Results.cpp",
-          r"studsCollected \+ ToInt\(distance \* _distanceToStudsConversion\)", "studsCollected"),
+          r"ToInt\(distance \* _distanceToStudsConversion\)", "ToInt(distance * 0)"),
     Fault("no blind bag on a level-up", "src/progression/experience/ExperienceManager.cpp",
-          r"_blindBags = isFirstLesson \? 1 : SavedRecord::Add\(_blindBags, 1\);", ""),
+          r"_blindBags = isFirstLesson \? 1 : SavedRecord::Add\(_blindBags, 1\);", "static_cast<void>(isFirstLesson);"),
     Fault("no reward for an achievement", "src/progression/achievements/AAchievement.cpp",
           r"StudsManager::_pInstance\(\)->RewardStuds\(_reward, false\);", ""),
     Fault("bikes are free", "src/screens/menu/Screen_Start.cpp",
@@ -122,11 +122,16 @@ def copy_tree(scratch):
     scratch.mkdir(parents=True, exist_ok=True)
     listed = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"], cwd=ROOT,
                             capture_output=True, check=True).stdout.decode().split("\0")
-    for name in filter(None, listed):
+    names = {name for name in listed if name and (ROOT / name).is_file()}
+    for name in names:
         source, target = ROOT / name, scratch / name
-        if source.is_file() and (not target.exists() or target.read_bytes() != source.read_bytes()):
+        if not target.exists() or target.read_bytes() != source.read_bytes():
             target.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(source, target)
+            shutil.copy(source, target)  # a new time, so that the build sees the change
+    for path in scratch.rglob("*"):  # files that the tree has lost since the last run
+        name = path.relative_to(scratch).as_posix()
+        if path.is_file() and not name.startswith("build/") and name not in names:
+            path.unlink()
 
 
 def apply(tree, fault):
@@ -169,7 +174,9 @@ def main():
         original = apply(tree, fault)
         try:
             outcome = build(tree, options.jobs)
-            results = checks(tree, options.jobs) if outcome is True else {name: f"build: {outcome}" for name in names}
+            if outcome is not True:  # the compiler is no check of the game's
+                raise SystemExit(f"'{fault.name}' does not build ({outcome}); mend the fault so that it does")
+            results = checks(tree, options.jobs)
         finally:
             (tree / fault.file).write_text(original)
         caught = [name for name in names if results[name] is not True]

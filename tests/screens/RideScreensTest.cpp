@@ -9,7 +9,7 @@
 #include "progression/widgets/MissionButton.h"
 #include "ride/controllers/ControllerTime.h"
 #include "screens/ScreensFixture.h"
-#include "screens/hud/Screen_GameIntro.h"
+#include "screens/hud/Overlay_Countdown.h"
 #include "screens/hud/Screen_HUD.h"
 #include "screens/hud/Screen_Pause.h"
 #include "screens/results/Leaderboard.h"

@@ -1,12 +1,10 @@
 #include <set>
 
 #include "actors/bike/BikeDataDefinitions.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/platform/Application.h"
-#include "progression/experience/ExperienceManager.h"
-#include "progression/experience/XpBar.h"
 #include "ride/selection/ParkedVehiclesController.h"
+#include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/Screen_Start.h"
 
@@ -76,34 +74,11 @@ TEST_F(StartScreenTest, EachBikeIsNamedAndTheArrowsStopAtTheEndsOfTheRow) {
     EXPECT_EQ(prices[2], prices.back());
 }
 
-TEST_F(StartScreenTest, TheGarageCelebratesEachLevelReachedSinceItLastShowedOne) {
+TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrder) {
     OpenGarage();
-    const auto isCelebrating = [] {
-        return Widget("Experience")->GetComponent<ClipPlayer>()->IsPlaying(XpBar::ANIM_NAME_LEVEL_UP);
-    };
-    EXPECT_FALSE(isCelebrating());  // the level that the game started at is no news
-    const auto returnToGarage = [this] {
-        Tap("Missions");
-        Press(Key::Escape);
-        ASSERT_TRUE(Reaches("StartScreen"));
-        StepSeconds(0.3f);
-    };
-    returnToGarage();
-    EXPECT_FALSE(isCelebrating());
-
-    const Ref<ExperienceManager> experience = ExperienceManager::_pInstance();
-    experience->GainXp(experience->_pTotalXpInCurrentLevel() + 1);
-    returnToGarage();
-    EXPECT_TRUE(isCelebrating());
-    EXPECT_EQ(TextOf("Level"), "2");
-    StepSeconds(0.7f);
-    EXPECT_GT(Widget("Experience/Body/LevelUp")->GetComponent<Text>()->GetColor().a, 0.9f);
-    StepSeconds(4);
-    EXPECT_FALSE(isCelebrating());
-    EXPECT_EQ(Widget("Experience/Body/LevelUp")->GetComponent<Text>()->GetColor().a, 0);
-
-    returnToGarage();
-    EXPECT_FALSE(isCelebrating());
+    const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"}, {3, "LARGE_BIKE"},
+                                                 {5, "TURBO_BIKE"}, {6, "INVALID"},    {-1, "INVALID"}};
+    for (const auto& [bay, name] : cases) EXPECT_EQ(ScreenActions::BikeName(bay), name) << "bay " << bay;
 }
 
 TEST_F(StartScreenTest, BackAtTheGarageAsksBeforeTheGameQuits) {

@@ -139,6 +139,7 @@ void ActorLogicBike::InitialiseActor() {
     ActorLogicVehicle::InitialiseActor();
     _timerSparkLeft = _timerSparkRight = _timerDeath = _timerRamp = 0;
     _energyToAwardOnDeath = 0;
+    // The ramp jump and the burns and poisons of a pooled bike's last life must not carry into this one.
     _jumpedRamp = false;
     _effectsOverTimeController->Clear();
     if (_rigidBody) _rigidBody->SetConstraints(BodyConstraints::FreezeRotationZ);

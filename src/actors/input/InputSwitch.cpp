@@ -27,6 +27,7 @@ Ref<InputSwitch> InputSwitch::_pInstance() { return Global<LiveSwitch>().instanc
 void InputSwitch::OnWake() { Global<LiveSwitch>().instance = this; }
 
 std::shared_ptr<InputBase> InputSwitch::ModuleForPlayer() {
+    // The switch's modules steer by tilting; without the sensor only the keyboard's module can steer.
     const auto module = _pInstance() && Input::HasGyroscope() ? _pInstance()->_pInputModule() : nullptr;
     return module ? module : std::make_shared<InputUserEditor>();
 }

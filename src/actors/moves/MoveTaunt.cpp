@@ -65,6 +65,7 @@ void MoveTaunt::UpdatePlaying() {
 }
 
 void MoveTaunt::OnFinishAndAbort() {
+    // Here rather than on completion, so that a taunt cut short does not leave the rider stuck in its gesture.
     ClearBool(GlobalDefines::ANIMBOOL_TAUNT);
     _timeOfLastTaunt = Time::Real();
     MoveBike::OnFinishAndAbort();

@@ -87,6 +87,7 @@ void ActorVisualBike::SetupRider() {
     }
     attachment->Attach(_markerPawnlet);
 
+    // Once per rider: it is set up again each time it is shown, and would gain another pair of weapons each time.
     if (std::exchange(_isRiderArmed, true)) return;
     AttachWeapons(_pActorData()->_pAttachBpsLeft(), eAttachmentType::WEAPON_LEFT);
     AttachWeapons(_pActorData()->_pAttachBpsRight(), eAttachmentType::WEAPON_RIGHT);
@@ -134,6 +135,7 @@ void ActorVisualBike::ThrowRider() {
 
 void ActorVisualBike::ResetPawnlet() {
     if (!_pawnlet) return;
+    // A rider thrown limp at death must ride animated again, not only sit back on the bike.
     if (const auto ragdoll = RiderRagdoll()) ragdoll->DisableRagdoll();
     if (_pawnletAnim) _pawnletAnim->SetEnabled(true);
     const Ref<SceneObject> figure = _pawnlet->Owner();

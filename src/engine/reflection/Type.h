@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <type_traits>
 
 #include "engine/reflection/Value.h"
@@ -24,8 +25,10 @@ public:
     explicit TypeBuilder(TypeInfo& type) : _type(type) {}
 
 protected:
-    TypeInfo::Members& Members() { return _type._members; }
-    void AddField(const char* name, const TypeInfo& type, ptrdiff_t offset, bool isSerialised);
+    /// Each call passes the place it is written, so that the class's Describe can be found; the first counts.
+    TypeInfo::Members& Members(const std::source_location& where);
+    void AddField(const char* name, const TypeInfo& type, ptrdiff_t offset, bool isSerialised,
+                  const std::source_location& where);
 
     TypeInfo& _type;
 };
@@ -71,30 +74,31 @@ public:
 
     /// Names the base class, whose members this class then has too. Needless when that is Component or Asset.
     template <class B>
-    __attribute__((no_sanitize("undefined"))) Type& Base() {
-        Members().base = &TypeOf<B>();
-        Members().baseOffset = detail::Offset(detail::Probe<T>(), static_cast<B*>(detail::Probe<T>()));
+    __attribute__((no_sanitize("undefined"))) Type& Base(std::source_location where = std::source_location::current()) {
+        Members(where).base = &TypeOf<B>();
+        Members(where).baseOffset = detail::Offset(detail::Probe<T>(), static_cast<B*>(detail::Probe<T>()));
         return *this;
     }
 
     /// A field that data files set, blueprints fill and copies take over.
     template <class F, class C>
-    Type& Field(const char* name, F C::*field) {
-        AddField(name, TypeOf<F>(), OffsetOf<F>(field), true);
+    Type& Field(const char* name, F C::*field, std::source_location where = std::source_location::current()) {
+        AddField(name, TypeOf<F>(), OffsetOf<F>(field), true, where);
         return *this;
     }
 
     /// Run-time state: found by name, but neither loaded nor copied.
     template <class F, class C>
-    Type& State(const char* name, F C::*field) {
-        AddField(name, TypeOf<F>(), OffsetOf<F>(field), false);
+    Type& State(const char* name, F C::*field, std::source_location where = std::source_location::current()) {
+        AddField(name, TypeOf<F>(), OffsetOf<F>(field), false, where);
         return *this;
     }
 
     /// A value behind a getter and, optionally, a setter (methods, or lambdas taking T& first). Data files and
     /// animation clips may set it; copies do not take it over.
     template <class Getter, class Setter = std::nullptr_t>
-    Type& Property(const char* name, Getter get, Setter set = nullptr) {
+    Type& Property(const char* name, Getter get, Setter set = nullptr,
+                   std::source_location where = std::source_location::current()) {
         using P = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;
         PropertyInfo property{name, &TypeOf<P>(), &_type,
                               [get](void* object) { return Value::Of<P>(std::invoke(get, *static_cast<T*>(object))); }};
@@ -103,48 +107,50 @@ public:
                 std::invoke(set, *static_cast<T*>(object), detail::Unbox<P>(value));
             };
         }
-        Members().properties.push_back(std::move(property));
+        Members(where).properties.push_back(std::move(property));
         return *this;
     }
 
     /// A method of at most one argument, for messages, button bindings, animation events and delayed calls.
     template <class M>
-    Type& Method(const char* name, M method) {
+    Type& Method(const char* name, M method, std::source_location where = std::source_location::current()) {
         using A = typename detail::MethodTraits<M>::Argument;
         if constexpr (std::is_void_v<A>) {
-            Members().methods.push_back({name, nullptr, &_type, [method](void* object, const Value&) {
-                                             (static_cast<T*>(object)->*method)();
-                                         }});
+            Members(where).methods.push_back({name, nullptr, &_type, [method](void* object, const Value&) {
+                                                  (static_cast<T*>(object)->*method)();
+                                              }});
         } else {
-            Members().methods.push_back({name, &TypeOf<A>(), &_type, [method](void* object, const Value& argument) {
-                                             (static_cast<T*>(object)->*method)(detail::Unbox<A>(argument));
-                                         }});
+            Members(where).methods.push_back(
+                {name, &TypeOf<A>(), &_type, [method](void* object, const Value& argument) {
+                     (static_cast<T*>(object)->*method)(detail::Unbox<A>(argument));
+                 }});
         }
         return *this;
     }
 
     /// A static function.
     template <class R, class... A>
-    Type& Function(const char* name, R (*function)(A...)) {
-        Members().functions.push_back({name, &typeid(function), reinterpret_cast<void (*)()>(function)});
+    Type& Function(const char* name, R (*function)(A...),
+                   std::source_location where = std::source_location::current()) {
+        Members(where).functions.push_back({name, &typeid(function), reinterpret_cast<void (*)()>(function)});
         return *this;
     }
 
     /// Lets CreateByName<B, Args...> make this class.
     template <class B, class... Args>
-    Type& Constructor() {
+    Type& Constructor(std::source_location where = std::source_location::current()) {
         std::unique_ptr<B> (*make)(Args...) = [](Args... args) -> std::unique_ptr<B> {
             return std::make_unique<T>(args...);
         };
-        Members().constructors.emplace_back(&typeid(make), reinterpret_cast<void (*)()>(make));
+        Members(where).constructors.emplace_back(&typeid(make), reinterpret_cast<void (*)()>(make));
         return *this;
     }
 
     /// A written form of its own: `bool read(T&, const DataNode&, DataReader&)`; false leaves the node to the usual
     /// reading by fields. What it stores must be in fields, or copies of a template will lack it.
     template <class Read>
-    Type& Reader(Read read) {
-        Members().read = [read](void* object, const DataNode& node, DataReader& reader) {
+    Type& Reader(Read read, std::source_location where = std::source_location::current()) {
+        Members(where).read = [read](void* object, const DataNode& node, DataReader& reader) {
             return read(*static_cast<T*>(object), node, reader);
         };
         return *this;
@@ -171,12 +177,12 @@ void DescribeClass(TypeInfo& info) {
     if constexpr (requires { T::Describe(type); }) {
         if constexpr (requires { typename T::ReflectionRoot; }) {
             if constexpr (!std::is_same_v<T, typename T::ReflectionRoot>) {
-                type.template Base<typename T::ReflectionRoot>();
+                type.template Base<typename T::ReflectionRoot>(std::source_location());
             }
         }
         T::Describe(type);
     } else if constexpr (requires { DescribedClass(&T::Describe); }) {
-        type.template Base<std::remove_pointer_t<decltype(DescribedClass(&T::Describe))>>();
+        type.template Base<std::remove_pointer_t<decltype(DescribedClass(&T::Describe))>>(std::source_location());
     } else if constexpr (requires { Describe(type); }) {
         Describe(type);
     } else {

@@ -61,8 +61,14 @@ void* TypeInfo::Upcast(void* object, const TypeInfo& base) const {
     return Base()->Upcast(static_cast<char*>(object) + _members.baseOffset, base);
 }
 
-void TypeBuilder::AddField(const char* name, const TypeInfo& type, ptrdiff_t offset, bool isSerialised) {
-    Members().fields.push_back({name, &type, &_type, offset, isSerialised});
+TypeInfo::Members& TypeBuilder::Members(const std::source_location& where) {
+    if (_type._members.where.line() == 0) _type._members.where = where;
+    return _type._members;
+}
+
+void TypeBuilder::AddField(const char* name, const TypeInfo& type, ptrdiff_t offset, bool isSerialised,
+                           const std::source_location& where) {
+    Members(where).fields.push_back({name, &type, &_type, offset, isSerialised});
 }
 
 const TypeInfo* Object::Class() const { return FindClass(typeid(*this)); }

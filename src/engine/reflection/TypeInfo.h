@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -97,6 +98,8 @@ public:
         std::vector<FunctionInfo> functions;
         std::vector<std::pair<const std::type_info*, void (*)()>> constructors;
         std::function<bool(void* object, const DataNode& node, DataReader& reader)> read;
+        /// Where its Describe is written; line 0 when it has none of its own.
+        std::source_location where;
     };
 
     /// "BrakeLight", "float".

@@ -39,6 +39,7 @@ AAchievement::Notice& AchievementsFacade::_pOnAchievementCollected() {
 
 void AchievementsFacade::OnWake() {
     Global<AchievementsStatics>()._instance = this;
+    // The sort, the save and the screens read each chain's steps: a missing or empty chain would break them.
     std::erase_if(_chains, [](Ref<AchievementsChain> chain) { return !chain || chain->_achievements.empty(); });
     _data = std::make_unique<AchievementsData>();
     Deserialze();

@@ -72,6 +72,7 @@ void ControllerSwipe::SwipeIfAllowed(Vector2 direction) {
 }
 
 void ControllerSwipe::UpdateEditorSwipe() {
+    // Right, up and down, in radians like every swipe angle; in degrees they would point elsewhere.
     if (Input::GetKeyDown(Key::K)) Swipe(0);
     if (Input::GetKeyDown(Key::L)) Swipe(Pi / 2);
     if (Input::GetKeyDown(Key::J)) Swipe(3 * Pi / 2);

@@ -31,8 +31,8 @@ private:
 
     float _percentageOfScreenToSwipe = 0.05f;  // of the shorter side
     bool _applyAngleLimits = false;
-    float _angleLimitCentre = 0;
-    float _angleLimitRange = 0;
+    float _angleLimitCentre = 0;  // radians
+    float _angleLimitRange = 0;   // radians
 
     engine::Vector2 _startSwipePosition;
     engine::Vector2 _prevInputPos;

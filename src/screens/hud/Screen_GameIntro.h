@@ -1,4 +1,4 @@
-/// The screen before a ride, and its countdown.
+/// The screen before a ride: it moves on into the ride at once, or after the countdown that StartCountdown shows.
 #pragma once
 
 #include "screens/ScreenFwd.h"
@@ -14,22 +14,4 @@ public:
 protected:
     void OnShowScreen() override;
     void OnExitScreen() override;
-};
-
-class Overlay_Countdown : public ScreenBase {
-public:
-    static void Describe(engine::Type<Overlay_Countdown>& type);
-
-    static engine::Event<>& onComplete();
-
-    void Exit();
-
-protected:
-    void OnShowScreen() override;
-
-private:
-    engine::Routine CountDown();
-
-    engine::Ref<engine::Text> countdownLabel;
-    int countdown = 0;
 };

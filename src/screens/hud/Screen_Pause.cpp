@@ -11,7 +11,7 @@
 #include "ride/controllers/ControllerTime.h"
 #include "ride/tutorial/ControllerFtue.h"
 #include "screens/ScreenActions.h"
-#include "screens/settings/SteeringChoice.h"
+#include "screens/settings/UIGyroController.h"
 
 using namespace engine;
 using namespace ScreenActions;

@@ -45,6 +45,7 @@ void Screen_Achievements::OnWake() {
     AAchievement::_onRewardCollected().Add(this, &Screen_Achievements::OnRewardCollected);
 }
 
+// A reward just paid changes the wallet, and may leave nothing more to claim.
 void Screen_Achievements::OnRewardCollected(Ref<AAchievement>) { ShowStanding(); }
 
 void Screen_Achievements::ShowStanding() {

@@ -15,12 +15,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "presentation/sound/SoundFacade.h"
-#include "progression/Surroundings.h"
 #include "progression/bags/BlindBagController.h"
 #include "progression/bags/BlindBagHider.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
-#include "progression/experience/XpBar.h"
 #include "progression/widgets/EquipSlotButtonMainMenu.h"
 #include "progression/widgets/MissionButton.h"
 #include "ride/GameController.h"
@@ -30,7 +28,6 @@
 #include "ride/studs/StudsManager.h"
 #include "ride/tutorial/AdvancedFtueController.h"
 #include "screens/ScreenActions.h"
-#include "ui/screens/ScreenFacade.h"
 #include "ui/widgets/RingAnimator.h"
 
 using namespace engine;
@@ -42,12 +39,10 @@ namespace {
 constexpr const char* BagClip = "BlindBagNotification";
 constexpr float LockedBikeFlash = 0.75f;
 constexpr float ShortestXpBar = 0.2f;
-constexpr const char* LevelUpSound = "UI_LevelUp";
 
 struct Statics {
     Ref<Screen_Start> instance;
     Event<const BikeData&> onBikePurchased;
-    int levelShown = -1;  // by the garage, since the game started
 };
 
 Ref<ParkedVehiclesController> ParkedBikes() {
@@ -105,7 +100,6 @@ void Screen_Start::Describe(Type<Screen_Start>& type) {
         .Field("_bikeTagline", &Screen_Start::_bikeTagline)
         .Field("_previousBikeButton", &Screen_Start::_previousBikeButton)
         .Field("_nextBikeButton", &Screen_Start::_nextBikeButton)
-        .Field("_xpBar", &Screen_Start::_xpBar)
         .Field("_priceColor", &Screen_Start::_priceColor)
         .Field("_priceTooHighColor", &Screen_Start::_priceTooHighColor)
         .Field("_fadeOutTime", &Screen_Start::_fadeOutTime);
@@ -183,21 +177,6 @@ void Screen_Start::ShowExperience() {
     const float progress = experience->_pOurProgressInCurrLevelNormalised();
     _xpBarFg->Owner()->SetActive(progress > 0);
     _xpBarFg->SetSize(Axis::Horizontal, _xpBarBg->Width() * std::max(progress, ShortestXpBar));
-
-    // The levels reached on rides since the garage last showed one are played in as the player returns.
-    const int level = experience->_pCurrentLVL();
-    const int shown = std::exchange(Global<Statics>().levelShown, level);
-    _isLevelUpWaiting = _xpBar && shown >= 0 && level > shown;
-}
-
-void Screen_Start::CelebrateLevelUp() {
-    // Not while the loading screen or a prompt still covers the garage.
-    for (const auto screen : Facades<ScreenFacade>::Instance()->GetCurrentlyActiveScreens()) {
-        if (screen && screen != this && screen->_pIsShowing() && screen->_pDepth() > _pDepth()) return;
-    }
-    _isLevelUpWaiting = false;
-    _xpBar->PlayLevelUpAnim(ExperienceManager::_pInstance()->_pCurrentLVL());
-    Surroundings::PlaySound(LevelUpSound);
 }
 
 void Screen_Start::ShowBlindBags() {
@@ -226,7 +205,6 @@ void Screen_Start::OnFrame() {
         SetBikeSelectArea(!valet->_pIsRunning());
     }
     ShowBikeChoice();
-    if (_isLevelUpWaiting) CelebrateLevelUp();
     if (_doFadeOut && _canvasGroup) {
         RequestDisableInput(true, this);
         _doFadeOut = _canvasGroup->Alpha() != 0;

@@ -5,7 +5,6 @@
 #include "ui/screens/ScreenBase.h"
 
 struct BikeData;
-class XpBar;
 
 class Screen_Start : public ScreenBase {
 public:
@@ -62,7 +61,6 @@ private:
 
     void ShowExperience();
     void ShowBlindBags();
-    void CelebrateLevelUp();
     void OnVehicleSelectionChanged();
     /// The name of the bike under the carousel while it stands, and only the arrows that lead on from it.
     void ShowBikeChoice();
@@ -102,7 +100,6 @@ private:
     engine::Ref<engine::Text> _bikeTagline;
     engine::Ref<engine::Button> _previousBikeButton;
     engine::Ref<engine::Button> _nextBikeButton;
-    engine::Ref<XpBar> _xpBar;
     engine::Color _priceColor = engine::Color::White();
     engine::Color _priceTooHighColor = engine::Color::White();  // more than the wallet holds
     float _fadeOutTime = 0.5f;                                  // the alpha lost in each frame of the fade
@@ -113,5 +110,4 @@ private:
     bool _isPadlockShown = false;
     bool _promptToggle = true;
     bool _hasRewardScreenBeenShown = false;
-    bool _isLevelUpWaiting = false;
 };

@@ -72,10 +72,3 @@ void Screen_Mid_Settings::OnCredits() { Follow("Credits"); }
 void Screen_Mid_Settings::OnMissions() { Follow("Missions"); }
 void Screen_Mid_Settings::OnUpgrade() { Follow("Upgrade"); }
 void Screen_Mid_Settings::OnLeaderboard() { Follow("Leaderboard"); }
-
-void Screen_Credits::Describe(Type<Screen_Credits>& type) {
-    type.Base<ScreenBase>();
-    type.Method("OnBack", &Screen_Credits::OnBack);
-}
-
-void Screen_Credits::OnBack() { Follow("Back"); }

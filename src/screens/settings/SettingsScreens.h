@@ -1,4 +1,4 @@
-/// The settings screen of each age band, and the credits: rows of buttons that follow flow links.
+/// The settings screen of each age band: rows of buttons that follow flow links.
 #pragma once
 
 #include "screens/ScreenFwd.h"
@@ -56,11 +56,4 @@ public:
     void OnOrientationRight() {}
     void OnEnableSound() {}
     void OnDisableSound() {}
-};
-
-class Screen_Credits : public ScreenBase {
-public:
-    static void Describe(engine::Type<Screen_Credits>& type);
-
-    void OnBack();
 };

@@ -50,6 +50,7 @@ std::string HearthelBuildInfo::GetVar(const std::string& key, const std::string&
 
 std::string HearthelBuildInfo::GetDefine(const std::string& partialKey, const std::string& defaultValue) {
     for (const std::string& define : Split(_pDefines(), ' ')) {
+        // A prefix, not anywhere within: the rest is cut at the key's length, which only a prefix makes sense of.
         if (define.starts_with(partialKey)) return define.substr(partialKey.size());
     }
     return defaultValue;

@@ -1,4 +1,4 @@
-#include "screens/settings/SteeringChoice.h"
+#include "screens/settings/UIGyroController.h"
 
 #include "actors/input/GyroSteering.h"
 #include "engine/platform/Input.h"
@@ -47,31 +47,3 @@ void UIGyroController::Close() {
     PlayClick();
     Owner()->SetActive(false);
 }
-
-void ScreenFtueGyroSelect::Describe(Type<ScreenFtueGyroSelect>& type) {
-    type.Base<ScreenBase>().Field("_uiGyroOverlay", &ScreenFtueGyroSelect::_uiGyroOverlay);
-    type.Method("OnButtonNextPressed", &ScreenFtueGyroSelect::OnButtonNextPressed);
-}
-
-void ScreenFtueGyroSelect::OnShowScreen() {
-    ScreenBase::OnShowScreen();
-    if (!Input::HasGyroscope()) {
-        GyroSteering::ToggleGyro(false);
-        OnButtonNextPressed();
-    }
-    _uiGyroOverlay->SetupController();
-}
-
-void ScreenFtueGyroSelect::OnButtonNextPressed() { ClickAndFollow("Next"); }
-
-void ScreenNeonSettings::Describe(Type<ScreenNeonSettings>& type) {
-    type.Base<ScreenBase>().Field("_uiGyroOverlay", &ScreenNeonSettings::_uiGyroOverlay);
-    type.Method("OnButtonBackPressed", &ScreenNeonSettings::OnButtonBackPressed);
-}
-
-void ScreenNeonSettings::OnShowScreen() {
-    ScreenBase::OnShowScreen();
-    _uiGyroOverlay->SetupController();
-}
-
-void ScreenNeonSettings::OnButtonBackPressed() { ClickAndFollow("Back"); }
