@@ -69,7 +69,6 @@ void ControllerArea::_pOpening(const std::string& areaBpName, const std::string&
 std::string ControllerArea::TakeOpeningWave() { return std::exchange(Global<AreaStatics>()._waveToOpen, {}); }
 
 void ControllerArea::StopeUse() {
-    if (_started && !_finished && _currentStageIndex < std::ssize(_stages)) _stages[_currentStageIndex]->FinishUse();
     _finished = true;
     _currentStageIndex = 0;
     Destroy(Owner());

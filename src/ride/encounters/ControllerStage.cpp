@@ -89,13 +89,6 @@ void ControllerStage::StartUse() {
     }
 }
 
-void ControllerStage::FinishUse() {
-    _hasStarted = false;
-    for (WaveData& track : _waves) {
-        if (!track._waves.empty()) track._waves[track._currentWaveIndex]->FinishUse();
-    }
-}
-
 bool ControllerStage::Update() {
     if (!_hasStarted) return true;
     const bool hasEnemies = !_waves[ControllerWave::ENEMIES]._waves.empty();

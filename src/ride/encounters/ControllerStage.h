@@ -18,8 +18,7 @@ public:
     bool Update();
     /// False when the stage or the track cannot go on.
     bool ContinueToNextWave(ControllerWave::Kind kind);
-    /// Ends the waves still running, as when the ride ends in the middle of the stage.
-    void FinishUse();
+    void FinishUse() { _hasStarted = false; }
 
 private:
     struct WaveData {
