@@ -16,9 +16,10 @@ using namespace engine;
 
 namespace {
 
-Options RealDevices(const std::string& profile) {
+Options RealDevices(const std::string& profile, bool fullscreen) {
     Options options = GameOptions();
     options.display = DisplayKind::Window;
+    options.fullscreen = fullscreen;
     options.audio = AudioKind::Speakers;
     options.simulatedClock = false;
     options.internet = true;
@@ -49,11 +50,13 @@ int main(int argc, char** argv) {
     std::string profile;
     commandLine.add_option("--profile", profile, "Keep the saved game in this folder instead of the user's own")
         ->type_name("DIR");
+    bool fullscreen = false;
+    commandLine.add_flag("--fullscreen", fullscreen, "Fill the display; F11 or Alt+Enter switches at any time");
     CLI11_PARSE(commandLine, argc, argv);
 
     Application::QuitOnSignals();
     try {
-        Play(RealDevices(profile));
+        Play(RealDevices(profile, fullscreen));
         return 0;
     } catch (const ProfileInUse& error) {
         // Before any window: the desktop's own box is the only way to tell a player who started it from a menu.

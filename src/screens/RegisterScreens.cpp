@@ -40,5 +40,5 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<Screen_Results, Screen_Leaderboard, LeaderboardFacade, LeaderboardPanel>();
     registry.Add<UIGyroController, ScreenFtueGyroSelect, ScreenNeonSettings, Screen_Settings, Screen_SettingsAdvanced,
                  Screen_Mid_Settings, Screen_Credits, Screen_Notifications, Screen_SlotLocked, Screen_PromptPlayer,
-                 PromptPlayerController, Screen_UpgradeToAdvanced>();
+                 PromptPlayerController, Screen_UpgradeToAdvanced, Screen_QuitGame>();
 }

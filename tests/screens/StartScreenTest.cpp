@@ -2,6 +2,7 @@
 
 #include "actors/bike/BikeDataDefinitions.h"
 #include "engine/gui/controls/Button.h"
+#include "engine/platform/Application.h"
 #include "ride/selection/ParkedVehiclesController.h"
 #include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
@@ -78,4 +79,16 @@ TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrd
     const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"}, {3, "LARGE_BIKE"},
                                                  {5, "TURBO_BIKE"}, {6, "INVALID"},    {-1, "INVALID"}};
     for (const auto& [bay, name] : cases) EXPECT_EQ(ScreenActions::BikeName(bay), name) << "bay " << bay;
+}
+
+TEST_F(StartScreenTest, BackAtTheGarageAsksBeforeTheGameQuits) {
+    OpenGarage();
+    for (const std::string_view answer : {"Escape", "No", "Yes"}) {
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches("QuitGame")) << answer;
+        EXPECT_TRUE(IsVisible("Yes") && IsVisible("No"));
+        answer == "Escape" ? Press(Key::Escape) : Tap(answer);
+        EXPECT_EQ(StepUntil(Application::IsQuitRequested, 2), answer == "Yes") << answer;
+        EXPECT_TRUE(Reaches("StartScreen")) << answer;
+    }
 }

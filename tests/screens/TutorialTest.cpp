@@ -104,3 +104,20 @@ TEST_F(TutorialTest, AFallLeadsBackIntoTheLesson) {
     EXPECT_EQ(Tutorial()->State(), AI_TEACH);
     EXPECT_TRUE(Freezes());
 }
+
+TEST_F(TutorialTest, PromptsNameTheControlsThatWereUsedLast) {
+    ResumeAt(SPECIAL_TEACH);
+    ASSERT_TRUE(Freezes());
+    ASSERT_TRUE(IsVisible("TeachSpecial"));
+    const std::initializer_list<std::pair<Key, std::string>> presses = {
+        {Key::PadLeftShoulder, "Pad"}, {Key::MouseRight, "Touch"}, {Key::Tab, "Keys"}};
+    for (const auto& [key, form] : presses) {
+        Press(key);
+        for (const std::string shown : {"Keys", "Pad", "Touch"}) {
+            EXPECT_EQ(IsVisible("TeachSpecial/" + shown), shown == form)
+                << shown << " after a press of " << EnumName(key);
+        }
+        EXPECT_EQ(IsVisible("Steering/Left/Pad"), form == "Pad");
+        EXPECT_EQ(IsVisible("Steering/Left/Key"), form == "Keys");
+    }
+}

@@ -17,6 +17,8 @@ struct Options {
     DisplayKind display = DisplayKind::None;
     int width = 1280;
     int height = 720;
+    /// A window fills its display instead of opening at a size that fits inside it.
+    bool fullscreen = false;
     AudioKind audio = AudioKind::None;
     /// A simulated clock advances only with the frames, by the time that each is given.
     bool simulatedClock = true;

@@ -71,6 +71,8 @@ float GetAxis(std::string_view name) {
 bool GetButton(std::string_view name) { return HasButton(State().held, name); }
 bool GetButtonDown(std::string_view name) { return HasButton(State().wentDown, name); }
 
+InputKind LastUsedKind() { return State().lastUsedKind.value_or(HasGyroscope() ? InputKind::Touch : InputKind::Keys); }
+
 bool HasGyroscope() { return State().hasSeenTilt || Global<InputDevices>().HasTiltSensor(); }
 bool IsGyroscopeEnabled() { return State().isGyroscopeEnabled; }
 void SetGyroscopeEnabled(bool enabled) { State().isGyroscopeEnabled = enabled && HasGyroscope(); }

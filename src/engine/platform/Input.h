@@ -10,6 +10,8 @@
 namespace engine {
 
 ENGINE_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
+/// The keyboard, a pad, or the pointer: fingers and the mouse's buttons.
+ENGINE_ENUM(InputKind, Keys, Pad, Touch);
 
 struct Touch {
     int fingerId = 0;  // the lowest number that was free when it began
@@ -48,6 +50,9 @@ float GetAxis(std::string_view name);
 /// "A" and "Submit" (pad A or Return), or "Cancel" (Escape). Another name throws.
 bool GetButton(std::string_view name);
 bool GetButtonDown(std::string_view name);
+
+/// What the player pressed, pushed or touched last. Before anything, touch where there is a tilt sensor, else keys.
+InputKind LastUsedKind();
 
 /// True when the device has a tilt sensor, or from the moment a TiltEvent is injected.
 bool HasGyroscope();

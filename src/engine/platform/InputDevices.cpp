@@ -107,6 +107,18 @@ void InjectTilt(const float* reading) {
     }
 }
 
+/// F11 and Alt+Enter, the desktop's keys for filling the screen.
+bool IsFullscreenKey(const SDL_Keysym& key) {
+    const bool isEnter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return key.scancode == SDL_SCANCODE_F11 || (isEnter && (key.mod & KMOD_ALT) != 0);
+}
+
+/// The keys go no further, so that the Enter of Alt+Enter presses nothing in the game.
+void SwitchFullscreen(const SDL_KeyboardEvent& key) {
+    Window& window = Global<Window>();
+    if (key.type == SDL_KEYDOWN && key.repeat == 0) window.SetFullscreen(!window.IsFullscreen());
+}
+
 void InjectWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: return Input::Inject(WindowEvent::Minimise);
@@ -158,7 +170,9 @@ void InputDevices::Translate(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND: return Inject(WindowEvent::Restore);
         case SDL_WINDOWEVENT: return InjectWindowEvent(event.window);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return Inject(KeyEvent{KeyAt(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+        case SDL_KEYUP:
+            if (IsFullscreenKey(event.key.keysym)) return SwitchFullscreen(event.key);
+            return Inject(KeyEvent{KeyAt(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
         case SDL_TEXTINPUT: return Inject(TextEvent{event.text.text});
         case SDL_MOUSEMOTION: return InjectMousePosition(event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:

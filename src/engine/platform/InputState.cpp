@@ -11,6 +11,14 @@ constexpr int64_t MouseFinger = std::numeric_limits<int64_t>::min();
 constexpr double MultiTapSeconds = 0.4;
 constexpr float MultiTapPixels = 40;
 
+/// A stick counts as used once it is pushed well past where it rests.
+constexpr float StickInUse = 0.5f;
+
+InputKind KindOf(Key key) {
+    if (key >= Key::PadA) return InputKind::Pad;
+    return key >= Key::MouseLeft ? InputKind::Touch : InputKind::Keys;
+}
+
 bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
 
 }  // namespace
@@ -60,6 +68,7 @@ bool InputState::Apply(const KeyEvent& event) {
 
     held[key] = event.isDown;
     (event.isDown ? wentDown : wentUp).set(key);
+    if (event.isDown) lastUsedKind = KindOf(event.key);
     return true;
 }
 
@@ -67,7 +76,10 @@ bool InputState::Apply(const FingerEvent& event) {
     if (std::ranges::count(_waitingFingers, event.finger)) return false;
     const auto finger = std::ranges::find(_fingers, event.finger);
     if (finger == _fingers.end()) {
-        if (event.action == Action::Down) BeginTouch(event);
+        if (event.action == Action::Down) {
+            BeginTouch(event);
+            lastUsedKind = InputKind::Touch;
+        }
         return true;
     }
 
@@ -113,6 +125,7 @@ bool InputState::Apply(const WheelEvent& event) {
 
 bool InputState::Apply(const StickEvent& event) {
     (event.isVertical ? stick.y : stick.x) = std::clamp(event.value, -1.0f, 1.0f);
+    if (std::abs(event.value) > StickInUse) lastUsedKind = InputKind::Pad;
     return true;
 }
 

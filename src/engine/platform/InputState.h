@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     Vector2 stick;
     std::string typedText;
     bool simulateMouse = true;
+    std::optional<InputKind> lastUsedKind;
 
     bool hasSeenTilt = false;
     bool isGyroscopeEnabled = false;

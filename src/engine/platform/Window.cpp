@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Options.h"
 
 namespace engine {
 namespace {
 
 constexpr int MinimumSide = 320;
+/// The share of the desktop that a new window may take in each direction, so that its frame and the panels still fit.
+constexpr double DesktopShare = 0.9;
 
 bool WantsDesktop() { return CurrentOptions().display == DisplayKind::Window; }
 
@@ -17,6 +20,16 @@ std::string DesktopDrivers() {
     if (SDL_getenv("DISPLAY")) drivers += "x11,";
     if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
     return drivers + "kmsdrm";
+}
+
+/// The size asked for, turned to the display's shape and shrunk to fit its free area, in points.
+std::pair<int, int> FitOnDesktop(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+    if ((usable.h > usable.w) != (height > width)) std::swap(width, height);
+    const double scale = std::min({1.0, usable.w * DesktopShare / width, usable.h * DesktopShare / height});
+    return {std::max(MinimumSide, static_cast<int>(width * scale)),
+            std::max(MinimumSide, static_cast<int>(height * scale))};
 }
 
 }  // namespace
@@ -51,7 +64,12 @@ bool Window::Open() {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    _handle = Create(_width, _height);
+    if (WantsDesktop()) {
+        const auto [width, height] = FitOnDesktop(_width, _height);
+        _handle = Create(width, height, CurrentOptions().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else {
+        _handle = Create(_width, _height, 0);
+    }
     if (!_handle) return false;
     _context = SDL_GL_CreateContext(_handle);
     if (!_context) return false;
@@ -71,9 +89,9 @@ void Window::Close() {
     if (std::exchange(_hasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_Window* Window::Create(int width, int height) const {
+SDL_Window* Window::Create(int width, int height, uint32_t flags) const {
     return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            flags | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 bool Window::IsOnDesktop() const { return _handle && WantsDesktop(); }
@@ -86,13 +104,25 @@ void Window::Resize(int width, int height) {
         SDL_SetWindowSize(_handle, width * widthInPoints / _width, height * widthInPoints / _width);
     } else if (_handle) {
         // An offscreen surface keeps its size for good, so the context moves to a new one.
-        SDL_Window* replacement = Create(width, height);
+        SDL_Window* replacement = Create(width, height, 0);
         if (!replacement) throw std::runtime_error(fmt::format("Cannot resize the display: {}", SDL_GetError()));
         SDL_GL_MakeCurrent(replacement, _context);
         SDL_DestroyWindow(std::exchange(_handle, replacement));
     }
     _width = width;
     _height = height;
+    RefreshSize();
+}
+
+bool Window::IsFullscreen() const {
+    return IsOnDesktop() && (SDL_GetWindowFlags(_handle) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (!IsOnDesktop() || fullscreen == IsFullscreen()) return;
+    if (SDL_SetWindowFullscreen(_handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(fmt::format("Cannot {} full screen: {}", fullscreen ? "go" : "leave", SDL_GetError()));
+    }
     RefreshSize();
 }
 

@@ -1,6 +1,7 @@
 /// The SDL window and GL context behind Display.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -26,10 +27,15 @@ public:
     /// Takes up a size that the user or the system has given it.
     void RefreshSize();
 
+    /// Whether a window on the desktop covers its whole display.
+    bool IsFullscreen() const;
+    /// Covers the display, or goes back to the size and place it had. Only a window on the desktop changes.
+    void SetFullscreen(bool fullscreen);
+
 private:
     bool Open();
     void Close();
-    SDL_Window* Create(int width, int height) const;
+    SDL_Window* Create(int width, int height, uint32_t flags) const;
 
     SDL_Window* _handle = nullptr;
     void* _context = nullptr;

@@ -38,7 +38,8 @@ void DrawFrame() {
     Display::Present();
     const int rate =
         Application::TargetFrameRate() > 0 ? std::min(Application::TargetFrameRate(), SmoothRate) : SmoothRate;
-    Quality::NoteFrameTime(Time::UnscaledDelta(), 1.0f / rate);
+    // A simulated clock gives every frame its due time, which tells nothing of how long drawing took.
+    if (!CurrentOptions().simulatedClock) Quality::NoteFrameTime(Time::UnscaledDelta(), 1.0f / rate);
 }
 
 std::unique_ptr<Texture> Capture() {

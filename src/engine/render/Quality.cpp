@@ -41,6 +41,14 @@ void SetLevel(int level, bool applyExpensiveChanges) {
 
 const QualityLevel& Current() { return Global<State>().current; }
 
+void StartAsWindow() {
+    State& state = Global<State>();
+    state.level = High;
+    state.current = state.levels[High];
+    state.smoothingChosen = false;
+    state.lateness = 0;
+}
+
 void NoteFrameTime(float seconds, float wanted) {
     State& state = Global<State>();
     if (state.smoothingChosen || state.current.samples == 1) return;

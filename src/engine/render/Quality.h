@@ -23,6 +23,9 @@ int Level();
 void SetLevel(int level, bool applyExpensiveChanges = true);
 const QualityLevel& Current();
 
+/// Starts again as a window starts: at High, giving up edge smoothing for good once frames keep running late.
+void StartAsWindow();
+
 /// Tells how long a frame took, and how long it should have. Edge smoothing is given up for good when frames keep
 /// running late, unless the level was chosen with its expensive changes.
 void NoteFrameTime(float seconds, float wanted);

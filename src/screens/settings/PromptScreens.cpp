@@ -137,3 +137,5 @@ void Screen_UpgradeToAdvanced::OnYes() {
 }
 
 void Screen_UpgradeToAdvanced::OnNo() { Follow("No"); }
+
+void Screen_QuitGame::Describe(Type<Screen_QuitGame>& type) { type.Base<ScreenBase>(); }

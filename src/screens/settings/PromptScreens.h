@@ -86,3 +86,9 @@ public:
     void OnYes();
     void OnNo();
 };
+
+/// Asks before the game closes. Its answers are flow links, so that leaving takes the application's own way out.
+class Screen_QuitGame : public ScreenBase {
+public:
+    static void Describe(engine::Type<Screen_QuitGame>& type);
+};

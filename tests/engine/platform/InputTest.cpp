@@ -89,6 +89,34 @@ TEST_F(InputTest, AxesAndButtonsCombineKeysAndPad) {
     EXPECT_THROW(Input::GetAxis("Sideways"), std::invalid_argument);
 }
 
+TEST_F(InputTest, TheKindOfInputIsTheOneLastPressedOrPushed) {
+    EXPECT_EQ(Input::LastUsedKind(), InputKind::Keys);  // no tilt sensor here
+    const std::vector<std::pair<InputEvent, InputKind>> table = {
+        {KeyEvent{Key::PadX, true}, InputKind::Pad},
+        {KeyEvent{Key::Space, true}, InputKind::Keys},
+        {FingerEvent{Action::Down, {5, 5}, 3}, InputKind::Touch},
+        {StickEvent{false, 0.9f}, InputKind::Pad},
+        {KeyEvent{Key::Escape, true}, InputKind::Keys},
+        {KeyEvent{Key::MouseLeft, true}, InputKind::Touch},
+        {KeyEvent{Key::PadDown, true}, InputKind::Pad},
+        {KeyEvent{Key::MouseRight, true}, InputKind::Touch},
+    };
+    for (const auto& [event, kind] : table) {
+        Input::Inject(event);
+        Step();
+        EXPECT_EQ(Input::LastUsedKind(), kind) << EnumName(kind);
+    }
+
+    // Neither resting on a stick, moving the mouse or letting go of anything counts as using it.
+    for (const InputEvent& event :
+         std::initializer_list<InputEvent>{StickEvent{true, 0.2f}, MouseMoveEvent{{40, 40}},
+                                           KeyEvent{Key::PadDown, false}, KeyEvent{Key::A, false}}) {
+        Input::Inject(event);
+        Step();
+        EXPECT_EQ(Input::LastUsedKind(), InputKind::Touch);
+    }
+}
+
 TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     Input::Inject(KeyEvent{Key::D, true});
     Input::Inject(KeyEvent{Key::MouseLeft, true});

@@ -22,3 +22,14 @@ TEST_F(QualityTest, SmoothingSurvivesHitchesButNotSteadySlownessUnlessItWasChose
     EXPECT_EQ(run(60, 0.025f), 1);
     EXPECT_EQ(Quality::Current().name, "Medium");
 }
+
+TEST_F(QualityTest, AWindowStartsSmoothAndGivesItUpAfterFortyFiveFramesAThirdTooLong) {
+    Quality::SetLevel(0);
+    Quality::StartAsWindow();
+    EXPECT_EQ(Quality::Current().name, "High");
+    for (int i = 0; i < 45; ++i) Quality::NoteFrameTime(0.0235f, 1 / 60.0f);
+    EXPECT_EQ(Quality::Current().samples, 4);
+    Quality::NoteFrameTime(0.0235f, 1 / 60.0f);
+    EXPECT_EQ(Quality::Current().samples, 1);
+    EXPECT_EQ(Quality::Current().name, "Medium");
+}

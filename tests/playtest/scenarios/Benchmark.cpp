@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 #include "actors/bike/ActorLogicBike.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Frame.h"
 #include "playtest/Driver.h"
 #include "playtest/Scenarios.h"
@@ -17,9 +19,40 @@ using namespace engine;
 namespace {
 
 constexpr int FullSquad = 7;  // the most enemies that engage at once
-constexpr size_t FramesToDraw = 1200;
+constexpr size_t FramesAsAWindow = 600;
+constexpr size_t FramesAtEachLevel = 240;  // with High and then Medium kept, to compare
 constexpr double WarmUpSeconds = 300;
 constexpr double YoungRideSeconds = 60;
+constexpr double MedianFrameLimit = 20;  // milliseconds, at the quality that a window settles at
+
+/// Frames with a full squad, drawn in one way.
+struct Measure {
+    std::string way;
+    size_t frames = 0;
+    std::string keptLevel;  // none for the window's own policy
+    std::vector<std::pair<std::string, std::vector<float>>> byQuality;
+
+    std::vector<float>& At(const std::string& quality) {
+        if (byQuality.empty() || byQuality.back().first != quality)
+            byQuality.emplace_back(quality, std::vector<float>{});
+        return byQuality.back().second;
+    }
+    size_t Count() const {
+        size_t count = 0;
+        for (const auto& [quality, frames] : byQuality) count += frames.size();
+        return count;
+    }
+};
+
+void KeepLevel(const std::string& name) {
+    const std::vector<std::string> names = Quality::Names();
+    Quality::SetLevel(static_cast<int>(std::ranges::find(names, name) - names.begin()));
+}
+
+std::string QualityName() {
+    const QualityLevel& quality = Quality::Current();
+    return fmt::format("{} quality, {} sample{}", quality.name, quality.samples, quality.samples == 1 ? "" : "s");
+}
 
 int SquadSize() {
     return static_cast<int>(std::ranges::count_if(FindComponents<ActorLogicBike>(), [](Ref<ActorLogicBike> bike) {
@@ -51,13 +84,33 @@ void PlayDrawingBenchmark(Driver& driver) {
     const auto start = std::chrono::steady_clock::now();
     std::optional<double> launchSeconds;
     double waitedSeconds = 0;
-    std::vector<float> squadFrames, retries;
-    bool isRetrying = false, isMeasuring = false;
+    std::vector<float> drawnFrames, retries;
+    std::vector<Measure> measures = {{"as a window draws them", FramesAsAWindow},
+                                     {"with the quality kept", FramesAtEachLevel, "High"},
+                                     {"with the quality kept", FramesAtEachLevel, "Medium"}};
+    size_t measure = 0;
+    std::string windowKept;              // the quality that the window's policy settled at
+    std::optional<size_t> smoothFrames;  // drawn before smoothing was given up
+    std::string givenUpIn;               // what was on the screen then
+    bool hasWindowQuality = false, isDrawn = true, isRetrying = false, isMeasuring = false;
 
     // Frames are drawn only while something is being measured; the rest of the ride is fast-forwarded.
     driver.Watch([&] {
+        // As a player's window does: start smooth, and give smoothing up once drawn frames keep running late. The
+        // launch makes the engine, and with it the quality, so this waits for its first frame.
+        if (!std::exchange(hasWindowQuality, true)) return Quality::StartAsWindow();
         const float milliseconds = driver.Results().frameMilliseconds.back();
         const double pacedSeconds = std::max(milliseconds / 1000.0, Driver::FrameSeconds);
+        const std::string quality = QualityName();
+        if (isDrawn) {
+            drawnFrames.push_back(milliseconds);
+            // A window waits for the display after a quick frame, so it is the paced time that the policy is told.
+            Quality::NoteFrameTime(static_cast<float>(pacedSeconds), static_cast<float>(Driver::FrameSeconds));
+            if (!smoothFrames && Quality::Current().samples == 1) {
+                smoothFrames = drawnFrames.size();
+                givenUpIn = !launchSeconds ? "the launch" : isRetrying ? "a retry's loading" : "a ride";
+            }
+        }
         if (!launchSeconds) {
             waitedSeconds += pacedSeconds - milliseconds / 1000.0;  // what a window would idle between frames
             if (!IsShowing("Screen_Splash")) return;
@@ -68,17 +121,39 @@ void PlayDrawingBenchmark(Driver& driver) {
         if (!isRetrying && IsShowing("Screen_LoadingToGame")) retries.push_back(static_cast<float>(pacedSeconds));
         isRetrying = IsShowing("Screen_LoadingToGame") || (isRetrying && !IsRiding());
 
-        if (isMeasuring) squadFrames.push_back(milliseconds);
-        isMeasuring = squadFrames.size() < FramesToDraw && IsRiding() && SquadSize() >= FullSquad;
-        SetDrawing(isMeasuring || isRetrying);
+        if (isMeasuring) {
+            measures[measure].At(quality).push_back(milliseconds);
+            if (measures[measure].Count() == measures[measure].frames && ++measure < measures.size()) {
+                if (windowKept.empty()) windowKept = QualityName();
+                KeepLevel(measures[measure].keptLevel);
+            }
+        }
+        isMeasuring = measure < measures.size() && IsRiding() && SquadSize() >= FullSquad;
+        isDrawn = isMeasuring || isRetrying;
+        SetDrawing(isDrawn);
     });
     PlayRide(driver);
 
-    Expect(!squadFrames.empty() && !retries.empty(), "a full squad and a retry; ride for longer");
+    Expect(launchSeconds && !retries.empty(), "a launch and a retry; ride for longer");
+    if (windowKept.empty()) windowKept = QualityName();
     fmt::print("Launch to the first screen: {:.2f} s\n", *launchSeconds);
     fmt::print("Retry to riding again: {:.2f} s, the slowest of {}\n", std::ranges::max(retries), retries.size());
-    fmt::print("Frames with a squad of {}: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n", FullSquad,
-               Percentile(squadFrames, 50), Percentile(squadFrames, 99), squadFrames.size());
+    for (const Measure& each : measures) {
+        for (const auto& [quality, frames] : each.byQuality) {
+            fmt::print("Frames with a squad of {}, {}, at {}: median {:.1f} ms, 99th percentile {:.1f} ms, of {}\n",
+                       FullSquad, each.way, quality, Percentile(frames, 50), Percentile(frames, 99), frames.size());
+        }
+    }
+    if (smoothFrames) {
+        fmt::print("The window gave up smoothing after {} drawn frames, in {}, and kept {}\n", *smoothFrames, givenUpIn,
+                   windowKept);
+    } else {
+        fmt::print("The window kept {} throughout\n", windowKept);
+    }
+    Expect(measure == measures.size(), "a full squad for long enough to draw every measure; ride for longer");
+    const auto& played = measures.front().byQuality.back();
+    Expect(played.first == windowKept && Percentile(played.second, 50) <= MedianFrameLimit,
+           fmt::format("a median frame of {} ms at most at the quality that a window keeps", MedianFrameLimit));
 }
 
 void PlayEnduranceBenchmark(Driver& driver) {

@@ -57,6 +57,11 @@ void VisitTheGarage(Driver& driver) {
     Enter(driver, "Credits", "Screen_Credits");
     TapWidget(driver, "Header/Back");
     Leave(driver);
+
+    // Back in the garage asks before the game quits.
+    driver.Press(Key::Escape);
+    LookAt(driver, "Screen_QuitGame");
+    Leave(driver, "No");
 }
 
 void VisitARide(Driver& driver) {
