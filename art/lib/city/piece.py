@@ -92,16 +92,32 @@ class Piece:
 
 
 def _in_the_eyes_way(face):
-    """A wall along the road may come nearer than a prop; a halo counts by the part of it that shows."""
+    """A wall along the road may come nearer than a prop; a halo counts by the part of it that shows. A plain sheet of
+    light shows to its edges and looks the same from near as from far, so it must stay further off than it is broad:
+    nearer, it fills the view as one flat pane."""
     (left, right), (low, high) = EYE_REACH
     points = face.points
     if points[:, 2].max() < -EYE_LAG or points[:, 2].min() > LENGTH + EYE_LAG:
         return False
-    if face.material in ADDITIVE:
+    if face.material == "Glow":
         points = face.centre + (points - face.centre) * GLOW_REACH
     runs_along = abs(face.normal[2]) < 0.05 and np.ptp(points[:, 2]) >= WALL_RUN
     gap = WALL_CLEARANCE if runs_along else PROP_CLEARANCE
+    if face.material == "Neon":
+        gap = max(gap, _breadth(points))
     return _overlaps(points[:, :2], ((left - gap, right + gap), (low - gap, high + gap)))
+
+
+def _breadth(points):
+    """The least width of a flat convex face: across it from the edge that it lies along."""
+    widths = []
+    for a, b in zip(points, np.roll(points, -1, axis=0)):
+        if np.allclose(a, b):
+            continue
+        along = unit(b - a)
+        offsets = points - a
+        widths.append(np.linalg.norm(offsets - np.outer(offsets @ along, along), axis=1).max())
+    return min(widths)
 
 
 def _overlaps(outline, box):

@@ -138,13 +138,15 @@ def station():
 def arena():
     """Hexagonal gates that run through the colours, beside a stadium."""
     piece = Piece("arena", (0.22, 0.20, 0.42))
-    gate = [(21, 0), (27, 11), (15, 26), (0, 26)]
+    # The legs stand well out from the barriers, so that a ride along either edge passes through a gate's middle and
+    # its frame and glow go by at the side of the view rather than across it.
+    gate = [(29, 0), (34, 11), (20, 27), (0, 27)]
     piece.add(asphalt(centre=PAINT), (barrier(VIOLET) + floor((EDGE, 44),
                                                               (0, LENGTH), 0.5, CONCRETE, 20) + ground(44)).paired(),
               name_board("NOVA ARENA", 28).move(0, 29.5, 12))
     for i, z in enumerate(spaced(22)):
         colour = mix(CYAN, MAGENTA, 1 - abs(i - 4) / 4)
-        frame = tube([(x + 0.6, y + 0.5, z + 1) for x, y in gate], 1.1, GUNMETAL, 4, caps=False)
+        frame = tube([(x + 0.6, y + 0.5, z + 1) for x, y in gate], 0.9, GUNMETAL, 8, caps=False).smooth()
         sheen = join(
             polygon([(*a, z - 0.3), (*b, z - 0.3), (b[0] * 0.87, b[1] * 0.87,
                                                     z - 0.3), (a[0] * 0.87, a[1] * 0.87,
@@ -153,7 +155,7 @@ def arena():
         piece.add((frame + ribbon(gate, 0.8, glowing(mix(colour, WHITE, 0.25)), z - 0.2) + sheen).paired(),
                   reflection(0, z, colour, 40, 9))
         for side in SIDES:
-            piece.light((side * 17, 8, z), colour, 19, 0.7)
+            piece.light((side * 24, 8, z), colour, 19, 0.7)
     bands = (CONCRETE, glowing(WARM), CONCRETE, glowing(VIOLET), WHITE, glowing(CYAN), STEEL)
     bowl = lathe([(44, 0), (45, 5), (46, 9), (51, 20), (52, 22), (58, 36), (58, 37), (40, 42)], 16,
                  lambda band, _: bands[band], caps=False)
