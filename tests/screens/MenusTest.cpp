@@ -280,6 +280,26 @@ TEST_F(MenusTest, MutedMusicStaysMutedAfterAPause) {
     EXPECT_TRUE(SoundFacade::_pInstance()->_pMusicMuted());
 }
 
+TEST_F(MenusTest, ThePausesSteeringChoiceIsMadeAndLeftByKeys) {
+    using enum Key;
+    StartRide();
+    Press(Escape);
+    ShowFocus();
+    Type({DownArrow, Return});
+    ASSERT_TRUE(IsVisible("Choice"));
+    EXPECT_FALSE(IsVisible("Continue"));
+    EXPECT_TRUE(Focused()->IsChildOf(Widget("Choice")));
+    Type({Return});
+    EXPECT_TRUE(IsVisible("Tilt/On"));
+    Type({RightArrow, Return});
+    EXPECT_TRUE(IsVisible("Touch/On"));
+    Type({DownArrow, Return});
+    EXPECT_FALSE(IsVisible("Choice"));
+    EXPECT_EQ(Focused()->Name(), "Steering");
+    Type({UpArrow, Return});
+    EXPECT_EQ(Location(), "Game");
+}
+
 TEST_F(MenusTest, ThePromptsComeOnceEachInTheirOrder) {
     using enum GameDefines::ePromptPlayer;
     OpenGarage();
