@@ -4,6 +4,9 @@
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/draw/WidgetWalk.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "screens/ScreenTour.h"
 #include "screens/menu/ScrollComponent.h"
 
@@ -139,13 +142,49 @@ std::vector<std::string> LayoutFaults() {
     return faults;
 }
 
+/// Where the player's bike and rider are drawn, while the ride's own screen is the only one up.
+std::optional<Rect> RiderOnScreen() {
+    for (const auto screen : Facades<ScreenFacade>::Instance()->GetCurrentlyActiveScreens()) {
+        if (screen->_pScreenName() != "Screen_HUD" && screen->_pScreenName() != "DpadNavLayer") return std::nullopt;
+    }
+    const Ref<ActorLogicBike> player = GameController::FindPlayer();
+    if (!player || !Camera::Main()) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (const Ref<MeshRenderer> renderer : player->Owner()->GetComponentsInChildren<MeshRenderer>()) {
+        // A pool of light on the road is no part of what the player watches.
+        if (!renderer->IsEnabled() || !renderer->SharedMesh() || renderer->WorldBounds().extents.y < 0.01f) continue;
+        const Matrix4& toWorld = renderer->Owner()->LocalToWorld();
+        for (const Vector3 vertex : renderer->SharedMesh()->Vertices()) {
+            const Vector2 pixel = Camera::Main()->WorldToScreenPoint(toWorld.MultiplyPoint3x4(vertex)).XY();
+            drawn = drawn ? Rect::FromMinMax(Min(drawn->Min(), pixel), Max(drawn->Max(), pixel))
+                          : Rect::FromMinMax(pixel, pixel);
+        }
+    }
+    return drawn;
+}
+
+/// Each panel or text of the ride's screen that lies over the rider, whom the lessons ask the player to watch.
+std::vector<std::string> RiderFaults() {
+    const std::optional<Rect> rider = RiderOnScreen();
+    if (!rider) return {};
+    std::vector<std::string> faults;
+    for (const Box& box : VisibleBoxes()) {
+        const Rect overlap = Intersection(box.rect, *rider);
+        if (box.kind != Kind::Button && overlap.width > 0 && overlap.height > 0)
+            faults.push_back(fmt::format("{} covers the rider at {:.0f},{:.0f} {:.0f}x{:.0f}", Describe(box), rider->x,
+                                         rider->y, rider->width, rider->height));
+    }
+    return faults;
+}
+
 }  // namespace
 
-/// Texts and buttons stay on the screen and clear of each other.
+/// Texts and buttons stay on the screen and clear of each other, and the ride's leave the rider in sight.
 class LayoutTest : public ScreenTour {
 protected:
     void Look(const std::string&) override {
         for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << fault;
+        for (const std::string& fault : RiderFaults()) ADD_FAILURE() << fault;
     }
 };
 

@@ -50,11 +50,12 @@ void ScreenTour::Tour() {
     Stop("age gate");
 
     // The lessons of the tutorial that stop the ride by themselves to show their hints.
-    for (const eStateFtue lesson : {eStateFtue::START, eStateFtue::AI_TEACH, eStateFtue::SPECIAL_TEACH}) {
+    using enum eStateFtue;
+    for (const eStateFtue lesson : {START, AI_TEACH, SPECIAL_TEACH}) {
         Launch({{"UserAge", 21}, {"NEWV", 1}, {"FTUE", static_cast<int>(lesson)}});
         Resize();
         ASSERT_TRUE(Reaches("Game"));
-        if (lesson == eStateFtue::START) {
+        if (lesson == START) {
             Stop("the steering lesson", 2.5f);
         } else {
             ASSERT_TRUE(StepUntil([] { return Time::Scale() == 0; }, 40));
