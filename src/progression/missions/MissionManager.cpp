@@ -189,7 +189,11 @@ void MissionManager::OnMissionProgress(Ref<AMission> mission, float prevProgress
     }
 }
 
-void MissionManager::OnMissionCompleted(Ref<AMission> mission) { _onMissionComplete()(mission); }
+void MissionManager::OnMissionCompleted(Ref<AMission> mission) {
+    // Named, so that a playtest's log shows which missions can be completed.
+    Log::Info("[MissionManager] Mission completed: " + mission->ToString());
+    _onMissionComplete()(mission);
+}
 
 Ref<AMission> MissionManager::GetAlmostCompleteMission() const {
     Ref<AMission> best;
