@@ -2,7 +2,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
-#include "engine/storage/StoreFile.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/cards/Module.h"
 #include "progression/experience/ExperienceManager.h"
@@ -24,28 +23,6 @@ protected:
         Game()->Distance = distance;
         Game()->OnDeathSqauenceFinished();
         ASSERT_EQ(Location(), "Results");
-    }
-
-    /// Starts the game again on the files as a kill would leave them now, changed by `tamper`, and goes to the garage.
-    void KillAndStartAgain(const std::function<void(StoreFile&)>& tamper) {
-        const std::filesystem::path kept = DataFolder() / "killed";
-        std::filesystem::create_directory(kept);
-        for (const char* file : {"store.db", "store.db-wal"}) {
-            std::filesystem::copy(DataFolder() / file, kept / file, std::filesystem::copy_options::overwrite_existing);
-        }
-        StopEngine();
-        for (const char* file : {"store.db", "store.db-wal", "store.db-shm"})
-            std::filesystem::remove(DataFolder() / file);
-        for (const char* file : {"store.db", "store.db-wal"}) std::filesystem::copy(kept / file, DataFolder() / file);
-        {
-            StoreFile store(DataFolder() / "store.db");
-            tamper(store);
-        }
-        StartEngine();
-        ASSERT_TRUE(Reaches("Splash"));
-        StepSeconds(0.5f);
-        Press(Key::Return);
-        ASSERT_TRUE(Reaches("StartScreen"));
     }
 };
 
@@ -121,6 +98,24 @@ TEST_F(RideScreensTest, APauseInSlowMotionHoldsAndContinuesAtFullSpeed) {
     Tap("Quit");
     ASSERT_TRUE(Reaches("StartScreen"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RideScreensTest, LeavingTheWindowPausesTheRideUntilThePlayerGoesOn) {
+    for (const auto& [left, back] : {std::pair(WindowEvent::Minimise, WindowEvent::Restore),
+                                     std::pair(WindowEvent::LoseFocus, WindowEvent::GainFocus)}) {
+        StartRide();
+        Input::Inject(left);
+        Step(2);
+        EXPECT_EQ(Location(), "Pause");
+        const float distance = Game()->Distance;
+        StepSeconds(2);
+        Input::Inject(back);
+        StepSeconds(1);
+        EXPECT_EQ(Location(), "Pause");
+        EXPECT_EQ(Game()->Distance, distance);
+        Press(Key::Escape);
+        EXPECT_EQ(Location(), "Game");
+    }
 }
 
 TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
