@@ -5,8 +5,9 @@ from lib.city.piece import EDGE, SIDES, on_side, spaced
 from lib.city.roadway import reflection
 from lib.city.signs import board
 from lib.mesh import join
-from lib.palette import COOL, GLASS, GREEN, GUNMETAL, LEAF, RED, STEEL, WARM, WHITE, WOOD, dim, glowing, mix, rgb
-from lib.shapes import BACK, UP, ball, block, box, halo, hull, lathe, panel, polygon, tube
+from lib.palette import (AMBER, BLACK, CONCRETE, COOL, GLASS, GREEN, GUNMETAL, LEAF, RED, STEEL, WARM, WHITE, WOOD, dim,
+                         glowing, mix, rgb)
+from lib.shapes import BACK, UP, ball, block, box, halo, hull, lathe, panel, polygon, sheet, tube
 from lib.space import vec
 
 SODIUM = rgb(0xFFAC58)
@@ -37,6 +38,19 @@ def flare(at, colour, size):
     """A small lamp seen from afar: a bright core in a halo."""
     core = panel(size / 9, size / 9, glowing(mix(colour, WHITE, 0.6))).turn(z=45)
     return (core + halo(size, size, dim(colour, 0.8)).move(z=-0.2)).move(*at)
+
+
+def barrier_end(near, far):
+    """Where the barrier on the right meets the open edge: a plinth from `near` to `far` along the road, with a board of
+    chevrons that points oncoming riders back to the road, and a warning light high enough to be seen from afar."""
+    x, y, z = EDGE + 3.1, 3.2, near - 0.05
+    chevron = [(-0.55, 0), (0.25, 0.75), (0.65, 0.75), (-0.15, 0), (0.65, -0.75), (0.25, -0.75)]
+    arrows = join(sheet([(x + dx + ax, y + ay, z - 0.03) for ax, ay in chevron], glowing(AMBER), BACK)
+                  for dx in (-0.6, 0.6))
+    sign = panel(2.6, 2.4, glowing(BLACK)).move(x, y, z) + box((2.8, 2.6, 0.3), GUNMETAL, (x, y, z + 0.16))
+    plinth = block((EDGE, EDGE + 4.4), (-2.5, 1.9), (near, far), CONCRETE)
+    mast = beam((x, 1.9, (near + far) / 2), (x, 12, (near + far) / 2), 0.22, BLACK)
+    return plinth + sign + arrows + mast + flare((x, 12.6, near - 0.3), AMBER, 5)
 
 
 def street_lamp(piece, side, z, colour):

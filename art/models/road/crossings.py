@@ -1,15 +1,15 @@
 """The road pieces that leave the ground: two bridges, the viaduct and the docks."""
 from lib.city.buildings import district, hall, storeys, tower
-from lib.city.furniture import SODIUM, beam, cable, flare, gantry, girder, pier, sag, train
+from lib.city.furniture import SODIUM, barrier_end, beam, cable, flare, gantry, girder, pier, sag, train
 from lib.city.piece import EDGE, HORIZON, LENGTH, SIDES, Piece, on_side, spaced
 from lib.city.roadway import (EARTH, asphalt, barrier, embankments, flat, floor, ground, hazard_kerb, pavement, railing,
                               reflection, sweep, water)
 from lib.city.signs import billboard, name_board
 from lib.city.yard import container_stack, floodlight
 from lib.mesh import join
-from lib.palette import (AMBER, BLACK, CONCRETE, COOL, CRIMSON, CYAN, GUNMETAL, MAGENTA, RED, STEEL, WARM, WHITE, dim,
-                         glowing, rgb)
-from lib.shapes import BACK, DOWN, UP, block, box, extrude, hull, panel, sheet
+from lib.palette import (AMBER, CONCRETE, COOL, CRIMSON, CYAN, GUNMETAL, MAGENTA, RED, STEEL, WARM, WHITE, dim, glowing,
+                         rgb)
+from lib.shapes import DOWN, UP, block, box, extrude, hull
 
 
 def deck(outer):
@@ -81,19 +81,6 @@ def iron_bridge():
     piece.add(train(2, AMBER).turn(y=-90).move(-40, -depth, 133), train(2, CYAN).turn(y=90).move(45, -depth, 166))
     district(piece, inner=150, base=-depth)
     piece.save()
-
-
-def barrier_end(near, far):
-    """Where the barrier on the right meets the open edge: a plinth from `near` to `far` along the road, with a board of
-    chevrons that points oncoming riders back to the road, and a warning light high enough to be seen from afar."""
-    x, y, z = EDGE + 3.1, 3.2, near - 0.05
-    chevron = [(-0.55, 0), (0.25, 0.75), (0.65, 0.75), (-0.15, 0), (0.65, -0.75), (0.25, -0.75)]
-    arrows = join(sheet([(x + dx + ax, y + ay, z - 0.03) for ax, ay in chevron], glowing(AMBER), BACK)
-                  for dx in (-0.6, 0.6))
-    board = panel(2.6, 2.4, glowing(BLACK)).move(x, y, z) + box((2.8, 2.6, 0.3), GUNMETAL, (x, y, z + 0.16))
-    plinth = block((EDGE, EDGE + 4.4), (-2.5, 1.9), (near, far), CONCRETE)
-    mast = beam((x, 1.9, (near + far) / 2), (x, 12, (near + far) / 2), 0.22, BLACK)
-    return plinth + board + arrows + mast + flare((x, 12.6, near - 0.3), AMBER, 5)
 
 
 def viaduct():
