@@ -88,8 +88,8 @@ def viaduct():
     with no roof in the way of a bike that goes over, so that a fall is one long drop."""
     piece = Piece("viaduct")
     rng, depth = piece.rng, 70
-    edge = (barrier(AMBER, 0, 40) + hazard_kerb(40, 160) + barrier(AMBER, 160, LENGTH) + barrier_end(37, 40)
-            + barrier_end(160, 163))
+    edge = (barrier(AMBER, 0, 40) + hazard_kerb(40, 160) + barrier(AMBER, 166, LENGTH) + barrier_end(37, 40)
+            + barrier_end(160, 167, 6))
     underside = sweep([(EDGE, -2.5), (5, -5), (0, -5)], CONCRETE, step=100)
     piece.add(asphalt(), (edge + underside + embankments(depth)).paired(),
               gantry(14, name_board("NO BARRIERS", 28)), flat((-HORIZON, HORIZON), (0, LENGTH), -depth, dim(EARTH,
