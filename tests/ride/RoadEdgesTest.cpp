@@ -1,5 +1,6 @@
 // Rides along each edge of every road piece in turn. Where the bike leaves the road it must go over a lip painted as a
-// hazard, and then fall through open air: while the ride's camera still sees it, it passes through nothing drawn.
+// hazard, and then fall through open air: while the ride's camera still sees it, it passes through nothing drawn, and
+// nothing holds it so long that it is put back on the road.
 #include <cstdlib>
 
 #include "engine/render/Camera.h"
@@ -128,8 +129,9 @@ protected:
                                                      over ? over->Owner()->Name() : "no piece"));
                     }
                 } else if (hasLeft && isWatched) {
-                    // Until the first fault, or until the stuck reset puts the bike back on the road.
-                    isWatched = faults.empty() && (at - last).Length() < 5;
+                    // Held against something, the bike is put back on the road, and the ride ends for no reason seen.
+                    if ((at - last).Length() > 5) faults.push_back(ride + ": went over, and was put back on the road");
+                    isWatched = faults.empty();
                     const Vector3 seen = ControllerCamera::_pCamera()->WorldToViewportPoint(at);
                     for (const auto& laid : road->chain) {
                         if (!isWatched || seen.z <= 0 || !Rect{0, 0, 1, 1}.Contains(seen.XY())) break;
