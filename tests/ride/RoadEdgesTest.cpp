@@ -89,10 +89,28 @@ protected:
         options.height = 720;
     }
 
+    const Drawing& DrawingOf(Ref<EnvironmentSection> laid) {
+        return _drawings.try_emplace(laid->Owner()->Name(), *laid->Owner()).first->second;
+    }
+
+    /// What a bike that moved from one point to the other went through, if it went through anything drawn.
+    std::optional<std::string> PassedThrough(const EnvironmentController::Sections& laid, Vector3 from, Vector3 to) {
+        for (const auto& piece : laid) {
+            const auto& solid = DrawingOf(piece).solid;
+            const auto face = std::ranges::find_if(solid, [&](const Triangle& f) { return f.IsCrossed(from, to); });
+            if (face == solid.end()) continue;
+            const Vector3 place = face->Centre() - piece->Owner()->Position();
+            return fmt::format(": fell in view through {} at {:.0f} {:.0f} {:.0f}", piece->Owner()->Name(), place.x,
+                               place.y, place.z);
+        }
+        return std::nullopt;
+    }
+
     /// Lays the first piece, this one and any other, and holds one side from `turn` units into this piece. Returns
     /// what went wrong.
     std::vector<std::string> RideAlong(const std::string& name, float side, float turn) {
         StartRide();
+        _drawings.clear();
         if (ShotsFolder()) Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);  // only the pictures are drawn
         const auto road = Game()->_environmentController;
         const auto first = road->Owner()->FindChild("Start")->GetComponent<EnvironmentSection>();
@@ -104,15 +122,11 @@ protected:
         const Key key = side < 0 ? Key::LeftArrow : Key::RightArrow;
         const std::string ride = fmt::format("{} {} from {}", name, side < 0 ? "left" : "right", turn);
 
-        std::map<std::string, Drawing> drawings;
-        const auto drawingOf = [&](Ref<EnvironmentSection> laid) -> const Drawing& {
-            return drawings.try_emplace(laid->Owner()->Name(), *laid->Owner()).first->second;
-        };
         std::vector<std::string> faults;
         bool isHeld = false, hasLeft = false, isWatched = true;
         Vector3 last;
         int frame = 0;
-        StepUntil(
+        const bool hasEnded = StepUntil(
             [&] {
                 const Vector3 at = Player()->_pWorldCentreOfMass();
                 if (!isHeld && at.z > pieceZ + turn) Hold(key, isHeld = true);
@@ -123,7 +137,7 @@ protected:
                 if (!hasLeft && std::abs(at.x) > Edge) {
                     hasLeft = true;
                     const auto over = road->FindSectionForPosition(at);
-                    if (!over || !drawingOf(over).MarksLip(side, at.z)) {
+                    if (!over || !DrawingOf(over).MarksLip(side, at.z)) {
                         faults.push_back(fmt::format("{}: went over an unmarked lip at z {:.0f} of {}", ride,
                                                      at.z - (over ? over->Owner()->Position().z : 0),
                                                      over ? over->Owner()->Name() : "no piece"));
@@ -131,26 +145,24 @@ protected:
                 } else if (hasLeft && isWatched) {
                     // Held against something, the bike is put back on the road, and the ride ends for no reason seen.
                     if ((at - last).Length() > 5) faults.push_back(ride + ": went over, and was put back on the road");
-                    isWatched = faults.empty();
                     const Vector3 seen = ControllerCamera::_pCamera()->WorldToViewportPoint(at);
-                    for (const auto& laid : road->chain) {
-                        if (!isWatched || seen.z <= 0 || !Rect{0, 0, 1, 1}.Contains(seen.XY())) break;
-                        const auto& solid = drawingOf(laid).solid;
-                        const auto face = std::ranges::find_if(solid, [&](auto& f) { return f.IsCrossed(last, at); });
-                        if (face == solid.end()) continue;
-                        const Vector3 place = face->Centre() - laid->Owner()->Position();
-                        faults.push_back(fmt::format("{}: fell in view through {} at {:.0f} {:.0f} {:.0f}", ride,
-                                                     laid->Owner()->Name(), place.x, place.y, place.z));
-                        break;
+                    if (faults.empty() && seen.z > 0 && Rect{0, 0, 1, 1}.Contains(seen.XY())) {
+                        if (const auto through = PassedThrough(road->chain, last, at))
+                            faults.push_back(ride + *through);
                     }
+                    isWatched = faults.empty();
                 }
                 last = at;
                 return Game()->CurrentState() == EState::Results || (!hasLeft && at.z > pieceZ + PieceLength + 20);
             },
             60);
+        if (!hasEnded) faults.push_back(ride + ": neither rode on nor ended");
         Hold(key, false);
         return faults;
     }
+
+private:
+    std::map<std::string, Drawing> _drawings;  // of this ride's pieces, which never move once laid
 };
 
 }  // namespace
