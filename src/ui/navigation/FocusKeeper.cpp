@@ -75,8 +75,8 @@ bool FocusKeeper::IsShown(Widget widget) const { return widget && std::ranges::c
 FocusKeeper::Widget FocusKeeper::Favourite() const {
     if (IsShown(_lastFocus)) return _lastFocus;
     const auto isShown = [this](Widget widget) { return IsShown(widget); };
-    if (const auto earlier = std::ranges::find_if(_earlierFocus, isShown); earlier != _earlierFocus.end())
-        return *earlier;
-    const auto found = std::ranges::find_if(_preferred, isShown);
-    return found != _preferred.end() ? *found : nullptr;
+    if (const auto preferred = std::ranges::find_if(_preferred, isShown); preferred != _preferred.end())
+        return *preferred;
+    const auto earlier = std::ranges::find_if(_earlierFocus, isShown);
+    return earlier != _earlierFocus.end() ? *earlier : nullptr;
 }
