@@ -125,8 +125,8 @@ def check_display(game, width, height, profile):
         fail(f"the game ended with {process.returncode}:\n{output}")
 
 
-def main():
-    tools = ["Xvfb", "openbox", "xdotool", "xwininfo", "import"]
+def lacks(*tools):
+    """Says which of the tools, and of PIL, are missing, if any are."""
     missing = [tool for tool in tools if not shutil.which(tool)]
     try:
         import PIL  # noqa: F401
@@ -134,6 +134,11 @@ def main():
         missing.append("PIL")
     if missing:
         print("Skipped: needs " + ", ".join(missing))
+    return missing
+
+
+def main():
+    if lacks("Xvfb", "openbox", "xdotool", "xwininfo", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
         for number, (width, height) in enumerate(DISPLAYS):

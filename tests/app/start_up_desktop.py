@@ -10,7 +10,6 @@ openbox, xwininfo, xprop, ImageMagick's import and PIL; without them it skips.
     start_up_desktop.py BUILD/roadblade
 """
 import os
-import shutil
 import signal
 import sqlite3
 import subprocess
@@ -18,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from desktop_window import SKIP, Desktop, fail, wait_for
+from desktop_window import SKIP, Desktop, fail, lacks, wait_for
 
 SIZE = (800, 480)
 ANSWER = 1  # seconds for the window to come up, and for a signal to end the game
@@ -121,14 +120,7 @@ def check_locked_save(desktop, folder):
 
 
 def main():
-    tools = ["Xvfb", "openbox", "xwininfo", "xprop", "import"]
-    missing = [tool for tool in tools if not shutil.which(tool)]
-    try:
-        import PIL  # noqa: F401
-    except ImportError:
-        missing.append("PIL")
-    if missing:
-        print("Skipped: needs " + ", ".join(missing))
+    if lacks("Xvfb", "openbox", "xwininfo", "xprop", "import"):
         return SKIP
     desktop = Desktop(*SIZE)
     try:
