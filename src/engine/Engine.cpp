@@ -39,11 +39,12 @@ Engine::Engine(Options options, const std::function<void(Registry&)>& registerGa
     // Before anything can read the store: a second copy on the same folder would write over this one's progress.
     const bool hasFolder = !CurrentOptions().dataFolder.empty();
     if (hasFolder) Global<ProfileLock>().Take(Folders::Data());
+    // A window opens at once, and before the store, which start-up may wait for: the player then sees why, and may
+    // quit.
+    const bool isSeen = CurrentOptions().display == DisplayKind::Window && Display::CanDraw();
     Registry& registry = Global<Registry>();
     RegisterEngine(registry);
     if (registerGame) registerGame(registry);
-    // A window opens before the store, which start-up may wait for: the player then sees why, and may quit.
-    const bool isSeen = CurrentOptions().display == DisplayKind::Window && Display::CanDraw();
     if (hasFolder && isSeen) KeyValueStore::Open(ShowStoreWait);
     registry.RunHooks(LoadHook::CodeLoaded);
 }

@@ -5,7 +5,7 @@ On an 800x480 display: a second copy on a profile in use, and a profile folder t
 that fits the display and goes with the game when that is sent SIGTERM; with its save locked by another program, the
 game's window is up within a second and has words on it, and SIGTERM then ends the game at once, with 0, leaving
 the save as it was. Needs Xvfb,
-openbox, xwininfo, xprop, ImageMagick's import and PIL; without them it skips.
+openbox, xdotool, xwininfo, xprop, ImageMagick's import and PIL; without them it skips.
 
     start_up_desktop.py BUILD/roadblade
 """
@@ -99,7 +99,7 @@ def check_locked_save(desktop, folder):
     try:
         started = time.monotonic()
         game = start(desktop, "--profile", profile)
-        window = wait_for("the window", lambda: find(desktop, "Roadblade"), 10)[0]
+        window = wait_for("the window", lambda: desktop.run("xdotool", "search", "--name", "^Roadblade$").split())[0]
         took = time.monotonic() - started
         print(f"a locked save: the window was up {took:.2f} s after the start")
         if took > ANSWER:
@@ -120,7 +120,7 @@ def check_locked_save(desktop, folder):
 
 
 def main():
-    if lacks("Xvfb", "openbox", "xwininfo", "xprop", "import"):
+    if lacks("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
         return SKIP
     desktop = Desktop(*SIZE)
     try:
