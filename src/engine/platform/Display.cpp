@@ -48,7 +48,7 @@ std::string Wrapped(std::string_view text, size_t length) {
                 column = 0;
                 continue;
             }
-        } else if (column == length) {
+        } else if (column >= length) {
             wrapped += '\n';
             column = 0;
         }
