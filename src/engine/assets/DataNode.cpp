@@ -156,7 +156,12 @@ void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
-std::string DataNode::Place() const { return fmt::format("{}:{}", _fileName ? *_fileName : "", _line); }
+std::string DataNode::Place() const { return fmt::format("{}:{}", File(), _line); }
+
+const std::string& DataNode::File() const {
+    static const std::string none;
+    return _fileName ? *_fileName : none;
+}
 
 void DataNode::Fail(const std::string& problem) const { throw DataError(Place() + ": " + problem); }
 
