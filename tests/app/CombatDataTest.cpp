@@ -102,7 +102,7 @@ TEST_F(DataTest, TheRidersControllerHasAllThatTheCodeNames) {
     ASSERT_FALSE(riders.empty());
     for (const auto& [rider, file] : riders) {
         const Ref<AnimatorController> controller = rider->GetComponent<Animator>()->Controller();
-        SCOPED_TRACE(controller->Name() + ", the animator controller of " + file);
+        SCOPED_TRACE("animators/" + controller->Name() + ".json, the animator controller of " + file);
         for (const auto& [type, hashes] : parameters) {
             for (const int hash : hashes) {
                 const auto found =

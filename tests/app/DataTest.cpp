@@ -94,7 +94,8 @@ TEST_F(DataTest, EveryAssetLoads) {
 
 TEST_F(DataTest, EverySceneLoads) {
     EXPECT_TRUE(Scenes::Exists(FirstSceneName));
-    for (const std::string& scene : Scenes::BuiltIn()) EXPECT_TRUE(Scenes::Check(scene)) << scene;
+    for (const std::string& scene : Scenes::BuiltIn())
+        EXPECT_TRUE(Scenes::Check(scene)) << "scenes/" << scene << ".json";
 }
 
 TEST_F(DataTest, BlueprintsNameOnlyWhatExists) {

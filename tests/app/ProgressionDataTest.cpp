@@ -90,16 +90,19 @@ TEST_F(DataTest, AchievementChainsAreListedAndHaveUniqueNamesTextsAndRisingThres
     const std::string managers = std::string(MANAGERS) + ".json";
     const DataNode managersFile = ReadData(managers);
     const DataNode* listed = FindNode(managersFile, [](const DataNode& node) { return node.Key() == "_chains"; });
+    std::vector<std::pair<Ref<AchievementsChain>, std::string>> files;
     for (const ResourceFile& file : AssetFiles<AchievementsChain>("achievements")) {
-        EXPECT_THAT(facade->_chains, testing::Contains(Resources::Load<AchievementsChain>(file.name)))
+        files.emplace_back(Resources::Load<AchievementsChain>(file.name), FileName(file));
+        EXPECT_THAT(facade->_chains, testing::Contains(files.back().first))
             << FileName(file) << ":1: the chain is never shown: add \"" << file.name << "\" to _chains at "
             << (listed ? listed->Place() : managers);
     }
     std::set<std::string> names;
     for (const auto chain : facade->_chains) {
-        const std::string file = chain->Name() + ".json";
+        const auto found = std::ranges::find(files, chain, &std::pair<Ref<AchievementsChain>, std::string>::first);
+        const std::string file = found != files.end() ? found->second : chain->Name();
         EXPECT_TRUE(names.insert(chain->Name()).second)
-            << PlaceOf(managers, "_chains", chain->Name()) << ": the chain " << chain->Name() << " is listed twice";
+            << (listed ? listed->Place() : managers) << ": the chain " << file << " is listed twice";
         int previous = 0;
         for (const Ref<AAchievement> step : chain->_achievements) {
             const std::string place = PlaceOf(file, "name", step->Name());
