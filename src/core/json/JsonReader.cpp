@@ -65,7 +65,7 @@ private:
 JsonReader::JsonReader(std::string_view text) {
     engine::TextReading reading(text);
     Scanner scanner(*this, reading);
-    nlohmann::json::sax_parse(reading.begin(), reading.end(), &scanner, nlohmann::json::input_format_t::json,
+    nlohmann::json::sax_parse(reading.Begin(), reading.End(), &scanner, nlohmann::json::input_format_t::json,
                               /*strict*/ false, /*ignore_comments*/ true);
 }
 

@@ -19,7 +19,7 @@ public:
     DataNode Parse(std::string_view text) {
         TextReading reading(text);
         _reading = &reading;
-        nlohmann::json::sax_parse(reading.begin(), reading.end(), this);
+        nlohmann::json::sax_parse(reading.Begin(), reading.End(), this);
         return std::move(_root);
     }
 

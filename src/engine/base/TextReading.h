@@ -31,8 +31,8 @@ public:
 
     explicit TextReading(std::string_view text) : _text(text), _reached(text.data()), _counted(text.data()) {}
 
-    Iterator begin() { return {_text.data(), this}; }
-    Iterator end() { return {_text.data() + _text.size(), nullptr}; }
+    Iterator Begin() { return {_text.data(), this}; }
+    Iterator End() { return {_text.data() + _text.size(), nullptr}; }
 
     // Of the last character read, counted from 1. A number ends at the character after it, so a line counts only
     // once something on it has been read.
