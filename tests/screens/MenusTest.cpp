@@ -71,9 +71,9 @@ TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
         }
         const int studs = Wallet();
         const size_t cards = Cards()->GetUnlockedModules().size();
+        // Clicked outside a frame, so that the achievements' own periodic save cannot fall among what is counted.
         const int before = CommittedTransactions(DataFolder() / "store.db");
-        Tap("Open");
-        BlindBagController::_onOpen()();
+        Widget("Open")->GetComponent<Button>()->Click();
         EXPECT_EQ(CommittedTransactions(DataFolder() / "store.db") - before, 1);
         EXPECT_EQ(Bags(), bags);
         EXPECT_EQ(Wallet() > studs, isDuplicate);
