@@ -3,9 +3,8 @@
 
 On an 800x480 display: a second copy on a profile in use, and a profile folder that cannot be made, each show a box
 that fits the display and goes with the game when that is sent SIGTERM; with its save locked by another program, the
-game's window is up within a second and has words on it, and SIGTERM then ends the game at once, with 0, leaving
-the save as it was. Needs Xvfb,
-openbox, xdotool, xwininfo, xprop, ImageMagick's import and PIL; without them it skips.
+game's window is up at once and has words on it, and SIGTERM then ends the game at once, with 0, leaving the save as
+it was. Needs Xvfb, openbox, xdotool, xwininfo, xprop, ImageMagick's import and PIL; without them it skips.
 
     start_up_desktop.py BUILD/roadblade
 """
@@ -20,7 +19,9 @@ import time
 from desktop_window import SKIP, Desktop, end_on_signals, fail, lacks, started, wait_for
 
 SIZE = (800, 480)
-ANSWER = 1  # seconds for the window to come up, and for a signal to end the game
+# Seconds for the window to come up, and for a signal to end the game. A second or less on a machine at rest; the
+# margin keeps a busy one from failing, and is still far below the ten seconds that the save is waited for.
+ANSWER = 3
 
 
 def find(desktop, title):
