@@ -188,9 +188,8 @@ def end_on_signals():
         signal.signal(number, leave)
 
 
-def main():
-    end_on_signals()
-    tools = ["Xvfb", "openbox", "xdotool", "xwininfo", "import"]
+def lacks(*tools):
+    """Says which of the tools, and of PIL, are missing, if any are."""
     missing = [tool for tool in tools if not shutil.which(tool)]
     try:
         import PIL  # noqa: F401
@@ -198,6 +197,12 @@ def main():
         missing.append("PIL")
     if missing:
         print("Skipped: needs " + ", ".join(missing))
+    return missing
+
+
+def main():
+    end_on_signals()
+    if lacks("Xvfb", "openbox", "xdotool", "xwininfo", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
         for number, (width, height) in enumerate(DISPLAYS):
