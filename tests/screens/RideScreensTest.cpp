@@ -101,20 +101,31 @@ TEST_F(RideScreensTest, APauseInSlowMotionHoldsAndContinuesAtFullSpeed) {
 }
 
 TEST_F(RideScreensTest, LeavingTheWindowPausesTheRideUntilThePlayerGoesOn) {
-    for (const auto& [left, back] : {std::pair(WindowEvent::Minimise, WindowEvent::Restore),
-                                     std::pair(WindowEvent::LoseFocus, WindowEvent::GainFocus)}) {
+    // A desktop that minimises a window takes its focus in the same frame.
+    const std::vector<WindowEvent> leavings[] = {
+        {WindowEvent::Minimise}, {WindowEvent::LoseFocus}, {WindowEvent::LoseFocus, WindowEvent::Minimise}};
+    for (const auto& leaving : leavings) {
         StartRide();
-        Input::Inject(left);
+        for (const WindowEvent event : leaving) Input::Inject(event);
         Step(2);
         EXPECT_EQ(Location(), "Pause");
         const float distance = Game()->Distance;
         StepSeconds(2);
-        Input::Inject(back);
+        Input::Inject(WindowEvent::GainFocus);
         StepSeconds(1);
         EXPECT_EQ(Location(), "Pause");
         EXPECT_EQ(Game()->Distance, distance);
+
+        // Left again while paused, it stays as it is.
+        Tap("Credits");
+        for (const WindowEvent event : leaving) Input::Inject(event);
+        Step(2);
+        Input::Inject(WindowEvent::GainFocus);
+        Press(Key::Escape);
+        EXPECT_EQ(Location(), "Pause");
         Press(Key::Escape);
         EXPECT_EQ(Location(), "Game");
+        EXPECT_EQ(TakeWarnings("cannot follow"), 0);
     }
 }
 
@@ -153,6 +164,8 @@ TEST_F(RideScreensTest, AGameKilledOnTheResultsKeepsItsRewardsAndOffersItsMissio
         MissionManager::_pInstance()->AddProgressToActiveMission(2, 1);
         EndRideAt(130.7f);
         StepSeconds(1);
+        // The screen shows the ride's missions until it closes.
+        EXPECT_TRUE(MissionManager::_pInstance()->_activeMissions.back()->_pIsCompleted());
         KillAndStartAgain([&](StoreFile& store) {
             if (note) store.Write({{MissionManager::PAID_KEY, *note}}, {MissionManager::PAID_KEY});
         });

@@ -86,23 +86,25 @@ void MissionManager::Restore(const JsonPtr& data) {
 void MissionManager::Save() { Store(false); }
 
 void MissionManager::SaveRewarded() {
-    AdvanceMissions();
     Store(true);
     if (const auto achievements = AchievementsFacade::_pInstance()) achievements->_data->SettleMissions();
 }
 
-void MissionManager::Store(bool asCleanedUp) {
+void MissionManager::Store(bool asSettled) {
     if (!_currentBag) return;
     KeyValueStore::DeleteKey(PAID_KEY);  // written in the same transaction as the missions
-    SavedRecord::Store(SAVE_KEY, [this, asCleanedUp](JsonWriter& writer) {
+    SavedRecord::Store(SAVE_KEY, [this, asSettled](JsonWriter& writer) {
         writer.WritePropertyName("missions");
         writer.WriteArrayStart();
         for (const Ref<AMission> mission : _activeMissions) {
+            // Left out, a completed mission's slot is dealt again on waking from where the bag stands, as
+            // AdvanceMissions would deal it.
+            if (asSettled && mission->_pIsCompleted()) continue;
             writer.WriteObjectStart();
             Extensions::WriteValue(writer, "name", mission->Owner()->Name());
             writer.WritePropertyName("data");
             writer.WriteObjectStart();
-            asCleanedUp ? mission->SerializeCleanedUp(writer) : mission->Serialize(writer);
+            asSettled ? mission->SerializeCleanedUp(writer) : mission->Serialize(writer);
             writer.WriteObjectEnd();
             writer.WriteObjectEnd();
         }

@@ -34,8 +34,9 @@ public:
     void AdvanceMissions();
     /// Saves the missions, and forgets those noted as paid.
     void Save();
-    /// Replaces the completed missions and saves them as they will stand once the ride is cleaned up after; call it
-    /// in the batch that pays their rewards, so that no store, however damaged, offers a paid mission again.
+    /// Saves the missions as they will stand once the results screen has closed, completed ones replaced and the
+    /// ride cleaned up after, and leaves them as they are until then; call it in the batch that pays their rewards,
+    /// so that no store, however damaged, offers a paid mission again.
     void SaveRewarded();
     void ReplaceActiveMission(engine::Ref<AMission> mission);
     void StartAdCountdownTimer(float timeOut);
@@ -57,7 +58,7 @@ private:
     void OnFrame() override;
     void Restore(const JsonPtr& data);
     void ReplenishMissions();
-    void Store(bool asCleanedUp);
+    void Store(bool asSettled);
     /// Advances past the missions noted as paid, as the results screen would have done had the game not ended on it.
     void DropPaidMissions();
     engine::Ref<AMission> DealMission();

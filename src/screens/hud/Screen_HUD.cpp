@@ -25,7 +25,6 @@
 #include "ride/controllers/TargetMarker.h"
 #include "screens/ScreenActions.h"
 #include "screens/hud/Screen_Ftue.h"
-#include "ui/input/BackButtonHandler.h"
 #include "ui/screens/ScreenFacade.h"
 #include "ui/widgets/AnimSwapSprite.h"
 #include "ui/widgets/UIBarController.h"
@@ -166,9 +165,9 @@ void Screen_HUD::OnTargetPressed() {
 void Screen_HUD::OnPause() { ClickAndFollow("Pause"); }
 
 void Screen_HUD::OnWindowLeft(bool isLeft) {
-    // As a phone pauses the ride when the player leaves the game, so that nothing hits the bike meanwhile; wherever
-    // the back button could not pause it, neither does this.
-    if (isLeft && !BackButtonHandler::_pIsBlocked()) Follow("Pause");
+    // As a phone pauses the ride when the player leaves the game, so that nothing hits the bike meanwhile. The pause
+    // and what it opens are overlays over this screen.
+    if (isLeft && !_pIsOverlayShowing()) Follow("Pause");
 }
 
 void Screen_HUD::ToggleGyro() {
