@@ -12,6 +12,9 @@ namespace {
 const char* TextKey(SaveTrouble trouble) {
     switch (trouble) {
         case SaveTrouble::Locked: return "Saving.Locked";
+        case SaveTrouble::Busy: return "Saving.Busy";
+        case SaveTrouble::ReadOnly: return "Saving.ReadOnly";
+        case SaveTrouble::Unreachable: return "Saving.Unreachable";
         case SaveTrouble::Denied: return "Saving.Denied";
         case SaveTrouble::Failing: return "Saving.Failing";
         case SaveTrouble::Unread: return "Saving.Unread";
