@@ -23,7 +23,7 @@ constexpr auto TendPause = std::chrono::milliseconds(250);
 /// The longest that the last save waits for another program's lock, so that a quit does not hang on it.
 constexpr float ShutdownLockWait = 2;  // seconds
 
-SaveTrouble TroubleOf(StoreFault fault, bool isOpen) {
+SaveTrouble TroubleOf(StoreFault fault, bool isOpen = false) {
     switch (fault) {
         case StoreFault::Locked: return isOpen ? SaveTrouble::Busy : SaveTrouble::Locked;
         case StoreFault::Denied: return SaveTrouble::Denied;
@@ -34,7 +34,9 @@ SaveTrouble TroubleOf(StoreFault fault, bool isOpen) {
 
 class Store : public Object {
 public:
-    Store() { Frame::On(FramePhase::End).Add(this, &Store::Tend); }
+    Store() : _shutdownLockWait(std::min(CurrentOptions().storePatience, ShutdownLockWait)) {
+        Frame::On(FramePhase::End).Add(this, &Store::Tend);
+    }
     ~Store() override { SaveAtShutdown(); }
 
     /// Opening is apart from construction because it may log, and a listener of the log may use the store.
@@ -88,9 +90,7 @@ public:
 private:
     void Open() {
         _path = Folders::Data() / "store.db";
-        const float patience = CurrentOptions().storePatience;
-        _shutdownLockWait = std::min(patience, ShutdownLockWait);
-        const auto giveUp = Clock::now() + std::chrono::duration<float>(patience);
+        const auto giveUp = Clock::now() + std::chrono::duration<float>(CurrentOptions().storePatience);
         while (true) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
             try {
@@ -248,7 +248,7 @@ private:
     SaveTrouble _trouble = SaveTrouble::None;
     bool _isRetryDue = false;  // a save failed, and is tried again between frames
     Clock::time_point _nextTend;
-    float _shutdownLockWait = 0;  // seconds
+    const float _shutdownLockWait;  // seconds
     int _batchDepth = 0;
     bool _isSaveDue = false;  // a save was asked for inside a batch
 };

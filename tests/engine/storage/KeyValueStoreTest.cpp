@@ -13,6 +13,7 @@
 #include "engine/storage/ProfileLock.h"
 #include "engine/storage/StoreFile.h"
 #include "support/EngineTest.h"
+#include "support/SmallDisk.h"
 #include "support/StoreFaults.h"
 
 using namespace engine::KeyValueStore;
