@@ -277,7 +277,9 @@ def riding_trials(played):
     """Troubles that come while the game runs, which must hold up no frame and cost no progress: a ride through them
     ends with the same totals as the same ride without them."""
     seconds = 1800
-    longest_frame_ms = 1000  # a save that waits for a lock holds up its frame for seconds
+    # The longest frame of a ride, a scene's load, takes some 0.6 s (over 1 s under the sanitizers); a save that waited
+    # for the lock would hold up its frame for as long as the lock is held.
+    longest_frame_ms = 2500
 
     def play(profile, during=lambda game: None):
         """Rides with a fixed seed while `during` does its harm."""

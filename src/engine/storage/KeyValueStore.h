@@ -13,8 +13,9 @@
 /// cannot be written is tried for as long as Options::storePatience; one that permissions keep closed is not. Then the
 /// store starts empty, leaves the file alone, and tries it again at each save. One that can be read but not written
 /// is read, and nothing is saved until it can be written.
-/// After the start a save never waits for a lock: a save that fails is kept, and tried again every few frames.
-/// A file replaced by another program is renamed, and what the store holds is saved afresh.
+/// After the start a save never waits for a lock: a save that fails is kept, and tried again between frames, four
+/// times a second, and the last one at shutdown waits a little. A file that another program replaced is renamed, and
+/// everything that the store holds is saved afresh.
 namespace engine::KeyValueStore {
 
 /// Why saves are not reaching the file at present.
