@@ -108,8 +108,11 @@ def bike():
     return icon.stroke([(68, 36), (80, 63)], 6).stroke([(20, 63), (46, 60)], 6)
 
 
-def lock():
-    icon = new().stroke([(32, 46), *arc_points((50, 31), 18, -90, 90), (68, 46)], 10).fill(corners(17, 43, 83, 93, 10, 2))
+def lock(is_open=False):
+    """An open lock's shackle is lifted, its right foot standing clear of the body."""
+    bend, foot = (24, 28) if is_open else (31, 46)
+    icon = new().stroke([(32, 46), *arc_points((50, bend), 18, -90, 90), (68, foot)], 10)
+    icon.fill(corners(17, 43, 83, 93, 10, 2))
     return icon.disc((50, 63), 8, ink=0).box(46.5, 63, 53.5, 81, ink=0)
 
 
@@ -129,6 +132,7 @@ ICONS = {
     "bag": bag(),
     "podium": new().box(36, 42, 64, 90).box(5, 58, 32, 90).box(68, 68, 95, 90).fill(ring_points((50, 22), [18, 8], 10)),
     "lock": lock(),
+    "unlock": lock(is_open=True),
     "tick": new().stroke([(12, 51), (38, 77), (89, 24)], 16),
     "cross": new().stroke([(19, 19), (81, 81)], 16).stroke([(81, 19), (19, 81)], 16),
     "plus": new().box(42, 14, 58, 86).box(14, 42, 86, 58),

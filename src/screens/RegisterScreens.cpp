@@ -2,6 +2,7 @@
 
 #include "engine/reflection/Registry.h"
 #include "screens/BackButtonPress.h"
+#include "screens/CoveringPart.h"
 #include "screens/hud/ControlsPrompt.h"
 #include "screens/hud/Overlay_Countdown.h"
 #include "screens/hud/Screen_Ftue.h"
@@ -30,7 +31,7 @@
 #include "screens/settings/UIGyroController.h"
 
 void RegisterScreens(engine::Registry& registry) {
-    registry.Add<BackButtonPress, SettingSwitch>();
+    registry.Add<BackButtonPress, CoveringPart, SettingSwitch>();
     registry.Add<Screen_HUD, Screen_Ftue, ControlsPrompt, Screen_Pause, Screen_GameIntro, Overlay_Countdown>();
     registry.Add<Screen_Splash, Screen_Loading, Screen_InGameLoading, Screen_LoadingFlowCheck, Screen_LoadingToGame,
                  Screen_AgeGate, AgeGateController, AgeButton>();

@@ -1,16 +1,13 @@
-#include "core/defines/GlobalDefines.h"
-#include "engine/base/Text.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/draw/WidgetWalk.h"
 #include "engine/platform/Display.h"
-#include "engine/scene/Time.h"
-#include "progression/achievements/AchievementsFacade.h"
-#include "progression/experience/ExperienceManager.h"
-#include "ride/tutorial/ControllerFtue.h"
-#include "screens/ScreensFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "screens/ScreenTour.h"
 #include "screens/menu/ScrollComponent.h"
 
 using namespace engine;
@@ -145,113 +142,52 @@ std::vector<std::string> LayoutFaults() {
     return faults;
 }
 
-struct Size {
-    int width, height;
-};
-void PrintTo(const Size& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+/// Where the player's bike and rider are drawn, while the ride's own screen is the only one up.
+std::optional<Rect> RiderOnScreen() {
+    for (const auto screen : Facades<ScreenFacade>::Instance()->GetCurrentlyActiveScreens()) {
+        if (screen->_pScreenName() != "Screen_HUD" && screen->_pScreenName() != "DpadNavLayer") return std::nullopt;
+    }
+    const Ref<ActorLogicBike> player = GameController::FindPlayer();
+    if (!player || !Camera::Main()) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (const Ref<MeshRenderer> renderer : player->Owner()->GetComponentsInChildren<MeshRenderer>()) {
+        // A pool of light on the road is no part of what the player watches.
+        if (!renderer->IsEnabled() || !renderer->SharedMesh() || renderer->WorldBounds().extents.y < 0.01f) continue;
+        const Matrix4& toWorld = renderer->Owner()->LocalToWorld();
+        for (const Vector3 vertex : renderer->SharedMesh()->Vertices()) {
+            const Vector2 pixel = Camera::Main()->WorldToScreenPoint(toWorld.MultiplyPoint3x4(vertex)).XY();
+            drawn = drawn ? Rect::FromMinMax(Min(drawn->Min(), pixel), Max(drawn->Max(), pixel))
+                          : Rect::FromMinMax(pixel, pixel);
+        }
+    }
+    return drawn;
+}
+
+/// Each panel or text of the ride's screen that lies over the rider, whom the lessons ask the player to watch.
+std::vector<std::string> RiderFaults() {
+    const std::optional<Rect> rider = RiderOnScreen();
+    if (!rider) return {};
+    std::vector<std::string> faults;
+    for (const Box& box : VisibleBoxes()) {
+        const Rect overlap = Intersection(box.rect, *rider);
+        if (box.kind != Kind::Button && overlap.width > 0 && overlap.height > 0)
+            faults.push_back(fmt::format("{} covers the rider at {:.0f},{:.0f} {:.0f}x{:.0f}", Describe(box), rider->x,
+                                         rider->y, rider->width, rider->height));
+    }
+    return faults;
+}
 
 }  // namespace
 
-/// The screens as a player meets them, in landscape, in portrait and on a small wide screen.
-class LayoutTest : public ScreensFixture, public testing::WithParamInterface<Size> {
+/// Texts and buttons stay on the screen and clear of each other, and the ride's leave the rider in sight.
+class LayoutTest : public ScreenTour {
 protected:
-    /// A restart opens the display at its first size again.
-    void Resize() {
-        Display::Resize(GetParam().width, GetParam().height);
-        Step();
-    }
-
-    /// Lets the screens settle, then looks at all that is up.
-    void Check(const std::string& stop, float seconds = 1) {
-        StepSeconds(seconds);
-        std::string screens;
-        for (const auto screen : Facades<ScreenFacade>::Instance()->GetCurrentlyActiveScreens())
-            screens += " " + screen->_pScreenName();
-        SCOPED_TRACE(stop + " with" + screens);
+    void Look(const std::string&) override {
         for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << fault;
-    }
-    void Visit(const std::string& button, const std::string& stop) {
-        Push(button);
-        Check(stop);
-    }
-    /// A control that cannot be pressed ends the test with its name.
-    void Push(const std::string& button) {
-        Step();
-        const std::optional<Vector2> point = Widgets::TapPoint(Widget(button));
-        if (!point) throw std::runtime_error(button + " cannot be pressed");
-        Input::InjectTap(*point);
-        Step(3);
+        for (const std::string& fault : RiderFaults()) ADD_FAILURE() << fault;
     }
 };
 
-TEST_P(LayoutTest, EveryScreenFitsAndNoControlHidesAText) {
-    Launch({});
-    Resize();
-    Check("age gate");
+TEST_P(LayoutTest, EveryScreenFitsAndNoControlHidesAText) { Tour(); }
 
-    // The lessons of the tutorial that stop the ride by themselves to show their hints.
-    for (const eStateFtue lesson : {eStateFtue::START, eStateFtue::AI_TEACH, eStateFtue::SPECIAL_TEACH}) {
-        Launch({{"UserAge", 21}, {"NEWV", 1}, {"FTUE", static_cast<int>(lesson)}});
-        Resize();
-        ASSERT_TRUE(Reaches("Game"));
-        if (lesson == eStateFtue::START) {
-            Check("the steering lesson", 2.5f);
-        } else {
-            ASSERT_TRUE(StepUntil([] { return Time::Scale() == 0; }, 40));
-            Check(std::string("the lesson after ") + ToText(lesson), 0.5f);
-        }
-    }
-
-    OpenGarage(5000);
-    Resize();
-    Check("garage");
-    Visit("Slot3", "a locked slot");
-    Push("Close");
-    Visit("Bags", "bags");
-    Visit("Buy", "a bought bag");
-    ExperienceManager::_pInstance()->AwardABlindBag();
-    Push("Open");
-    Check("an opened bag", 2.5f);
-    Visit("Slot4", "cards");
-    Press(Key::Escape);
-    Press(Key::Escape);
-    Visit("Missions", "missions");
-    Press(Key::Escape);
-    // Rows in each of their looks: a reward waiting, a reward collected, a goal under way.
-    AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);
-    StepSeconds(0.5f);
-    Resources::Load<AchievementsChain>("achievements/Damage")->_achievements[0]->GetReward();
-    Visit("Achievements", "achievements");
-    Press(Key::Escape);
-    Visit("Leaderboard", "leaderboard");
-    Press(Key::Escape);
-    Visit("Settings", "settings");
-    Visit("Credits", "credits");
-    Press(Key::Escape);
-    Press(Key::Escape);
-
-    Push("Ride");
-    ASSERT_TRUE(Reaches("Game"));
-    Check("a ride", 4);
-    Press(Key::Escape);
-    Check("pause");
-    Press(Key::Escape);
-    Game()->Distance = 320;
-    Game()->OnDeathSqauenceFinished();
-    Check("results", 10);
-    Visit("Next", "the leaderboard after a ride");
-
-    // Screens that no link leads to in a new player's game.
-    GameDefines::GlobalDefines::_pPromptPanel(GameDefines::ePromptPlayer::STARS);
-    const auto manager = Facades<ScreenFacade>::Instance();
-    for (const auto screen : manager->RegisteredScreens()) {
-        if (!screen || screen->Owner()->IsActive()) continue;
-        manager->ManualShowScreen(screen);
-        Check(screen->_pScreenName(), 0.5f);
-        if (screen && screen->_pIsShowing()) manager->ManualExitScreen(screen);
-        Facades<FlowFacade>::Instance()->CurrentLocation("StartScreen");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest, testing::Values(Size{1280, 720}, Size{720, 1280}, Size{800, 480}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest, TourSizes, TourSizeName);

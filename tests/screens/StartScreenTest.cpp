@@ -1,8 +1,11 @@
 #include <set>
 
 #include "actors/bike/BikeDataDefinitions.h"
+#include "engine/assets/Resources.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/platform/Application.h"
+#include "progression/experience/ExperienceManager.h"
 #include "ride/selection/ParkedVehiclesController.h"
 #include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
@@ -81,6 +84,21 @@ TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrd
     for (const auto& [bay, name] : cases) EXPECT_EQ(ScreenActions::BikeName(bay), name) << "bay " << bay;
 }
 
+TEST_F(StartScreenTest, AnOpeningSlotSpreadsOverItsNeighboursAndShowsNoClosedLock) {
+    OpenGarage();
+    ExperienceManager::_pInstance()->ForceNextLevel();
+    Tap("Missions");
+    Press(Key::Escape);
+    StepSeconds(1);
+    const Ref<SceneObject> unlock = Widget("Slot1/Unlock");
+    ASSERT_TRUE(unlock->IsActiveInHierarchy());
+    const auto depth = [](Ref<SceneObject> object) { return object->GetComponent<Graphic>()->Depth(); };
+    EXPECT_GT(depth(unlock->FindDescendant("Wave")), depth(Widget("Slot2/Frame")));
+    const Ref<Sprite> closed = Resources::Load<Sprite>("sprites/icons/lock");
+    for (const Ref<Image> image : Widget("Slot1")->GetComponentsInChildren<Image>())
+        EXPECT_NE(image->GetSprite(), closed) << image->Owner()->Name();
+}
+
 TEST_F(StartScreenTest, BackAtTheGarageAsksBeforeTheGameQuits) {
     OpenGarage();
     for (const std::string_view answer : {"Escape", "No", "Yes"}) {
@@ -91,4 +109,18 @@ TEST_F(StartScreenTest, BackAtTheGarageAsksBeforeTheGameQuits) {
         EXPECT_EQ(StepUntil(Application::IsQuitRequested, 2), answer == "Yes") << answer;
         EXPECT_TRUE(Reaches("StartScreen")) << answer;
     }
+}
+
+TEST_F(StartScreenTest, ABoughtBikeIsKeptWithItsPriceAtOnce) {
+    OpenGarage(100000);
+    Tap("Next");
+    StepSeconds(2);
+    Tap("Ride");
+    ASSERT_FALSE(IsVisible("Purchase"));
+    const int wallet = Wallet();
+    KillAndStartAgain([](StoreFile&) {});
+    Tap("Next");
+    StepSeconds(2);
+    EXPECT_FALSE(IsVisible("Purchase"));
+    EXPECT_EQ(Wallet(), wallet);
 }

@@ -75,10 +75,11 @@ def showroom(piece):
         piece.add(bay(z, (CYAN, VIOLET, MAGENTA)[i % 3]))
         piece.light((BAY_X + 2, 7, z), COOL, 12, 0.8)
     for z in (BAYS[0] - BAY_STEP, BAYS[-1] + BAY_STEP, BAYS[-1] + 2 * BAY_STEP):
-        piece.add(on_wall(name_board("ROADBLADE", 9), 7, z, 0.7),
-                  lathe([(0.9, 0), (1.2, 1.3)], 6, CHROME).move(WALL_X + 2.5, 0, z),
+        piece.add(lathe([(0.9, 0), (1.2, 1.3)], 6, CHROME).move(WALL_X + 2.5, 0, z),
                   palm(piece.rng, 0, 0).scale(0.24).move(WALL_X + 2.5, 0.4, z))
         piece.light((BAY_X - 2, 6, z), COOL, 11, 0.9)
+    # Only beyond the bays' pictures: one beside a bay stands in the garage's top corner, half behind its panels.
+    piece.add(on_wall(name_board("ROADBLADE", 9), 7, BAYS[-1] + 2 * BAY_STEP, 0.7))
 
 
 def start_line(z):

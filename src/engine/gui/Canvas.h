@@ -9,7 +9,8 @@ namespace engine {
 class Camera;
 
 /// On an overlay canvas world units are screen pixels. A camera's canvas stands in front of it and fills its view.
-/// Later siblings are drawn over earlier ones. A canvas inside another only hides its tree while it is disabled.
+/// Later siblings are drawn over earlier ones. A canvas inside another hides its tree while it is disabled, and with a
+/// sorting order above 0 it raises its tree over the rest of its root's, which is then also hit first.
 class Canvas final : public Component {
 public:
     static void Describe(Type<Canvas>& type);

@@ -32,6 +32,7 @@ void FocusKeeper::Describe(Type<FocusKeeper>& type) { type.Field("_preferred", &
 
 void FocusKeeper::OnEnable() {
     _lastFocus = nullptr;
+    _earlierFocus.clear();
     _hadFocus = false;
 }
 
@@ -51,7 +52,13 @@ void FocusKeeper::OnLateFrame() {
 
     const Widget focus = ScreenElementLinks::_pFocusElement();
     _hadFocus = IsShown(focus);
-    if (_hadFocus && std::exchange(_lastFocus, focus) != focus) ScrollIntoView(focus);
+    if (!_hadFocus || focus == _lastFocus) return;
+    constexpr size_t Remembered = 8;
+    std::erase(_earlierFocus, focus);
+    if (_lastFocus) _earlierFocus.insert(_earlierFocus.begin(), _lastFocus);
+    if (_earlierFocus.size() > Remembered) _earlierFocus.pop_back();
+    _lastFocus = focus;
+    ScrollIntoView(focus);
 }
 
 std::vector<FocusKeeper::Widget> FocusKeeper::ShownControls() const {
@@ -67,6 +74,9 @@ bool FocusKeeper::IsShown(Widget widget) const { return widget && std::ranges::c
 
 FocusKeeper::Widget FocusKeeper::Favourite() const {
     if (IsShown(_lastFocus)) return _lastFocus;
-    const auto found = std::ranges::find_if(_preferred, [this](Widget widget) { return IsShown(widget); });
-    return found != _preferred.end() ? *found : nullptr;
+    const auto isShown = [this](Widget widget) { return IsShown(widget); };
+    if (const auto preferred = std::ranges::find_if(_preferred, isShown); preferred != _preferred.end())
+        return *preferred;
+    const auto earlier = std::ranges::find_if(_earlierFocus, isShown);
+    return earlier != _earlierFocus.end() ? *earlier : nullptr;
 }

@@ -28,5 +28,8 @@ private:
 
     std::vector<Widget> _shown;
     Widget _lastFocus;
+    /// The latest first. Where none of the preferred is shown, the focus goes back to where it was before a part of
+    /// the screen came and went.
+    std::vector<Widget> _earlierFocus;
     bool _hadFocus = false;
 };

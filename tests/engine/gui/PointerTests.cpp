@@ -49,6 +49,19 @@ protected:
     static constexpr Vector2 Middle{640, 360};
 };
 
+TEST_F(PointerTest, ACanvasInsideAnotherRaisesItsTreeOverLaterSiblingsOnlyWithASortingOrder) {
+    for (const auto& [order, front] : {std::pair(0, "B"), std::pair(1, "A")}) {
+        Build(fmt::format(
+            R"({{"name": "Raised", "components": {{"RectTransform": {{}}, "Canvas": {{"sortingOrder": {}}}}},
+                              "children": [{}]}}, {})",
+            order, ButtonAt("A", 0), ButtonAt("B", 40)));
+        Tap(Middle);
+        EXPECT_EQ(TakeNotes(), fmt::format("(){}", front)) << order;
+        Destroy(_canvas);
+        Step();
+    }
+}
+
 TEST_F(PointerTest, AClickNeedsDownAndUpOnTheFrontButton) {
     Build(ButtonAt("A", 0) + "," + ButtonAt("B", 40));
     Tap(Middle);

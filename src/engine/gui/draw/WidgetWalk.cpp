@@ -62,11 +62,22 @@ void ApplyLook(WidgetNode& node, const Selectable::Look& look) {
     node.toPixels = node.toPixels * Matrix4::TRS(shift, {}, Vector3::One() * look.scale);
 }
 
+/// A tree that waits to be walked after the rest of its root canvas's, with what it inherits from above.
+struct Raised {
+    int sortingOrder;
+    SceneObject* object;
+    WidgetNode above;
+};
+
 void Walk(SceneObject& object, WidgetNode node, WalkPurpose purpose,
-          const std::function<void(const WidgetNode&)>& visit) {
+          const std::function<void(const WidgetNode&)>& visit, std::vector<Raised>* raised) {
     const Parts parts(object);
     if (parts.canvas && !parts.canvas->IsEnabled()) return;
     const bool isRoot = !node.object;
+    if (!isRoot && raised && parts.canvas && parts.canvas->SortingOrder() > 0) {
+        raised->push_back({parts.canvas->SortingOrder(), &object, node});
+        return;
+    }
     if (!isRoot) {
         if (parts.rect) node.rect = parts.rect->PlaceIn(node.rect);
         const Vector3 scale = object.LocalScale();
@@ -86,7 +97,7 @@ void Walk(SceneObject& object, WidgetNode node, WalkPurpose purpose,
 
     visit(node);
     for (SceneObject* child : object.RawChildren()) {
-        if (child->IsActive()) Walk(*child, node, purpose, visit);
+        if (child->IsActive()) Walk(*child, node, purpose, visit, raised);
     }
 }
 
@@ -98,7 +109,10 @@ Matrix4 CanvasToPixels(const Canvas& canvas) {
 
 void WalkWidgets(Canvas& canvas, WalkPurpose purpose, const std::function<void(const WidgetNode&)>& visit) {
     canvas.Fit();
-    Walk(*canvas.Owner(), {.rect = canvas.LocalRect(), .toPixels = CanvasToPixels(canvas)}, purpose, visit);
+    std::vector<Raised> raised;
+    Walk(*canvas.Owner(), {.rect = canvas.LocalRect(), .toPixels = CanvasToPixels(canvas)}, purpose, visit, &raised);
+    std::ranges::stable_sort(raised, {}, &Raised::sortingOrder);
+    for (const Raised& tree : raised) Walk(*tree.object, tree.above, purpose, visit, nullptr);
 }
 
 }  // namespace engine
