@@ -303,9 +303,109 @@ def launch_trials(played):
         yield trial.__name__.replace("_", " "), trial
 
 
+def riding_trials(played):
+    """Troubles that come while the game runs, which must hold up no frame and cost no progress: a ride through them
+    ends with the same totals as the same ride without them."""
+    seconds = 1800
+    # The longest frame of a ride, a scene's load, takes some 0.6 s (over 1 s under the sanitizers); a save that waited
+    # for the lock would hold up its frame for as long as the lock is held.
+    longest_frame_ms = 2500
+
+    def play(profile, during=lambda game: None):
+        """Rides with a fixed seed while `during` does its harm."""
+        game = subprocess.Popen(ride_command(profile, seconds, "--seed", "1"), stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True, errors="replace")
+        try:
+            during(game)
+        finally:
+            out, err = game.communicate(timeout=600)
+        expect(game.returncode in (0, 1) and out, f"ended with {game.returncode}: {err[-400:]}")
+        summary = json.loads(out.splitlines()[-1])
+        expect(summary["rides"] > 0 and summary["errors"] == 0, f"errors: {err[:400]}")
+        expect(summary["frame_ms_max"] < longest_frame_ms, f"a frame took {summary['frame_ms_max']} ms")
+
+    def entries(store):
+        try:
+            with contextlib.closing(sqlite3.connect(f"file:{store}?mode=ro", uri=True)) as connection:
+                return dict(connection.execute("SELECT key, value FROM entries"))
+        except sqlite3.Error as error:
+            raise Failure(f"{store.name}: {error}")
+
+    def expect_as_untroubled(profile, troubled):
+        """The same ride from the same save, without the trouble, gains what the troubled one kept."""
+        untroubled = profile / "untroubled"
+        untroubled.mkdir()
+        shutil.copy(profile / "played.db", untroubled / "store.db")
+        play(untroubled)
+        try:
+            kept = totals(entries(troubled / "store.db"))
+        except ValueError as damage:
+            raise Failure(f"a record was damaged: {damage}")
+        expect(kept == totals(stored(untroubled)), f"kept {kept} against {totals(stored(untroubled))}")
+
+    def lock_mid_ride(profile):
+        def hold(game):
+            # 1.5 s into the ride, another program begins to write, and takes 6 s over it.
+            time.sleep(1.5)
+            with contextlib.closing(sqlite3.connect(profile / "store.db", timeout=5, isolation_level=None)) as other:
+                other.execute("BEGIN IMMEDIATE")
+                time.sleep(6)
+                other.execute("ROLLBACK")
+            expect(game.poll() is None, "the ride was over before the lock went")
+
+        play(profile, hold)
+        expect_as_untroubled(profile, profile)
+
+    def small_disk(profile, free):
+        disk = profile / "disk"
+        disk.mkdir()
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", disk], check=True)
+        try:
+            shutil.copy(profile / "played.db", disk / "store.db")
+            room = shutil.disk_usage(disk).free - free
+            subprocess.run(["fallocate", "-l", str(room), disk / "filler"], check=True)
+            play(disk)
+            expect_as_untroubled(profile, disk)
+        finally:
+            subprocess.run(["umount", "--lazy", disk], check=True)
+
+    def replaced_mid_ride(profile):
+        # An older copy, as a backup tool keeps one: its pages are laid out otherwise than the store's.
+        backup = profile / "backup.db"
+        shutil.copy(profile / "played.db", backup)
+        with contextlib.closing(sqlite3.connect(backup, isolation_level=None)) as connection:
+            connection.execute("INSERT INTO entries VALUES ('BackedUp', ?)", ("x" * 20000,))
+        backed_up = entries(backup)
+
+        def replace(game):
+            # As a sync tool or a restored backup does it, two seconds into the ride.
+            time.sleep(2)
+            shutil.copy(backup, profile / "store.db.tmp")
+            os.rename(profile / "store.db.tmp", profile / "store.db")
+            expect(game.poll() is None, "the ride was over before the store was replaced")
+
+        play(profile, replace)
+        expect_as_untroubled(profile, profile)
+        expect(entries(profile / "store.db.replaced-1") == backed_up, "the copy put in its place was changed")
+        said = ride(profile)
+        expect("could not be read" not in said and not list(profile.glob("*.unreadable-*")), "the store was damaged")
+
+    def prepared(trial):
+        def run(profile, *arguments):
+            shutil.copy(profile / "store.db", profile / "played.db")
+            trial(profile, *arguments)
+        return run
+
+    yield "lock mid-ride", prepared(lock_mid_ride)
+    if os.geteuid() == 0:  # mounting a disk of its own needs root
+        for megabytes in 1, 3:
+            yield f"{megabytes} MB free", lambda profile, free=megabytes << 20: prepared(small_disk)(profile, free)
+    yield "store replaced mid-ride", prepared(replaced_mid_ride)
+
+
 def main():
     groups = {"keys": key_trials, "machine": machine_trials, "kills": kill_trials, "hangups": hangup_trials,
-              "launch": launch_trials}
+              "launch": launch_trials, "riding": riding_trials}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("group", choices=groups)
     parser.add_argument("--only", default="", help="a pattern for the trials' names")

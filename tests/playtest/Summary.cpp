@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -41,6 +42,7 @@ std::string Summary::ToJson() const {
                                   {"frames_timed", hasDrawn ? "drawn" : "undrawn"},
                                   {"frame_ms_p50", Rounded(Percentile(frames, 50))},
                                   {"frame_ms_p99", Rounded(Percentile(frames, 99))},
+                                  {"frame_ms_max", Rounded(frames.empty() ? 0 : std::ranges::max(frames))},
                                   {"peak_rss_mb", Rounded(PeakMegabytes())},
                                   {"screens", screens}}
         .dump();

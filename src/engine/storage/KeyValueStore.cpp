@@ -6,7 +6,9 @@
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/base/Object.h"
 #include "engine/base/Options.h"
+#include "engine/scene/Frame.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/StoreFile.h"
 
@@ -18,28 +20,26 @@ using KeyValueStore::SaveTrouble;
 
 constexpr auto RetryPause = std::chrono::milliseconds(100);
 constexpr int64_t TryMilliseconds = 100;  // the longest that one try waits for a lock, so that waiting can be shown
+/// How often a failed save is tried again, and the file checked for having been replaced.
+constexpr auto TendPause = std::chrono::milliseconds(250);
+/// The longest that the last save waits for another program's lock, so that a quit does not hang on it.
+constexpr float ShutdownLockWait = 2;  // seconds
 
-SaveTrouble TroubleOf(StoreFault fault) {
+SaveTrouble TroubleOf(StoreFault fault, bool isOpen = false) {
     switch (fault) {
-        case StoreFault::Locked: return SaveTrouble::Locked;
+        case StoreFault::Locked: return isOpen ? SaveTrouble::Busy : SaveTrouble::Locked;
         case StoreFault::Denied: return SaveTrouble::Denied;
+        case StoreFault::Unreachable: return SaveTrouble::Unreachable;
         default: return SaveTrouble::Failing;
     }
 }
 
-std::string Reason(const StoreError& error) {
-    switch (error.fault) {
-        case StoreFault::Locked: return fmt::format("another program holds its lock ({})", error.what());
-        case StoreFault::Denied:
-            return fmt::format("its permissions, or its folder's, keep the game from opening or writing it ({})",
-                               error.what());
-        default: return error.what();
-    }
-}
-
-class Store {
+class Store : public Object {
 public:
-    ~Store() { Save(); }
+    Store() : _shutdownLockWait(std::min(CurrentOptions().storePatience, ShutdownLockWait)) {
+        Frame::On(FramePhase::End).Add(this, &Store::Tend);
+    }
+    ~Store() override { SaveAtShutdown(); }
 
     /// Opening is apart from construction because it may log, and a listener of the log may use the store.
     static Store& Opened(const KeyValueStore::WaitCallback& whileWaiting = {}) {
@@ -67,8 +67,9 @@ public:
             _isSaveDue = true;
             return true;
         }
+        if (_file && _file->HasMoved()) Rehome();
         if (_changedKeys.empty()) return true;
-        if (!_file && !Reopen()) return false;
+        if ((!_file || _file->IsReadOnly()) && !Reopen()) return false;
         try {
             _file->Write(_values, _changedKeys);
         } catch (const StoreError& error) {
@@ -76,7 +77,10 @@ public:
             return false;
         }
         _changedKeys.clear();
-        _trouble = SaveTrouble::None;
+        _isRetryDue = false;
+        if (std::exchange(_trouble, SaveTrouble::None) != SaveTrouble::None) {
+            Log::Info(fmt::format("Saving to {} works again.", _path.string()));
+        }
         return true;
     }
 
@@ -95,8 +99,9 @@ private:
                 LoadOrStartFresh(static_cast<int>(std::clamp<int64_t>(left.count(), 0, TryMilliseconds)));
                 return;
             } catch (const StoreError& error) {
-                // A lock or a full disk may pass within moments; permissions seldom do.
-                if (error.fault == StoreFault::Denied || Clock::now() >= giveUp) {
+                // A lock or a full disk may pass within moments; permissions seldom do, and a path never.
+                const bool isLasting = error.fault == StoreFault::Denied || error.fault == StoreFault::Unreachable;
+                if (isLasting || Clock::now() >= giveUp) {
                     // Without a file nothing is written, so progress that could not be read is not overwritten.
                     Fail(error);
                     return;
@@ -116,7 +121,7 @@ private:
         } catch (const StoreError& error) {
             std::error_code ignored;
             if (error.fault != StoreFault::Damage || !std::filesystem::exists(_path, ignored)) throw;
-            const std::filesystem::path aside = StoreFile::SetAside(_path);
+            const std::filesystem::path aside = StoreFile::SetAside(_path, "unreadable");
             Load(lockWaitMilliseconds);
             Log::Warning(fmt::format("The saved game could not be read ({}). It is kept as {}; starting afresh.",
                                      error.what(), aside.string()));
@@ -126,15 +131,26 @@ private:
     void Load(int lockWaitMilliseconds) {
         StoreFile file(_path, lockWaitMilliseconds);
         _values = file.Read();
+        file.SetLockWait(0);  // a save in play must not hold up a frame: one that meets a lock is tried again later
         _file = std::move(file);
+        if (!_file->IsReadOnly()) return;
+        _trouble = SaveTrouble::ReadOnly;
+        Log::Error(
+            fmt::format("Cannot save to {}: {}. The game goes on with the saved game, but saves nothing of this "
+                        "run while it cannot be written.",
+                        _path.string(), WhyUnwritable()));
     }
 
-    /// After a start without a file: takes one that can now be opened, unless it holds a save that was never read.
+    /// Takes a file that can now be written, after a start without one or with one that could only be read. A file
+    /// holding a save that this run never read is not written over.
     bool Reopen() {
         if (_trouble == SaveTrouble::Unread) return false;
+        const bool wasRead = _file.has_value();
+        if (wasRead && StoreFile::WhyUnwritable(_path)) return false;
         try {
             StoreFile file(_path, 0);  // a save must not wait for a lock
-            if (!file.Read().empty()) {
+            if (file.IsReadOnly()) return false;
+            if (!file.Read().empty() && !wasRead) {
                 _trouble = SaveTrouble::Unread;
                 Log::Error(
                     fmt::format("Cannot save to {}: it can be opened again, but holds a saved game that this "
@@ -147,16 +163,87 @@ private:
             Fail(error);
             return false;
         }
-        for (const auto& entry : _values) _changedKeys.insert(entry.first);
+        if (!wasRead) {
+            for (const auto& entry : _values) _changedKeys.insert(entry.first);
+        }
         return true;
+    }
+
+    /// Between frames: tries a failed save again, and notices a file that another program replaced.
+    void Tend() {
+        const auto now = Clock::now();
+        if (_path.empty() || now < _nextTend) return;
+        _nextTend = now + TendPause;
+        if (_isRetryDue || (_file && _file->HasMoved())) Save();
+    }
+
+    /// The path no longer names the file that was opened, as when a sync tool or a restored backup put another in its
+    /// place. The journal must not reach that file, and this run's progress must not be lost: the file there is
+    /// renamed, and everything held is saved afresh.
+    void Rehome() {
+        _file->Leave();
+        _file.reset();
+        for (const auto& entry : _values) _changedKeys.insert(entry.first);
+        try {
+            std::error_code ignored;
+            std::string kept;
+            if (std::filesystem::exists(_path, ignored)) {
+                kept =
+                    fmt::format(" The file now there is kept as {}.", StoreFile::SetAside(_path, "replaced").string());
+            }
+            StoreFile file(_path, 0);
+            file.Read();
+            _file = std::move(file);
+            Log::Warning(
+                fmt::format("{} was replaced, moved or deleted by another program while the game ran.{} The "
+                            "game's progress is saved afresh.",
+                            _path.string(), kept));
+        } catch (const StoreError& error) {
+            Fail(error);
+        }
+    }
+
+    /// The last save waits a little for a lock, which may be a backup passing.
+    void SaveAtShutdown() {
+        const bool wasBusy = _trouble == SaveTrouble::Busy;
+        if (wasBusy && _file) _file->SetLockWait(static_cast<int>(_shutdownLockWait * 1000));
+        if (!Save() && wasBusy) {
+            Log::Error(
+                fmt::format("Cannot save to {}: another program held its lock until the game closed. The "
+                            "progress made since it took the lock is lost.",
+                            _path.string()));
+        }
+    }
+
+    std::string WhyUnwritable() const {
+        return StoreFile::WhyUnwritable(_path).value_or("it could be opened to be read only");
+    }
+
+    std::string Reason(const StoreError& error) const {
+        switch (error.fault) {
+            case StoreFault::Locked: return fmt::format("another program holds its lock ({})", error.what());
+            case StoreFault::Denied:
+                return fmt::format("{} ({})",
+                                   StoreFile::WhyUnwritable(_path).value_or(
+                                       "its permissions, or its folder's, keep the game from opening or writing it"),
+                                   error.what());
+            default: return error.what();
+        }
     }
 
     /// The first of a run of failures is logged.
     void Fail(const StoreError& error) {
         const bool isFirst = _trouble == SaveTrouble::None;
-        _trouble = TroubleOf(error.fault);
+        _trouble = TroubleOf(error.fault, _file.has_value());
+        _isRetryDue = true;
         if (!isFirst) return;
-        const char* consequence = _file ? "" : " The file is left as it is, and this run starts without it.";
+        if (_trouble == SaveTrouble::Busy) {
+            Log::Warning(fmt::format("Saving to {} waits: {}. The changes are kept, and saved once it lets go.",
+                                     _path.string(), Reason(error)));
+            return;
+        }
+        const char* consequence = _file ? " The changes are kept, and saved once it can be written."
+                                        : " The file is left as it is, and this run starts without it.";
         Log::Error(fmt::format("Cannot save to {}: {}.{}", _path.string(), Reason(error), consequence));
     }
 
@@ -165,6 +252,9 @@ private:
     StoredValues _values;
     std::set<std::string> _changedKeys;
     SaveTrouble _trouble = SaveTrouble::None;
+    bool _isRetryDue = false;  // a save failed, and is tried again between frames
+    Clock::time_point _nextTend;
+    const float _shutdownLockWait;  // seconds
     int _batchDepth = 0;
     bool _isSaveDue = false;  // a save was asked for inside a batch
 };

@@ -12,16 +12,26 @@
 /// A getter gives its default when the key is missing or holds another type.
 /// A damaged file is renamed, never deleted, and the store starts empty with a warning. A file that is locked or
 /// cannot be written is tried for as long as Options::storePatience; one that permissions keep closed is not. Then the
-/// store starts empty, leaves the file alone, and tries it again at each save.
+/// store starts empty, leaves the file alone, and tries it again at each save. One that can be read but not written
+/// is read, and nothing is saved until it can be written.
+/// After the start a save never waits for a lock: a save that fails is kept, and tried again between frames, four
+/// times a second, and the last one at shutdown waits a little. A file that another program replaced is renamed, and
+/// everything that the store holds is saved afresh.
 namespace engine::KeyValueStore {
 
 /// Why saves are not reaching the file at present.
 enum class SaveTrouble {
     None,
-    /// Another program holds the file's lock.
+    /// Another program held the file's lock at the start.
     Locked,
+    /// Another program holds the file's lock now; the changes are saved once it lets go.
+    Busy,
     /// Permissions keep the game from opening or writing the file.
     Denied,
+    /// The file can be read but not written, as on a read-only disk.
+    ReadOnly,
+    /// Its path cannot be opened, as one too long.
+    Unreachable,
     /// Writing fails, as on a full disk.
     Failing,
     /// The file may hold a save that this run never read, so it is not written over: it could be opened again only

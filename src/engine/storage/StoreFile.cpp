@@ -2,21 +2,34 @@
 
 #include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <vector>
 
 namespace engine {
 namespace {
 
-StoreFault FaultOf(int result) {
+StoreFault FaultOf(int result, int systemError) {
     switch (result & 0xff) {  // the primary code of an extended one
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: return StoreFault::Damage;
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return StoreFault::Locked;
+        case SQLITE_FULL: return StoreFault::Full;
         case SQLITE_CANTOPEN:
+            switch (systemError) {
+                case EACCES:
+                case EPERM:
+                case EROFS: return StoreFault::Denied;
+                case ENAMETOOLONG:
+                case ENOTDIR:
+                case ELOOP: return StoreFault::Unreachable;
+                default: return StoreFault::Passing;
+            }
         case SQLITE_PERM:
         case SQLITE_READONLY:
         case SQLITE_AUTH: return StoreFault::Denied;
@@ -26,7 +39,13 @@ StoreFault FaultOf(int result) {
 
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw StoreError(database ? sqlite3_errmsg(database) : sqlite3_errstr(result), FaultOf(result));
+    std::string message = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
+    // SQLite's own words seldom say which of the system's many reasons it met. It keeps the system's error only for
+    // these, and an older one otherwise.
+    const bool hasSystemError = (result & 0xff) == SQLITE_CANTOPEN || (result & 0xff) == SQLITE_IOERR;
+    const int systemError = database && hasSystemError ? sqlite3_system_errno(database) : 0;
+    if (systemError != 0) message += ": " + std::generic_category().message(systemError);
+    throw StoreError(message, FaultOf(result, systemError));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -41,6 +60,20 @@ int32_t ClampedInteger(int64_t value) {
 float ClampedReal(double value) {
     const double largest = std::numeric_limits<float>::max();
     return static_cast<float>(std::isfinite(value) ? std::clamp(value, -largest, largest) : value);
+}
+
+/// The path as the name of a file in a URI.
+std::string Escaped(const std::string& path) {
+    std::string escaped;
+    for (const char letter : path) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) ||
+            std::string_view("/._-~").find(letter) != std::string_view::npos) {
+            escaped += letter;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        }
+    }
+    return escaped;
 }
 
 std::string Lowered(std::string text) {
@@ -89,18 +122,64 @@ private:
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path, int lockWaitMilliseconds) : _database(nullptr, sqlite3_close) {
+    // SQLite refuses a longer path without saying why.
+    std::error_code ignored;
+    const size_t length = std::filesystem::absolute(path, ignored).native().size();
+    const auto longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    if (length > longest) {
+        throw StoreError(
+            fmt::format("its path is {} bytes long, and none longer than {} can be opened", length, longest),
+            StoreFault::Unreachable);
+    }
+    try {
+        Connect(path, lockWaitMilliseconds);
+    } catch (const StoreError& error) {
+        if (error.fault != StoreFault::Denied) throw;
+        // What cannot be written may yet be read: with its journal where that has an index to read it by, else as
+        // the file stands, since nothing can be written beside it.
+        for (const bool isImmutable : {false, true}) {
+            try {
+                ConnectToRead(path, lockWaitMilliseconds, isImmutable);
+                return;
+            } catch (const StoreError&) {
+            }
+        }
+        throw;
+    }
+}
+
+void StoreFile::Connect(const std::filesystem::path& path, int lockWaitMilliseconds) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     Check(database, result);
     sqlite3_extended_result_codes(database, 1);
     sqlite3_busy_timeout(database, lockWaitMilliseconds);
+    // SQLite opens a file that it may not write to be read, and only fails at the first write.
+    if (sqlite3_db_readonly(database, "main") == 1) throw StoreError("it can only be read", StoreFault::Denied);
     // Until it has been read, the file may be damaged, and closing must leave its journal as it is.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // A commit then only appends to the journal: it outlasts a killed process, yet does not wait for the disk.
-    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // A commit then only appends to the journal: it outlasts a killed process, yet does not wait for the disk. The
+    // journal is folded in and cut short every few saves, so that a save needs little more room than its data.
+    Execute(database,
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 32;"
+            "PRAGMA journal_size_limit = 131072");
     CheckTable();
 }
+
+void StoreFile::ConnectToRead(const std::filesystem::path& path, int lockWaitMilliseconds, bool isImmutable) {
+    const std::string uri = fmt::format("file:{}?mode=ro{}", Escaped(path.string()), isImmutable ? "&immutable=1" : "");
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    _database.reset(database);
+    Check(database, result);
+    sqlite3_extended_result_codes(database, 1);
+    sqlite3_busy_timeout(database, lockWaitMilliseconds);
+    _isReadOnly = true;
+    CheckTable();
+}
+
+void StoreFile::SetLockWait(int milliseconds) { sqlite3_busy_timeout(_database.get(), milliseconds); }
 
 void StoreFile::CheckTable() {
     sqlite3* database = _database.get();
@@ -110,7 +189,9 @@ void StoreFile::CheckTable() {
         if (find.NextRow()) kind = find.Text(0);
     }
     if (kind.empty()) {
-        Execute(database, "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        // A file that can only be read stays without one, and reads as empty.
+        if (!_isReadOnly) Execute(database, "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        _hasTable = !_isReadOnly;
         return;
     }
     if (kind != "table") {
@@ -133,6 +214,7 @@ void StoreFile::CheckTable() {
 
 StoredValues StoreFile::Read() {
     StoredValues values;
+    if (!_hasTable) return values;
     Statement select(_database.get(), "SELECT key, value FROM entries");
     while (select.NextRow()) values.emplace(select.Text(0), select.Value(1));
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -140,6 +222,18 @@ StoredValues StoreFile::Read() {
 }
 
 void StoreFile::Write(const StoredValues& values, const std::set<std::string>& keys) {
+    if (_isReadOnly) throw StoreError("it is open to be read only", StoreFault::Denied);
+    try {
+        WriteOnce(values, keys);
+    } catch (const StoreError& error) {
+        if (error.fault != StoreFault::Full) throw;
+        // Past the room that the journal already has on the disk: folded in, it is written from its start again.
+        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        WriteOnce(values, keys);
+    }
+}
+
+void StoreFile::WriteOnce(const StoredValues& values, const std::set<std::string>& keys) {
     sqlite3* database = _database.get();
     try {
         Execute(database, "BEGIN IMMEDIATE");
@@ -159,12 +253,24 @@ void StoreFile::Write(const StoredValues& values, const std::set<std::string>& k
     }
 }
 
-std::filesystem::path StoreFile::SetAside(const std::filesystem::path& path) {
+bool StoreFile::HasMoved() {
+    int hasMoved = 0;
+    return sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && hasMoved;
+}
+
+void StoreFile::Leave() {
+    // Through the files that were opened, not their names, which may now be another's. Closing then leaves the
+    // emptied journal, since SQLite folds no journal into a file that has moved.
+    sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    _database.reset();
+}
+
+std::filesystem::path StoreFile::SetAside(const std::filesystem::path& path, std::string_view why) {
     std::error_code error;
     std::string aside;
     int number = 0;
     do {
-        aside = fmt::format("{}.unreadable-{}", path.string(), ++number);
+        aside = fmt::format("{}.{}-{}", path.string(), why, ++number);
     } while (std::filesystem::exists(aside, error));
 
     std::filesystem::rename(path, aside, error);
@@ -175,6 +281,18 @@ std::filesystem::path StoreFile::SetAside(const std::filesystem::path& path) {
     }
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path.string() + suffix, aside + suffix, error);
     return aside;
+}
+
+std::optional<std::string> StoreFile::WhyUnwritable(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    struct statvfs disk = {};
+    if (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) return "the disk that holds it is read-only";
+    // The journal is made beside the file, so the folder too must be writable.
+    const bool isFileWritable = access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+    if (!isFileWritable || access(folder.c_str(), W_OK) != 0) {
+        return "its permissions, or its folder's, let the game read it but not write it";
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ namespace {
 std::string_view TextKey() {
     switch (KeyValueStore::Trouble()) {
         case SaveTrouble::Locked: return "Saving.Locked";
+        case SaveTrouble::Busy: return "Saving.Busy";
+        case SaveTrouble::ReadOnly: return "Saving.ReadOnly";
+        case SaveTrouble::Unreachable: return "Saving.Unreachable";
         case SaveTrouble::Denied: return "Saving.Denied";
         case SaveTrouble::Failing: return "Saving.Failing";
         case SaveTrouble::Unread: return "Saving.Unread";

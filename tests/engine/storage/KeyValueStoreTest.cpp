@@ -7,10 +7,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/storage/StoreFile.h"
 #include "support/EngineTest.h"
+#include "support/SmallDisk.h"
 #include "support/StoreFaults.h"
 
 using namespace engine::KeyValueStore;
@@ -32,6 +34,8 @@ public:
         if (sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) ADD_FAILURE() << message;
         sqlite3_free(message);
     }
+    /// Keeps every other connection from writing, as a database browser in the middle of an edit does.
+    void BeginWriting() { Run("BEGIN IMMEDIATE"); }
     /// Keeps every other connection from reading or writing, until it ends.
     void Lock() { Run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM entries"); }
     void Unlock() {
@@ -117,6 +121,116 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_TRUE(Save());
     Restart();
     EXPECT_EQ(GetInt("studs"), 5);
+}
+
+TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
+    const auto onDisk = [this] { return engine::StoreFile(DataFolder() / "store.db").Read(); };
+    SetInt("studs", 1);
+    ASSERT_TRUE(Save());
+    Intruder intruder(DataFolder() / "store.db");
+    intruder.BeginWriting();
+
+    SetInt("studs", 2);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Save());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms);
+    EXPECT_EQ(Trouble(), SaveTrouble::Busy);
+    EXPECT_EQ(TakeWarnings("another program holds its lock"), 1);
+
+    // Tried again between frames, without another save being asked for.
+    intruder.Run("ROLLBACK");
+    std::this_thread::sleep_for(300ms);
+    Step();
+    EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 2);
+    EXPECT_EQ(Trouble(), SaveTrouble::None);
+
+    // The last save of a run waits a little, for a lock that passes.
+    intruder.BeginWriting();
+    SetInt("studs", 3);
+    EXPECT_FALSE(Save());
+    TakeWarnings("another program holds its lock");
+    {
+        const std::jthread release([&intruder] {
+            std::this_thread::sleep_for(300ms);
+            intruder.Run("ROLLBACK");
+        });
+        StopEngine();
+    }
+    EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 3);
+    StartEngine();
+}
+
+TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsRoom) {
+    // As in a ride: records of some kilobytes, often changed. Gives the first save that failed, or 0.
+    const auto saveRecords = [](int first, int last, std::vector<std::string> keys) {
+        for (int count = first; count <= last; ++count) {
+            for (const std::string& key : keys) SetString(key, std::string(6000, static_cast<char>('a' + count % 26)));
+            SetInt("count", count);
+            if (!Save()) return count;
+        }
+        return 0;
+    };
+    StopEngine();
+    for (const uint64_t room : {1u << 20, 200u << 10}) {
+        SCOPED_TRACE(room);
+        SmallDisk disk(DataFolder(), room);
+        if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk needs the powers of root";
+        StartEngine();
+        EXPECT_EQ(saveRecords(1, 1, {"record", "spare"}), 0);
+        EXPECT_EQ(saveRecords(2, 600, {"record"}), 0);
+        // Another program takes the rest of the room. Saves that change more than before go on in the room that the
+        // journal has, as long as the data does not grow.
+        disk.Leave(0);
+        EXPECT_EQ(saveRecords(601, 700, {"record", "spare"}), 0);
+        Restart();
+        EXPECT_EQ(GetInt("count"), 700);
+        StopEngine();
+    }
+
+    SmallDisk disk(DataFolder(), 1 << 20);
+    StartEngine();
+    EXPECT_EQ(saveRecords(1, 1, {"record"}), 0);
+    disk.Leave(0);
+    SetString("record", std::string(200000, 'z'));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Trouble(), SaveTrouble::Failing);
+    EXPECT_EQ(TakeErrors("Cannot save"), 1);
+    // Tried again between frames, once there is room.
+    disk.Leave(1 << 20);
+    std::this_thread::sleep_for(300ms);
+    Step();
+    EXPECT_EQ(Trouble(), SaveTrouble::None);
+    Restart();
+    EXPECT_EQ(GetString("record").size(), 200000u);
+    StopEngine();
+}
+
+TEST_F(KeyValueStoreTest, AStoreReplacedWhileTheGameRunsKeepsTheRunAndNeverTakesItsOldJournal) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    for (int key = 0; key < 40; ++key) SetString(fmt::format("early {}", key), std::string(300, 'e'));
+    ASSERT_TRUE(Save());
+    Intruder(store).Run("PRAGMA wal_checkpoint");
+    // A backup, as a player's tool keeps one: another layout of pages than the store will have.
+    copy_file(store, DataFolder() / "backup.db");
+    for (int key = 0; key < 40; ++key) SetString(fmt::format("late {}", key), std::string(300, 'l'));
+    ASSERT_TRUE(Save());
+    Intruder(store).Run("PRAGMA wal_checkpoint");  // the journal now holds only the saves that follow
+    SetInt("studs", 1);
+    ASSERT_TRUE(Save());
+
+    copy_file(DataFolder() / "backup.db", DataFolder() / "backup.tmp");
+    std::filesystem::rename(DataFolder() / "backup.tmp", store);
+    SetInt("studs", 2);
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(TakeWarnings("was replaced"), 1);
+    Restart();
+
+    EXPECT_EQ(TakeWarnings("could not be read"), 0);
+    EXPECT_EQ(GetInt("studs"), 2);
+    EXPECT_EQ(GetString("late 39"), std::string(300, 'l'));
+    EXPECT_EQ(Keys().size(), 81u);
+    // What was put in its place is kept as it was put there.
+    EXPECT_EQ(engine::StoreFile(DataFolder() / "store.db.replaced-1").Read().size(), 40u);
 }
 
 TEST_F(KeyValueStoreTest, EveryUnreadableFileIsSetAsideAndTheGameStartsFresh) {
@@ -266,6 +380,63 @@ TEST_F(KeyValueStoreTest, AStoreThatThePlayerMayNotReadIsLeftAloneAndSaysWhy) {
     chmod(store.c_str(), 0644);
     StartEngine();
     EXPECT_EQ(GetInt("studs"), 5);
+}
+
+TEST_F(KeyValueStoreTest, ASaveThatCanOnlyBeReadIsPlayedWithAndSaysWhyNothingIsSaved) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    SetInt("studs", 5);
+    ASSERT_TRUE(Save());
+    StopEngine();
+    const auto playsReadOnly = [this](std::string_view reason) {
+        StartEngine();
+        const bool isRead = GetInt("studs") == 5 && Trouble() == SaveTrouble::ReadOnly;
+        const bool isTold = TakeErrors(reason) == 1;
+        SetInt("studs", 6);
+        return isRead && isTold && !Save();
+    };
+
+    chmod(store.c_str(), 0444);
+    chmod(DataFolder().c_str(), 0555);
+    EXPECT_EQ(AsPlayer(DataFolder(),
+                       [&] {
+                           const bool isPlayed = playsReadOnly("let the game read it but not write it");
+                           StopEngine();
+                           return isPlayed;
+                       }),
+              0);
+    chmod(DataFolder().c_str(), 0755);
+    chmod(store.c_str(), 0644);
+
+    std::stringstream saved;
+    saved << std::ifstream(store, std::ios::binary).rdbuf();
+    {
+        SmallDisk disk(DataFolder(), 1 << 20);
+        if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk needs the powers of root";
+        std::ofstream(store, std::ios::binary) << saved.str();
+        disk.SetReadOnly(true);
+        EXPECT_TRUE(playsReadOnly("the disk that holds it is read-only"));
+        // Once the disk can be written again, so is the save.
+        disk.SetReadOnly(false);
+        EXPECT_TRUE(Save());
+        Restart();
+        EXPECT_EQ(GetInt("studs"), 6);
+        StopEngine();
+    }
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 5);
+}
+
+TEST_F(KeyValueStoreTest, APathTooLongToOpenIsNotTakenForPermissions) {
+    const std::filesystem::path folder =
+        DataFolder() / std::string(250, 'a') / std::string(250, 'b') / std::string(250, 'c');
+    create_directories(folder);
+    try {
+        engine::StoreFile file(folder / "store.db");
+        ADD_FAILURE() << "opened";
+    } catch (const engine::StoreError& error) {
+        EXPECT_EQ(error.fault, engine::StoreFault::Unreachable);
+        EXPECT_THAT(error.what(), testing::HasSubstr("bytes long"));
+    }
 }
 
 TEST_F(KeyValueStoreTest, ABatchIsWrittenWholeAtItsEnd) {
