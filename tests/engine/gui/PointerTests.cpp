@@ -50,13 +50,18 @@ protected:
 };
 
 TEST_F(PointerTest, ACanvasInsideAnotherRaisesItsTreeOverLaterSiblingsOnlyWithASortingOrder) {
+    // Within its screen, the root canvas's child; a later screen stays in front of it.
     for (const auto& [order, front] : {std::pair(0, "B"), std::pair(1, "A")}) {
         Build(fmt::format(
-            R"({{"name": "Raised", "components": {{"RectTransform": {{}}, "Canvas": {{"sortingOrder": {}}}}},
-                              "children": [{}]}}, {})",
-            order, ButtonAt("A", 0), ButtonAt("B", 40)));
+            R"({{"name": "Lower", "components": {{"RectTransform": {{}}}}, "children": [
+                  {{"name": "Raised", "components": {{"RectTransform": {{}}, "Canvas": {{"sortingOrder": {}}}}},
+                    "children": [{}]}}, {}]}},
+                {{"name": "Upper", "components": {{"RectTransform": {{}}}}, "children": [{}]}})",
+            order, ButtonAt("A", 0), ButtonAt("B", 40), ButtonAt("C", 80)));
         Tap(Middle);
         EXPECT_EQ(TakeNotes(), fmt::format("(){}", front)) << order;
+        Tap(Middle + Vector2(40, 0));
+        EXPECT_EQ(TakeNotes(), "()C") << order;
         Destroy(_canvas);
         Step();
     }

@@ -62,12 +62,26 @@ void ApplyLook(WidgetNode& node, const Selectable::Look& look) {
     node.toPixels = node.toPixels * Matrix4::TRS(shift, {}, Vector3::One() * look.scale);
 }
 
-/// A tree that waits to be walked after the rest of its root canvas's, with what it inherits from above.
+/// A tree that waits to be walked after the rest of its screen, the root canvas's child that holds it, with what it
+/// inherits from above.
 struct Raised {
     int sortingOrder;
     SceneObject* object;
     WidgetNode above;
 };
+
+void Walk(SceneObject& object, WidgetNode node, WalkPurpose purpose,
+          const std::function<void(const WidgetNode&)>& visit, std::vector<Raised>* raised);
+
+/// Raised trees go over the rest of their screen and stay under the screens after it, as a screen of higher depth
+/// draws over one of lower depth.
+void WalkScreen(SceneObject& screen, const WidgetNode& above, WalkPurpose purpose,
+                const std::function<void(const WidgetNode&)>& visit) {
+    std::vector<Raised> raised;
+    Walk(screen, above, purpose, visit, &raised);
+    std::ranges::stable_sort(raised, {}, &Raised::sortingOrder);
+    for (const Raised& tree : raised) Walk(*tree.object, tree.above, purpose, visit, nullptr);
+}
 
 void Walk(SceneObject& object, WidgetNode node, WalkPurpose purpose,
           const std::function<void(const WidgetNode&)>& visit, std::vector<Raised>* raised) {
@@ -97,7 +111,8 @@ void Walk(SceneObject& object, WidgetNode node, WalkPurpose purpose,
 
     visit(node);
     for (SceneObject* child : object.RawChildren()) {
-        if (child->IsActive()) Walk(*child, node, purpose, visit, raised);
+        if (!child->IsActive()) continue;
+        isRoot ? WalkScreen(*child, node, purpose, visit) : Walk(*child, node, purpose, visit, raised);
     }
 }
 
@@ -109,10 +124,7 @@ Matrix4 CanvasToPixels(const Canvas& canvas) {
 
 void WalkWidgets(Canvas& canvas, WalkPurpose purpose, const std::function<void(const WidgetNode&)>& visit) {
     canvas.Fit();
-    std::vector<Raised> raised;
-    Walk(*canvas.Owner(), {.rect = canvas.LocalRect(), .toPixels = CanvasToPixels(canvas)}, purpose, visit, &raised);
-    std::ranges::stable_sort(raised, {}, &Raised::sortingOrder);
-    for (const Raised& tree : raised) Walk(*tree.object, tree.above, purpose, visit, nullptr);
+    Walk(*canvas.Owner(), {.rect = canvas.LocalRect(), .toPixels = CanvasToPixels(canvas)}, purpose, visit, nullptr);
 }
 
 }  // namespace engine
