@@ -145,7 +145,8 @@ private:
     /// holding a save that this run never read is not written over.
     bool Reopen() {
         if (_trouble == SaveTrouble::Unread) return false;
-        const bool wasRead = _file.has_value();
+        // What was read without its journal may be older than the file: it must not be written over it.
+        const bool wasRead = _file.has_value() && !_file->MayLackItsJournal();
         if (wasRead && StoreFile::WhyUnwritable(_path)) return false;
         try {
             StoreFile file(_path, 0);  // a save must not wait for a lock

@@ -176,6 +176,8 @@ void StoreFile::ConnectToRead(const std::filesystem::path& path, int lockWaitMil
     sqlite3_extended_result_codes(database, 1);
     sqlite3_busy_timeout(database, lockWaitMilliseconds);
     _isReadOnly = true;
+    std::error_code ignored;
+    _mayLackItsJournal = isImmutable && std::filesystem::file_size(path.string() + "-wal", ignored) > 0 && !ignored;
     CheckTable();
 }
 

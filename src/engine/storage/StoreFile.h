@@ -48,6 +48,8 @@ public:
     explicit StoreFile(const std::filesystem::path& path, int lockWaitMilliseconds = 200);
 
     bool IsReadOnly() const { return _isReadOnly; }
+    /// Read as the file stands, without the journal beside it, which may hold its latest saves.
+    bool MayLackItsJournal() const { return _mayLackItsJournal; }
     void SetLockWait(int milliseconds);
 
     /// Integers are read whole and clamped into 32 bits, reals into the range of a float.
@@ -76,6 +78,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
     bool _isReadOnly = false;
+    bool _mayLackItsJournal = false;
     bool _hasTable = true;
 };
 

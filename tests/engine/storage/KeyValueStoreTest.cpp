@@ -38,6 +38,8 @@ public:
     void BeginWriting() { Run("BEGIN IMMEDIATE"); }
     /// Keeps every other connection from reading or writing, until it ends.
     void Lock() { Run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM entries"); }
+    /// Leaves what it writes in the journal when it closes, as a program that was killed does.
+    void KeepJournalOnClose() { sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
     void Unlock() {
         sqlite3_close(_database);
         _database = nullptr;
@@ -424,6 +426,35 @@ TEST_F(KeyValueStoreTest, ASaveThatCanOnlyBeReadIsPlayedWithAndSaysWhyNothingIsS
     }
     StartEngine();
     EXPECT_EQ(GetInt("studs"), 5);
+}
+
+TEST_F(KeyValueStoreTest, ASaveReadWithoutItsJournalIsNotWrittenOverWhenItCanBeWrittenAgain) {
+    StopEngine();
+    SmallDisk disk(DataFolder(), 1 << 20);
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk needs the powers of root";
+    const std::filesystem::path store = DataFolder() / "store.db";
+    {
+        Intruder other(store);
+        other.Run(
+            "PRAGMA journal_mode = WAL; CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+            "INSERT INTO entries VALUES ('studs', 5); PRAGMA wal_checkpoint(TRUNCATE)");
+        other.KeepJournalOnClose();
+        other.Run("UPDATE entries SET value = 9");
+    }
+    std::filesystem::remove(store.string() + "-shm");
+    // A read-only disk lets the file be read only as it stands, without the 9 in its journal.
+    disk.SetReadOnly(true);
+    StartEngine();
+    ASSERT_EQ(GetInt("studs"), 5);
+    SetInt("studs", 6);
+    disk.SetReadOnly(false);
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Trouble(), SaveTrouble::Unread);
+    TakeErrors();
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 9);
+    StopEngine();
 }
 
 TEST_F(KeyValueStoreTest, APathTooLongToOpenIsNotTakenForPermissions) {
