@@ -10,6 +10,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
+#include "playtest/Ending.h"
+#include "playtest/Figures.h"
 #include "playtest/Referee.h"
 #include "playtest/Tally.h"
 #include "ui/screens/ScreenFacade.h"
@@ -86,6 +88,8 @@ void Driver::Launch(const std::function<void()>& prepare) {
     if (!_game->Start(FirstSceneName)) throw Stuck("the first scene did not load");
     TallyRides(*this);
     Referee(*this);
+    WatchRideEnds(*this);
+    WatchFigures(*this);
 }
 
 bool Driver::HasQuit() const { return Application::IsQuitRequested(); }
