@@ -1,13 +1,20 @@
 #include "playtest/Referee.h"
 
-#include <map>
+#include <fmt/ranges.h>
 
+#include <map>
+#include <set>
+
+#include "actors/bike/ActorDataBike.h"
 #include "actors/bike/ActorLogicBike.h"
+#include "actors/bike/CardBonuses.h"
 #include "actors/framework/ActorDataBase.h"
+#include "actors/moves/MovementSystemBike.h"
 #include "actors/weapons/HitBox.h"
 #include "actors/weapons/Weapon.h"
 #include "playtest/Driver.h"
 #include "ride/GameController.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 
 using namespace engine;
 using GameDefines::ePickUpType;
@@ -18,6 +25,13 @@ namespace {
 constexpr int MaxHarmlessBlows = 5;
 // The others have no such excuse, but a second chance costs nothing.
 constexpr int MaxFailures = 2;
+// Swings at an enemy right alongside that may miss in a row: nine in ten land.
+constexpr int MaxMissedSwings = 5;
+// Where an enemy is alongside, from the player: across either way, and along, ahead being positive.
+constexpr float AlongsideNearest = 1, AlongsideFarthest = 4.5f;
+constexpr float AlongsideBehind = -0.5f, AlongsideAhead = 2.5f;
+// Damage is reckoned in floats.
+constexpr float DamageTolerance = 0.01f;
 
 /// What the last frame left.
 struct Watch {
@@ -30,10 +44,19 @@ struct Watch {
     int swordHits = 0;
     float hurt = 0;
     bool hasPickedUpStars = false;
+    std::vector<float> damageToOthers;
+    bool hasPlayerKilled = false;
+
+    // The sword stroke under way.
+    bool isSwinging = false;
+    bool isEnemyAlongside = false;
+    bool hasSwingLanded = false;
 
     int harmlessBlows = 0;
     int heallessPickups = 0;
     int freeStars = 0;
+    int missedSwings = 0;
+    int wrongBlows = 0;
     // Thrown after the frame: the game would catch it in its own callbacks.
     std::string failure;
 };
@@ -64,13 +87,77 @@ bool HasHurtAnEnemy(const Watch& watch) {
     return false;
 }
 
+bool IsEnemyAlongside(const ActorLogicBike& player) {
+    for (const auto other : ActorDataBike::_pListActorLogicBikes()) {
+        if (!other->_pIsAlive() || other->_pIsPlayer() || other->_pHealthMax() <= 0) continue;
+        const Vector3 offset = other->_pPosition() - player._pPosition();
+        const float across = std::abs(offset.x);
+        if (across >= AlongsideNearest && across < AlongsideFarthest && offset.z >= AlongsideBehind &&
+            offset.z < AlongsideAhead) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A stroke of the sword, not the special attack, that begins with an enemy alongside must land now and then.
+void WatchSwing(Watch& watch) {
+    const auto player = Player(watch);
+    const MovementSystemBike* moves = player ? player->_pMoveSysBike() : nullptr;
+    const bool isSwinging = moves && moves->_pIsAttacking() && !ControllerSpecialMove::_pSpecialActive();
+    if (isSwinging && !watch.isSwinging) {
+        watch.isEnemyAlongside = IsEnemyAlongside(*player);
+        watch.hasSwingLanded = false;
+    }
+    watch.hasSwingLanded = watch.hasSwingLanded || watch.swordHits > 0;
+    if (!isSwinging && watch.isSwinging && watch.isEnemyAlongside) {
+        ++Counts().swingsAlongside;
+        if (watch.hasSwingLanded) {
+            watch.missedSwings = 0;
+        } else {
+            Fail(watch, watch.missedSwings, MaxMissedSwings,
+                 "the player's sword swung at an enemy alongside and missed");
+        }
+    }
+    watch.isSwinging = isSwinging;
+}
+
+/// What a blow of the player's sword takes, by the weapons in hand and the cards equipped.
+std::set<float> BlowsOfTheSword(const ActorLogicBike& player) {
+    const ModuleData* cards = CardBonuses();
+    std::set<float> blows;
+    for (const auto weapon : player._pWeaponsMelee()) {
+        if (weapon) blows.insert(weapon->_pDamage() + (cards ? cards->_katanaBonusDamage : 0));
+    }
+    return blows;
+}
+
+/// One of the frame's wounds is the blow's; a blow that kills shows no wound to hold it to.
+void JudgeBlow(Watch& watch) {
+    const auto player = Player(watch);
+    if (!player || watch.hasPlayerKilled) return;
+    const std::set<float> blows = BlowsOfTheSword(*player);
+    const bool isRight = std::ranges::any_of(watch.damageToOthers, [&](float damage) {
+        return std::ranges::any_of(blows, [&](float blow) { return std::abs(damage - blow) < DamageTolerance; });
+    });
+    if (isRight) {
+        watch.wrongBlows = 0;
+    } else {
+        Fail(watch, watch.wrongBlows, MaxFailures,
+             fmt::format("the player's sword took {} from an enemy, where the sword and its cards give {}",
+                         fmt::join(watch.damageToOthers, ", "), fmt::join(blows, " or ")));
+    }
+}
+
 void EndFrame(Watch& watch) {
     if (!watch.failure.empty()) throw Stuck(watch.failure);
+    WatchSwing(watch);
     if (watch.swordHits > 0) {
         Counts().swordHits += 1;
         if (HasHurtAnEnemy(watch)) {
             ++Counts().harmfulBlows;
             watch.harmlessBlows = 0;
+            JudgeBlow(watch);
         } else {
             Fail(watch, watch.harmlessBlows, MaxHarmlessBlows, "the player's sword landed and hurt nobody");
         }
@@ -78,6 +165,8 @@ void EndFrame(Watch& watch) {
     watch.swordHits = 0;
     watch.hurt = 0;
     watch.hasPickedUpStars = false;
+    watch.damageToOthers.clear();
+    watch.hasPlayerKilled = false;
 
     const auto player = GameController::FindPlayer();
     watch.playerId = player && player->_pIsAlive() ? player->_pIdActor() : -1;
@@ -123,6 +212,10 @@ void Referee(Driver& driver) {
     HitBox::_pOnSwordHit().Add([watch] { ++watch->swordHits; });
     ActorLogicBase::_OnTakeDamageAnyActor().Add([watch](int id, float amount, eAllegiance) {
         if (id == watch->playerId) watch->hurt += amount;
+        if (id != watch->playerId) watch->damageToOthers.push_back(amount);
+    });
+    ActorLogicBase::_OnDeathAnyActor().Add([watch](Ref<ActorLogicBase>, int killer) {
+        if (killer == watch->playerId) watch->hasPlayerKilled = true;
     });
     ActorLogicBike::_pOnPickupCollected().Add([watch](ePickUpType type) { OnPickup(*watch, type); });
     ActorLogicBike::_pOnProjectileFired().Add([watch] { OnThrow(*watch); });

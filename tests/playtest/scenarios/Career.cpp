@@ -236,10 +236,14 @@ void PlayCareer(Driver& driver) {
     Expect(Experience()._pCurrentLVL() >= levels + 2, "three more rides give two more levels");
     const int duplicateAfter = TearUntilADuplicate(driver);
     const Refereed& refereed = RefereedSoFar();
-    fmt::print("a duplicate after {} bags; {} sword hits, {} health pickups while hurt and {} stars thrown checked\n",
-               duplicateAfter, refereed.swordHits, refereed.healthPickups, refereed.starsThrown);
-    Expect(refereed.swordHits > 0 && refereed.healthPickups > 0 && refereed.starsThrown > 0,
-           "sword hits, health picked up and stars thrown, to check their effect");
+    fmt::print(
+        "a duplicate after {} bags; {} sword hits, {} swings at an enemy alongside, {} health pickups while hurt and "
+        "{} "
+        "stars thrown checked\n",
+        duplicateAfter, refereed.swordHits, refereed.swingsAlongside, refereed.healthPickups, refereed.starsThrown);
+    Expect(refereed.swordHits > 0 && refereed.swingsAlongside > 0 && refereed.healthPickups > 0 &&
+               refereed.starsThrown > 0,
+           "sword hits, swings alongside, health picked up and stars thrown, to check their effect");
 
     ExpectRideRecords(driver.Results().ridesSeen);
 
