@@ -10,8 +10,10 @@
 #include "actors/bike/CardBonuses.h"
 #include "actors/framework/ActorDataBase.h"
 #include "actors/moves/MovementSystemBike.h"
+#include "actors/traffic/ActorLogicNpc.h"
 #include "actors/weapons/HitBox.h"
 #include "actors/weapons/Weapon.h"
+#include "engine/scene/Time.h"
 #include "playtest/Driver.h"
 #include "ride/GameController.h"
 #include "ride/controllers/ControllerSpecialMove.h"
@@ -27,9 +29,12 @@ constexpr int MaxHarmlessBlows = 5;
 constexpr int MaxFailures = 2;
 // Swings at an enemy right alongside that may miss in a row: nine in ten land.
 constexpr int MaxMissedSwings = 5;
+constexpr int MaxStillTraffic = 3;
 // Where an enemy is alongside, from the player: across either way, and along, ahead being positive.
 constexpr float AlongsideNearest = 1, AlongsideFarthest = 4.5f;
 constexpr float AlongsideBehind = -0.5f, AlongsideAhead = 2.5f;
+// Traffic that is given a speed shows that it drives within this much game time, at half its speed or more.
+constexpr float SecondsToDrive = 2, ShareOfSpeed = 0.5f;
 // Damage is reckoned in floats.
 constexpr float DamageTolerance = 0.01f;
 
@@ -56,6 +61,9 @@ struct Watch {
     int heallessPickups = 0;
     int freeStars = 0;
     int missedSwings = 0;
+    int stillTraffic = 0;
+    // Of each vehicle of traffic on the road that has yet to show that it drives: since when, scaled.
+    std::map<int, float> trafficSince;
     int wrongBlows = 0;
     // Thrown after the frame: the game would catch it in its own callbacks.
     std::string failure;
@@ -149,8 +157,34 @@ void JudgeBlow(Watch& watch) {
     }
 }
 
+/// Traffic drives at its speed, or near it, unless it has been knocked about.
+void WatchTraffic(Watch& watch) {
+    std::map<int, float> waiting;
+    for (const auto& [id, actor] : ActorDataBase::_pActorDict()) {
+        const auto npc = actor.As<ActorLogicNpc>();
+        if (!npc || !npc->_pIsAlive() || npc->_pSpeedBase() <= 0) continue;
+        const auto found = watch.trafficSince.find(id);
+        const float since = found == watch.trafficSince.end() ? Time::Now() : found->second;
+        if (since < 0) {
+            waiting[id] = since;  // judged
+        } else if (npc->_pVelocity().z > ShareOfSpeed * npc->_pSpeedBase()) {
+            ++Counts().trafficDriving;
+            watch.stillTraffic = 0;
+            waiting[id] = -1;
+        } else if (Time::Now() - since > SecondsToDrive) {
+            Fail(watch, watch.stillTraffic, MaxStillTraffic,
+                 fmt::format("{}, which should drive at {}, stood still", npc->Owner()->Name(), npc->_pSpeedBase()));
+            waiting[id] = -1;
+        } else {
+            waiting[id] = since;
+        }
+    }
+    watch.trafficSince = std::move(waiting);
+}
+
 void EndFrame(Watch& watch) {
     if (!watch.failure.empty()) throw Stuck(watch.failure);
+    WatchTraffic(watch);
     WatchSwing(watch);
     if (watch.swordHits > 0) {
         Counts().swordHits += 1;

@@ -8,12 +8,14 @@ struct Refereed {
     int swordHits = 0;        // frames in which the player's sword landed
     int harmfulBlows = 0;     // of those, the frames in which an enemy was hurt
     int swingsAlongside = 0;  // strokes begun with an enemy alongside
+    int trafficDriving = 0;   // vehicles of traffic seen to drive
     int healthPickups = 0;    // health picked up while hurt
     int starsThrown = 0;
 };
 
 /// Throws Stuck when the player's sword lands again and again and hurts nobody, or takes other than what the sword
 /// and its cards give, or swings again and again at an enemy alongside and misses; when health picked up while hurt
-/// heals nothing; or when a star thrown leaves as many in the pouch. The driver calls it after each launch.
+/// heals nothing; when a star thrown leaves as many in the pouch; or when traffic that should drive stands still,
+/// vehicle after vehicle. The driver calls it after each launch.
 void Referee(Driver& driver);
 const Refereed& RefereedSoFar();

@@ -237,13 +237,13 @@ void PlayCareer(Driver& driver) {
     const int duplicateAfter = TearUntilADuplicate(driver);
     const Refereed& refereed = RefereedSoFar();
     fmt::print(
-        "a duplicate after {} bags; {} sword hits, {} swings at an enemy alongside, {} health pickups while hurt and "
-        "{} "
-        "stars thrown checked\n",
-        duplicateAfter, refereed.swordHits, refereed.swingsAlongside, refereed.healthPickups, refereed.starsThrown);
+        "a duplicate after {} bags; checked: {} sword hits, {} swings at an enemy alongside, {} health pickups "
+        "while hurt, {} stars thrown, {} vehicles of traffic\n",
+        duplicateAfter, refereed.swordHits, refereed.swingsAlongside, refereed.healthPickups, refereed.starsThrown,
+        refereed.trafficDriving);
     Expect(refereed.swordHits > 0 && refereed.swingsAlongside > 0 && refereed.healthPickups > 0 &&
-               refereed.starsThrown > 0,
-           "sword hits, swings alongside, health picked up and stars thrown, to check their effect");
+               refereed.starsThrown > 0 && refereed.trafficDriving > 0,
+           "sword hits, swings alongside, health picked up, stars thrown and traffic, to check their effect");
 
     ExpectRideRecords(driver.Results().ridesSeen);
 
