@@ -12,6 +12,7 @@
 #include "engine/scene/Frame.h"
 #include "playtest/Ending.h"
 #include "playtest/Figures.h"
+#include "playtest/Lessons.h"
 #include "playtest/Referee.h"
 #include "playtest/Tally.h"
 #include "ui/screens/ScreenFacade.h"
@@ -89,6 +90,7 @@ void Driver::Launch(const std::function<void()>& prepare) {
     TallyRides(*this);
     Referee(*this);
     WatchRideEnds(*this);
+    WatchLessons(*this);
     WatchFigures(*this);
 }
 
