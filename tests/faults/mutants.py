@@ -90,6 +90,8 @@ FAULTS = [
           r"Time::SetScale\(value \? 0 : 1\);", ""),
     Fault("meshes are never drawn", "src/engine/render/MeshRenderer.cpp",
           r"if \(!_mesh \|\| !list\.ShowsLayer\(layer\)\) return;", "return;"),
+    Fault("the Music switch leaves the music playing", "src/screens/settings/SettingSwitch.cpp",
+          r"if \(_setting == Setting::Music\) sound->_pMusicMuted\(!IsOn\(\)\);", ""),
     Fault("the Sound switch leaves the effects playing", "src/screens/settings/SettingSwitch.cpp",
           r"if \(_setting == Setting::Sound\) sound->SetSFXChannelMute\([^;]*;", ""),
     Fault("sounds are never played", "src/engine/audio/AudioSource.cpp",
