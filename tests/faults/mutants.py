@@ -56,6 +56,12 @@ FAULTS = [
           r"npc->_pDoBrake\(speed == 0\);", "npc->_pDoBrake(true);"),
     Fault("a health pickup does not heal", "src/actors/pickups/ActorLogicPickup.cpp",
           r"bike\.Heal\(amount \+", "bike.Heal(0 * amount +"),
+    Fault("a star pickup gives no stars", "src/actors/pickups/ActorLogicPickup.cpp",
+          r"if \(data\._pAmmo\(\) != 0\) _pickerUpper->DeltaAmmoForWeapon\(eWeaponType::STAR, data\._pAmmo\(\)\);", ""),
+    Fault("an energy pickup fills nothing", "src/actors/pickups/ActorLogicPickup.cpp",
+          r"_pBarValueChange\(\s*AmountOrShare\(data\._pEnergyAmount", "_pBarValueChange(0 * AmountOrShare(data._pEnergyAmount"),
+    Fault("a studs pickup pays nothing", "src/actors/pickups/ActorLogicPickup.cpp",
+          r"if \(data\._pStuds\(\) != 0\) PayStuds\(data\._pStuds\(\)\);", ""),
     Fault("a health card has no effect", "src/progression/cards/Modifiers.cpp",
           r"Totals\(\)\._maxHealthBonus \+= _healthBonus;", ""),
     # The tutorial

@@ -17,6 +17,7 @@
 #include "playtest/Driver.h"
 #include "ride/GameController.h"
 #include "ride/controllers/ControllerSpecialMove.h"
+#include "ride/studs/StudsManager.h"
 
 using namespace engine;
 using GameDefines::ePickUpType;
@@ -43,6 +44,8 @@ struct Watch {
     int playerId = -1;
     float playerHealth = 0;
     int stars = 0;
+    float energy = 0;
+    int wallet = 0;
     std::map<int, float> enemyHealth;
 
     // During this frame.
@@ -58,7 +61,7 @@ struct Watch {
     bool hasSwingLanded = false;
 
     int harmlessBlows = 0;
-    int heallessPickups = 0;
+    int emptyPickups = 0;
     int freeStars = 0;
     int missedSwings = 0;
     int stillTraffic = 0;
@@ -206,6 +209,8 @@ void EndFrame(Watch& watch) {
     watch.playerId = player && player->_pIsAlive() ? player->_pIdActor() : -1;
     watch.playerHealth = player ? player->_pHealth() : 0;
     watch.stars = player ? player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR) : 0;
+    watch.energy = ControllerSpecialMove::_pBarValue();
+    watch.wallet = StudsManager::_pInstance() ? StudsManager::_pInstance()->_pStuds() : 0;
     watch.enemyHealth.clear();
     for (const auto& [id, actor] : ActorDataBase::_pActorDict()) {
         if (actor.As<ActorLogicBike>() && actor->_pIsAlive() && !actor->_pIsPlayer() && actor->_pHealthMax() > 0) {
@@ -214,16 +219,42 @@ void EndFrame(Watch& watch) {
     }
 }
 
+/// Each pickup gives what it holds, where there is room for it.
 void OnPickup(Watch& watch, ePickUpType type) {
     const auto player = Player(watch);
     if (!player) return;
-    if (type == ePickUpType::AMMO) watch.hasPickedUpStars = true;
-    if (type != ePickUpType::HEALTH || watch.playerHealth >= player->_pHealthMax()) return;
-    ++Counts().healthPickups;
-    if (player->_pHealth() > watch.playerHealth - watch.hurt) {
-        watch.heallessPickups = 0;
-    } else {
-        Fail(watch, watch.heallessPickups, MaxFailures, "the player picked up health while hurt, and was not healed");
+    const auto judge = [&](bool hasRoom, bool isGiven, const std::string& what) {
+        if (!hasRoom) return;
+        ++(type == ePickUpType::HEALTH ? Counts().healthPickups : Counts().otherPickups);
+        if (isGiven) {
+            watch.emptyPickups = 0;
+        } else {
+            Fail(watch, watch.emptyPickups, MaxFailures, fmt::format("the player picked up {} and got none", what));
+        }
+    };
+    const int stars = player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR);
+    const auto wallet = StudsManager::_pInstance();
+    switch (type) {
+        case ePickUpType::HEALTH:
+            judge(watch.playerHealth<player->_pHealthMax(), player->_pHealth()> watch.playerHealth - watch.hurt,
+                  "health while hurt");
+            break;
+        case ePickUpType::AMMO:
+            watch.hasPickedUpStars = true;
+            judge(watch.stars<player->GetMaxAmmoForWeapon(GameDefines::eWeaponType::STAR), stars> watch.stars,
+                  "stars with room in the pouch");
+            break;
+        case ePickUpType::ENERGY:
+            // The special attack drains the bar as it goes.
+            judge(watch.energy < ControllerSpecialMove::_pBarValueMax() && !ControllerSpecialMove::_pSpecialActive(),
+                  ControllerSpecialMove::_pBarValue() > watch.energy, "energy with room in the bar");
+            break;
+        case ePickUpType::STUDS: {
+            const auto ride = GameController::_pInstance();
+            judge(wallet && ride && ride->_pCanCollectStuds(), wallet && wallet->_pStuds() > watch.wallet, "studs");
+            break;
+        }
+        default: break;
     }
 }
 

@@ -10,12 +10,13 @@ struct Refereed {
     int swingsAlongside = 0;  // strokes begun with an enemy alongside
     int trafficDriving = 0;   // vehicles of traffic seen to drive
     int healthPickups = 0;    // health picked up while hurt
+    int otherPickups = 0;     // stars, energy and studs picked up with room for them
     int starsThrown = 0;
 };
 
 /// Throws Stuck when the player's sword lands again and again and hurts nobody, or takes other than what the sword
-/// and its cards give, or swings again and again at an enemy alongside and misses; when health picked up while hurt
-/// heals nothing; when a star thrown leaves as many in the pouch; or when traffic that should drive stands still,
-/// vehicle after vehicle. The driver calls it after each launch.
+/// and its cards give, or swings again and again at an enemy alongside and misses; when a pickup gives nothing where
+/// there is room for what it holds; when a star thrown leaves as many in the pouch; or when traffic that should
+/// drive stands still, vehicle after vehicle. The driver calls it after each launch.
 void Referee(Driver& driver);
 const Refereed& RefereedSoFar();

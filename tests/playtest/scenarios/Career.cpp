@@ -238,12 +238,12 @@ void PlayCareer(Driver& driver) {
     const Refereed& refereed = RefereedSoFar();
     fmt::print(
         "a duplicate after {} bags; checked: {} sword hits, {} swings at an enemy alongside, {} health pickups "
-        "while hurt, {} stars thrown, {} vehicles of traffic\n",
-        duplicateAfter, refereed.swordHits, refereed.swingsAlongside, refereed.healthPickups, refereed.starsThrown,
-        refereed.trafficDriving);
+        "while hurt, {} other pickups, {} stars thrown, {} vehicles of traffic\n",
+        duplicateAfter, refereed.swordHits, refereed.swingsAlongside, refereed.healthPickups, refereed.otherPickups,
+        refereed.starsThrown, refereed.trafficDriving);
     Expect(refereed.swordHits > 0 && refereed.swingsAlongside > 0 && refereed.healthPickups > 0 &&
-               refereed.starsThrown > 0 && refereed.trafficDriving > 0,
-           "sword hits, swings alongside, health picked up, stars thrown and traffic, to check their effect");
+               refereed.otherPickups > 0 && refereed.starsThrown > 0 && refereed.trafficDriving > 0,
+           "sword hits, swings alongside, pickups, stars thrown and traffic, to check their effect");
 
     ExpectRideRecords(driver.Results().ridesSeen);
 
