@@ -89,6 +89,8 @@ FAULTS = [
           r"if \(!best \|\| \*best < Distance\)", "if (!best)"),
     Fault("the results count up to the best distance, not the one ridden", "src/screens/results/Screen_Results.cpp",
           r"CountRewards\(ToInt\(game->Distance\)", "CountRewards(ToInt(game->_pHighScore())"),
+    Fault("the ride's screen shows the best distance, not this ride's", "src/screens/hud/Screen_HUD.cpp",
+          r"game \? ToInt\(game->Distance\) : 0", "game ? ToInt(game->_pHighScore()) : 0"),
     Fault("tutorial checkpoints are not saved", "src/ride/tutorial/ControllerFtue.cpp",
           r"KeyValueStore::SetInt\(SAVE_KEY, static_cast<int>\(state\)\);", ""),
     # The machine

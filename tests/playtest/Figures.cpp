@@ -2,10 +2,12 @@
 
 #include <cctype>
 
+#include "actors/bike/ActorLogicBike.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
 #include "playtest/Driver.h"
 #include "playtest/Screens.h"
+#include "playtest/Tally.h"
 #include "ride/GameController.h"
 #include "ride/studs/StudsManager.h"
 
@@ -18,7 +20,11 @@ struct Shown {
     float dimmedNext = -1;  // the alpha of the results' way on as they came up
     bool hasSeenResults = false;
     bool hasSeenLeaderboard = false;
+    int framesOfHud = 0;  // in a row, of the ride's screen up while the player rides
+    float lastDistance = 0;
 };
+
+constexpr int FramesBetweenHudReads = 60;
 
 int Wallet() { return StudsManager::_pInstance()->_pStuds(); }
 
@@ -59,6 +65,20 @@ void ReadResults(const Summary& summary, Shown& shown) {
     ExpectShown("Wallet/Amount", "the wallet", Wallet());
 }
 
+/// Now and then, as a glance at the screen would, once the ride's screen has been up for a moment; the label may lag
+/// a frame behind the ride.
+void ReadHud(Shown& shown) {
+    const auto ride = GameController::_pInstance();
+    const float lastDistance = std::exchange(shown.lastDistance, ride ? ride->Distance : 0);
+    const bool isUp =
+        IsRiding() && !ride->Player->_pIsDead() && IsShowing("Screen_HUD") && !IsShowing("Screen_Results");
+    shown.framesOfHud = isUp ? shown.framesOfHud + 1 : 0;
+    if (shown.framesOfHud < FramesBetweenHudReads || shown.framesOfHud % FramesBetweenHudReads != 0) return;
+    if (!FindWidget("Distance")) return;  // hidden while the tutorial teaches
+    const float travelled = std::abs(ride->Distance - lastDistance);
+    ExpectShown("Distance", "the distance ridden", std::lround(ride->Distance), std::lround(travelled) + 1);
+}
+
 void ReadLeaderboard(Shown& shown) {
     if (!IsShowing("Screen_Leaderboard")) {
         shown.hasSeenLeaderboard = false;
@@ -81,6 +101,7 @@ void WatchFigures(Driver& driver) {
         shown->dimmedNext = -1;
     });
     driver.Watch([shown, &summary = driver.Results()] {
+        ReadHud(*shown);
         ReadResults(summary, *shown);
         ReadLeaderboard(*shown);
     });
