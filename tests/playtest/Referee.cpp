@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -31,6 +32,11 @@ constexpr int MaxFailures = 2;
 // Swings at an enemy right alongside that may miss in a row: nine in ten land.
 constexpr int MaxMissedSwings = 5;
 constexpr int MaxStillTraffic = 3;
+// Special attacks begun with an enemy near that may hurt nobody in a row: hardly one in forty does.
+constexpr int MaxHarmlessSpecials = 3;
+// Near enough for the special attack's rush to reach, across and along; and long enough a rush, in scaled seconds,
+// for one that is not called off at once.
+constexpr float SpecialReachAcross = 12, SpecialReachAlong = 40, SpecialSeconds = 3;
 // Where an enemy is alongside, from the player: across either way, and along, ahead being positive.
 constexpr float AlongsideNearest = 1, AlongsideFarthest = 4.5f;
 constexpr float AlongsideBehind = -0.5f, AlongsideAhead = 2.5f;
@@ -55,6 +61,11 @@ struct Watch {
     std::vector<float> damageToOthers;
     bool hasPlayerKilled = false;
 
+    // The special attack under way.
+    bool isSpecialAimed = false;
+    float specialSince = 0;
+    int specialHarm = -1;  // wounds and kills; below 0 while none is under way
+
     // The sword stroke under way.
     bool isSwinging = false;
     bool isEnemyAlongside = false;
@@ -68,6 +79,7 @@ struct Watch {
     // Of each vehicle of traffic on the road that has yet to show that it drives: since when, scaled.
     std::map<int, float> trafficSince;
     int wrongBlows = 0;
+    int harmlessSpecials = 0;
     // Thrown after the frame: the game would catch it in its own callbacks.
     std::string failure;
 };
@@ -98,17 +110,44 @@ bool HasHurtAnEnemy(const Watch& watch) {
     return false;
 }
 
-bool IsEnemyAlongside(const ActorLogicBike& player) {
+/// An enemy that can be hurt, at an offset from the player that meets the condition.
+bool IsEnemyWhere(const ActorLogicBike& player, const std::function<bool(Vector3)>& isAt) {
     for (const auto other : ActorDataBike::_pListActorLogicBikes()) {
         if (!other->_pIsAlive() || other->_pIsPlayer() || other->_pHealthMax() <= 0) continue;
-        const Vector3 offset = other->_pPosition() - player._pPosition();
-        const float across = std::abs(offset.x);
-        if (across >= AlongsideNearest && across < AlongsideFarthest && offset.z >= AlongsideBehind &&
-            offset.z < AlongsideAhead) {
-            return true;
-        }
+        if (isAt(other->_pPosition() - player._pPosition())) return true;
     }
     return false;
+}
+
+bool IsEnemyAlongside(const ActorLogicBike& player) {
+    return IsEnemyWhere(player, [](Vector3 offset) {
+        const float across = std::abs(offset.x);
+        return across >= AlongsideNearest && across < AlongsideFarthest && offset.z >= AlongsideBehind &&
+               offset.z < AlongsideAhead;
+    });
+}
+
+/// A special attack begun with an enemy near, and not called off at once, hurts someone now and then.
+void OnSpecial(Watch& watch, bool isStarted) {
+    const auto player = Player(watch);
+    if (isStarted) {
+        watch.isSpecialAimed =
+            player && IsEnemyWhere(*player, [](Vector3 offset) {
+                return std::abs(offset.x) < SpecialReachAcross && std::abs(offset.z) < SpecialReachAlong;
+            });
+        watch.specialSince = Time::Now();
+        watch.specialHarm = 0;
+        return;
+    }
+    const int harm = std::exchange(watch.specialHarm, -1);
+    if (harm < 0 || !watch.isSpecialAimed || Time::Now() - watch.specialSince < SpecialSeconds) return;
+    ++Counts().specialsNearEnemies;
+    if (harm > 0) {
+        watch.harmlessSpecials = 0;
+    } else {
+        Fail(watch, watch.harmlessSpecials, MaxHarmlessSpecials,
+             "the special attack, begun with an enemy near, hurt nobody");
+    }
 }
 
 /// A stroke of the sword, not the special attack, that begins with an enemy alongside must land now and then.
@@ -277,14 +316,33 @@ void Referee(Driver& driver) {
     HitBox::_pOnSwordHit().Add([watch] { ++watch->swordHits; });
     ActorLogicBase::_OnTakeDamageAnyActor().Add([watch](int id, float amount, eAllegiance) {
         if (id == watch->playerId) watch->hurt += amount;
-        if (id != watch->playerId) watch->damageToOthers.push_back(amount);
+        if (id == watch->playerId) return;
+        watch->damageToOthers.push_back(amount);
+        if (watch->specialHarm >= 0) ++watch->specialHarm;
     });
     ActorLogicBase::_OnDeathAnyActor().Add([watch](Ref<ActorLogicBase>, int killer) {
-        if (killer == watch->playerId) watch->hasPlayerKilled = true;
+        if (killer != watch->playerId) return;
+        watch->hasPlayerKilled = true;
+        if (watch->specialHarm >= 0) ++watch->specialHarm;
     });
+    ControllerSpecialMove::_OnSpecialMoveStart().Add([watch](bool isStarted) { OnSpecial(*watch, isStarted); });
     ActorLogicBike::_pOnPickupCollected().Add([watch](ePickUpType type) { OnPickup(*watch, type); });
     ActorLogicBike::_pOnProjectileFired().Add([watch] { OnThrow(*watch); });
     driver.Watch([watch] { EndFrame(*watch); });
 }
 
 const Refereed& RefereedSoFar() { return Counts(); }
+
+std::string Refereed::Text() const {
+    return fmt::format(
+        "{} sword hits, {} swings at an enemy alongside, {} special attacks near enemies, {} health pickups while "
+        "hurt, "
+        "{} other pickups, {} stars thrown, {} vehicles of traffic",
+        swordHits, swingsAlongside, specialsNearEnemies, healthPickups, otherPickups, starsThrown, trafficDriving);
+}
+
+bool Refereed::HasTestedEveryRule() const {
+    return std::ranges::all_of(std::array{swordHits, swingsAlongside, specialsNearEnemies, healthPickups, otherPickups,
+                                          starsThrown, trafficDriving},
+                               [](int count) { return count > 0; });
+}

@@ -236,14 +236,8 @@ void PlayCareer(Driver& driver) {
     Expect(Experience()._pCurrentLVL() >= levels + 2, "three more rides give two more levels");
     const int duplicateAfter = TearUntilADuplicate(driver);
     const Refereed& refereed = RefereedSoFar();
-    fmt::print(
-        "a duplicate after {} bags; checked: {} sword hits, {} swings at an enemy alongside, {} health pickups "
-        "while hurt, {} other pickups, {} stars thrown, {} vehicles of traffic\n",
-        duplicateAfter, refereed.swordHits, refereed.swingsAlongside, refereed.healthPickups, refereed.otherPickups,
-        refereed.starsThrown, refereed.trafficDriving);
-    Expect(refereed.swordHits > 0 && refereed.swingsAlongside > 0 && refereed.healthPickups > 0 &&
-               refereed.otherPickups > 0 && refereed.starsThrown > 0 && refereed.trafficDriving > 0,
-           "sword hits, swings alongside, pickups, stars thrown and traffic, to check their effect");
+    fmt::print("a duplicate after {} bags; the referee checked {}\n", duplicateAfter, refereed.Text());
+    Expect(refereed.HasTestedEveryRule(), "every rule of the referee put to the test, with " + refereed.Text());
 
     ExpectRideRecords(driver.Results().ridesSeen);
 
