@@ -94,6 +94,9 @@ FAULTS = [
           r"CountRewards\(ToInt\(game->Distance\)", "CountRewards(ToInt(game->_pHighScore())"),
     Fault("the ride's screen shows the best distance, not this ride's", "src/screens/hud/Screen_HUD.cpp",
           r"game \? ToInt\(game->Distance\) : 0", "game ? ToInt(game->_pHighScore()) : 0"),
+    Fault("the leaderboard shows this ride's distance as the best", "src/screens/results/Screen_Leaderboard.cpp",
+          r'Localised\("You\.Leaderboard"\), GameController::_pInstance\(\)->_pHighScore\(\)',
+          'Localised("You.Leaderboard"), GameController::_pInstance()->Distance'),
     Fault("tutorial checkpoints are not saved", "src/ride/tutorial/ControllerFtue.cpp",
           r"KeyValueStore::SetInt\(SAVE_KEY, static_cast<int>\(state\)\);", ""),
     # The machine
