@@ -71,15 +71,18 @@ struct Watch {
     bool isEnemyAlongside = false;
     bool hasSwingLanded = false;
 
+    // Of each vehicle of traffic on the road that has yet to show that it drives: since when, scaled; below 0 once
+    // judged.
+    std::map<int, float> trafficSince;
+
+    // Failures in a row.
     int harmlessBlows = 0;
+    int wrongBlows = 0;
+    int missedSwings = 0;
+    int harmlessSpecials = 0;
     int emptyPickups = 0;
     int freeStars = 0;
-    int missedSwings = 0;
     int stillTraffic = 0;
-    // Of each vehicle of traffic on the road that has yet to show that it drives: since when, scaled.
-    std::map<int, float> trafficSince;
-    int wrongBlows = 0;
-    int harmlessSpecials = 0;
     // Thrown after the frame: the game would catch it in its own callbacks.
     std::string failure;
 };
@@ -208,7 +211,7 @@ void WatchTraffic(Watch& watch) {
         const auto found = watch.trafficSince.find(id);
         const float since = found == watch.trafficSince.end() ? Time::Now() : found->second;
         if (since < 0) {
-            waiting[id] = since;  // judged
+            waiting[id] = since;
         } else if (npc->_pVelocity().z > ShareOfSpeed * npc->_pSpeedBase()) {
             ++Counts().trafficDriving;
             watch.stillTraffic = 0;
@@ -274,15 +277,17 @@ void OnPickup(Watch& watch, ePickUpType type) {
     const int stars = player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR);
     const auto wallet = StudsManager::_pInstance();
     switch (type) {
-        case ePickUpType::HEALTH:
-            judge(watch.playerHealth<player->_pHealthMax(), player->_pHealth()> watch.playerHealth - watch.hurt,
-                  "health while hurt");
+        case ePickUpType::HEALTH: {
+            const bool isHurt = watch.playerHealth < player->_pHealthMax();
+            judge(isHurt, player->_pHealth() > watch.playerHealth - watch.hurt, "health while hurt");
             break;
-        case ePickUpType::AMMO:
+        }
+        case ePickUpType::AMMO: {
             watch.hasPickedUpStars = true;
-            judge(watch.stars<player->GetMaxAmmoForWeapon(GameDefines::eWeaponType::STAR), stars> watch.stars,
-                  "stars with room in the pouch");
+            const bool hasRoom = watch.stars < player->GetMaxAmmoForWeapon(GameDefines::eWeaponType::STAR);
+            judge(hasRoom, stars > watch.stars, "stars with room in the pouch");
             break;
+        }
         case ePickUpType::ENERGY:
             // The special attack drains the bar as it goes.
             judge(watch.energy < ControllerSpecialMove::_pBarValueMax() && !ControllerSpecialMove::_pSpecialActive(),
@@ -315,13 +320,15 @@ void Referee(Driver& driver) {
     const auto watch = std::make_shared<Watch>();
     HitBox::_pOnSwordHit().Add([watch] { ++watch->swordHits; });
     ActorLogicBase::_OnTakeDamageAnyActor().Add([watch](int id, float amount, eAllegiance) {
-        if (id == watch->playerId) watch->hurt += amount;
-        if (id == watch->playerId) return;
+        if (id == watch->playerId) {
+            watch->hurt += amount;
+            return;
+        }
         watch->damageToOthers.push_back(amount);
         if (watch->specialHarm >= 0) ++watch->specialHarm;
     });
     ActorLogicBase::_OnDeathAnyActor().Add([watch](Ref<ActorLogicBase>, int killer) {
-        if (killer != watch->playerId) return;
+        if (watch->playerId < 0 || killer != watch->playerId) return;
         watch->hasPlayerKilled = true;
         if (watch->specialHarm >= 0) ++watch->specialHarm;
     });
@@ -334,11 +341,10 @@ void Referee(Driver& driver) {
 const Refereed& RefereedSoFar() { return Counts(); }
 
 std::string Refereed::Text() const {
-    return fmt::format(
-        "{} sword hits, {} swings at an enemy alongside, {} special attacks near enemies, {} health pickups while "
-        "hurt, "
-        "{} other pickups, {} stars thrown, {} vehicles of traffic",
-        swordHits, swingsAlongside, specialsNearEnemies, healthPickups, otherPickups, starsThrown, trafficDriving);
+    return fmt::format("{} sword hits, {} swings at an enemy alongside, {} special attacks near enemies, ", swordHits,
+                       swingsAlongside, specialsNearEnemies) +
+           fmt::format("{} health pickups while hurt, {} other pickups, {} stars thrown, {} vehicles of traffic",
+                       healthPickups, otherPickups, starsThrown, trafficDriving);
 }
 
 bool Refereed::HasTestedEveryRule() const {
