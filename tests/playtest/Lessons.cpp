@@ -29,19 +29,17 @@ struct Lesson {
     bool hasThrown = false;
     bool hasKilled = false;
     bool hasUsedSpecial = false;
-    // Thrown after the frame: the game would catch it in its own callbacks.
-    std::string failure;
 };
 
-/// The hint that teaches the lesson; none for those that only pass time.
-const char* HintOf(eStateFtue state) {
+/// The hints that teach the lesson, any of them; none for those that only pass time.
+std::vector<const char*> HintsOf(eStateFtue state) {
     switch (state) {
-        case MOVEMENT_TEACH: return "TeachLeft";
-        case AI_TEACH: return "TeachDodge";
-        case MELEE_TEACH: return "TeachSword";
-        case RANGED_TEACH: return "TeachThrow";
-        case SPECIAL_TEACH: return "TeachSpecial";
-        default: return nullptr;
+        case MOVEMENT_TEACH: return {"TeachLeft", "TeachRight", "TeachTilt"};
+        case AI_TEACH: return {"TeachDodge"};
+        case MELEE_TEACH: return {"TeachSword"};
+        case RANGED_TEACH: return {"TeachThrow"};
+        case SPECIAL_TEACH: return {"TeachSpecial"};
+        default: return {};
     }
 }
 
@@ -51,7 +49,7 @@ std::optional<std::string> Unfinished(const Lesson& lesson, float now) {
         if (now - lesson.startedAt + SlackSeconds >= seconds) return std::nullopt;
         return fmt::format("lasting its {} s, after {:.1f} s", seconds, now - lesson.startedAt);
     };
-    if (HintOf(*lesson.state) && !lesson.hasShownHint) return std::string("its hint");
+    if (!HintsOf(*lesson.state).empty() && !lesson.hasShownHint) return std::string("its hint");
     switch (*lesson.state) {
         case START: return lasted(ControllerFtue::TIME_DURING_START_PAUSE);
         case MOVEMENT_TEACH:
@@ -76,19 +74,19 @@ std::optional<std::string> Unfinished(const Lesson& lesson, float now) {
 }
 
 void Begin(Lesson& lesson, eStateFtue state) {
-    std::string failure = std::move(lesson.failure);
     lesson = {};
     lesson.state = state;
     lesson.startedAt = Time::UnscaledNow();
-    lesson.failure = std::move(failure);
 }
 
 void Observe(Lesson& lesson, const ActorLogicBike& player) {
     const float steering = player._pUserInput() ? player._pUserInput()->Steer() : 0;
     lesson.hasSteeredLeft = lesson.hasSteeredLeft || steering < 0;
     lesson.hasSteeredRight = lesson.hasSteeredRight || steering > 0;
-    if (const char* hint = HintOf(*lesson.state); hint && !lesson.hasShownHint)
-        lesson.hasShownHint = static_cast<bool>(FindWidget(hint));
+    if (!lesson.hasShownHint) {
+        lesson.hasShownHint = std::ranges::any_of(HintsOf(*lesson.state),
+                                                  [](const char* hint) { return static_cast<bool>(FindWidget(hint)); });
+    }
     lesson.hasSteeredAfterHint = lesson.hasSteeredAfterHint || (lesson.hasShownHint && steering != 0);
     const MovementSystemBike* moves = player._pMoveSysBike();
     lesson.hasStruck =
@@ -96,7 +94,6 @@ void Observe(Lesson& lesson, const ActorLogicBike& player) {
 }
 
 void EndFrame(Lesson& lesson) {
-    if (!lesson.failure.empty()) throw Stuck(lesson.failure);
     const auto tutorial = ControllerFtue::_pInstance();
     const auto player = GameController::FindPlayer();
     if (!lesson.state || *lesson.state == DONE || !tutorial || !player) return;
