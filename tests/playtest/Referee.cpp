@@ -75,12 +75,12 @@ struct Watch {
     // judged.
     std::map<int, float> trafficSince;
 
-    // Failures in a row.
+    // Failures in a row, of each kind.
     int harmlessBlows = 0;
     int wrongBlows = 0;
     int missedSwings = 0;
     int harmlessSpecials = 0;
-    int emptyPickups = 0;
+    std::map<ePickUpType, int> emptyPickups;
     int freeStars = 0;
     int stillTraffic = 0;
     // Thrown after the frame: the game would catch it in its own callbacks.
@@ -269,9 +269,10 @@ void OnPickup(Watch& watch, ePickUpType type) {
         if (!hasRoom) return;
         ++(type == ePickUpType::HEALTH ? Counts().healthPickups : Counts().otherPickups);
         if (isGiven) {
-            watch.emptyPickups = 0;
+            watch.emptyPickups[type] = 0;
         } else {
-            Fail(watch, watch.emptyPickups, MaxFailures, fmt::format("the player picked up {} and got none", what));
+            Fail(watch, watch.emptyPickups[type], MaxFailures,
+                 fmt::format("the player picked up {} and got none", what));
         }
     };
     const int stars = player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR);
