@@ -113,7 +113,8 @@ FAULTS = [
 ]
 
 BOTS = {
-    "ride": ["ride", "--seconds", "180"],
+    # Long enough for a death, and for a second ride.
+    "ride": ["ride", "--seconds", "360"],
     # The second card that bags give, so that the referee has a card's bonus to hold the sword to.
     "ride-card": ["ride", "--seconds", "180", "--card", "Whetstone"],
     "first-launch": ["first-launch"],
