@@ -86,6 +86,9 @@ FAULTS = [
     # Records
     Fault("the ride's end event always counts no sword hits", "src/progression/analytics/ProjectAnalyticsFacade.cpp",
           r'\{"sword_hit", run\._pSwordHits\}', '{"sword_hit", 0}'),
+    Fault("the kills stop counting after the first", "src/progression/achievements/AchievementsData.cpp",
+          r"killer->_pIsPlayer\(\)\) \{\n        Count\(_totalKills\);",
+          "killer->_pIsPlayer()) {\n        if (_totalKills == 0) Count(_totalKills);"),
     Fault("saves are silently not written", "src/engine/storage/StoreFile.cpp",
           r'Execute\(database, "COMMIT"\);', 'Execute(database, "ROLLBACK");'),
     Fault("a longer ride never raises the best distance", "src/ride/GameController.cpp",

@@ -235,6 +235,8 @@ void PlayCareer(Driver& driver) {
 
     Expect(Statistics()._missonCompelted > 0 && Statistics()._totalKills > 0, "missions and kills");
     Expect(std::abs(Statistics()._totalDistance / driver.Results().distance - 1) < 0.1, "the distance is counted");
+    Expect(Statistics()._totalKills == driver.Results().kills,
+           fmt::format("the {} kills seen are counted, not {}", driver.Results().kills, Statistics()._totalKills));
     Expect(Experience()._pCurrentLVL() >= levels + 2, "three more rides give two more levels");
     const int duplicateAfter = TearUntilADuplicate(driver);
     const Refereed& refereed = RefereedSoFar();
