@@ -38,15 +38,40 @@ FAULTS = [
           r"damage \+= cards->_katanaBonusDamage;", "damage = 0;"),
     Fault("a blow is reckoned but never dealt", "src/actors/weapons/HitBox.cpp",
           r"_ownerActor->TakeDamage\(damage,", "if (!attacker->_pIsPlayer()) _ownerActor->TakeDamage(damage,"),
+    Fault("the player's sword never lands", "src/actors/weapons/HitBox.cpp",
+          r"if \(attacker->_pIsDead\(\) \|\| attacker == _ownerActor\) return;",
+          "if (attacker->_pIsDead() || attacker == _ownerActor || attacker->_pIsPlayer()) return;"),
+    Fault("the player's sword does 1 point", "src/actors/weapons/HitBox.cpp",
+          r"float damage = weapon\._pDamage\(\);", "float damage = attacker->_pIsPlayer() ? 1 : weapon._pDamage();"),
+    Fault("a sword card adds 1 point, whatever it says", "src/actors/weapons/HitBox.cpp",
+          r"damage \+= cards->_katanaBonusDamage;", "damage += std::min(cards->_katanaBonusDamage, 1.0f);"),
+    Fault("the special attack hurts nobody", "src/actors/weapons/HitBox.cpp",
+          r"_ownerActor->TakeDamage\(damage,",
+          "if (weapon._pDamageType() != eDamageTypeProject::SPECIAL_BLADE) _ownerActor->TakeDamage(damage,"),
+    Fault("the player's death never ends the ride", "src/actors/bike/BikeHealth.cpp",
+          r"if \(ride\) ride->StartEndDelay\(false\);", ""),
     Fault("enemies never attack", "src/ai/behaviours/attacks/BehaveAttack.cpp",
           r"if \(IsAble\(\) && _ownerBrain->_pHasTargetValid\(\)\) SwitchToState\(A_HASTARGET\);", ""),
     Fault("no enemy spawns", "src/ride/encounters/ControllerSpawnerEnemy.cpp",
           r"(void ControllerSpawnerEnemy::SpawnEntityFromList\(\) \{)", r"\1 return;"),
     Fault("stars are never used up", "src/actors/weapons/WeaponRanged.cpp", r"--_ammo;", ""),
+    Fault("traffic stands still", "src/ride/encounters/ControllerSpawnerObstacle.cpp",
+          r"npc->_pDoBrake\(speed == 0\);", "npc->_pDoBrake(true);"),
     Fault("a health pickup does not heal", "src/actors/pickups/ActorLogicPickup.cpp",
           r"bike\.Heal\(amount \+", "bike.Heal(0 * amount +"),
+    Fault("a star pickup gives no stars", "src/actors/pickups/ActorLogicPickup.cpp",
+          r"if \(data\._pAmmo\(\) != 0\) _pickerUpper->DeltaAmmoForWeapon\(eWeaponType::STAR, data\._pAmmo\(\)\);", ""),
+    Fault("an energy pickup fills nothing", "src/actors/pickups/ActorLogicPickup.cpp",
+          r"_pBarValueChange\(\s*AmountOrShare\(data\._pEnergyAmount", "_pBarValueChange(0 * AmountOrShare(data._pEnergyAmount"),
+    Fault("a studs pickup pays nothing", "src/actors/pickups/ActorLogicPickup.cpp",
+          r"if \(data\._pStuds\(\) != 0\) PayStuds\(data\._pStuds\(\)\);", ""),
     Fault("a health card has no effect", "src/progression/cards/Modifiers.cpp",
           r"Totals\(\)\._maxHealthBonus \+= _healthBonus;", ""),
+    # The tutorial
+    Fault("the tutorial jumps over the lesson in throwing", "src/ride/tutorial/ControllerFtue.cpp",
+          r"SwitchToState\(RANGED_TEACH\);", "SwitchToState(SPECIAL_TEACH);"),
+    Fault("the steering test ends after a second", "src/ride/tutorial/ControllerFtue.cpp",
+          r"_timeInState >= TIME_DURING_MOVE_TEST", "_timeInState >= 1"),
     # Rewards and prices
     Fault("no studs for the distance ridden", "src/screens/results/Screen_Results.cpp",
           r"ToInt\(distance \* _distanceToStudsConversion\)", "ToInt(distance * 0)"),
@@ -61,8 +86,20 @@ FAULTS = [
     # Records
     Fault("the ride's end event always counts no sword hits", "src/progression/analytics/ProjectAnalyticsFacade.cpp",
           r'\{"sword_hit", run\._pSwordHits\}', '{"sword_hit", 0}'),
+    Fault("the kills stop counting after the first", "src/progression/achievements/AchievementsData.cpp",
+          r"killer->_pIsPlayer\(\)\) \{\n        Count\(_totalKills\);",
+          "killer->_pIsPlayer()) {\n        if (_totalKills == 0) Count(_totalKills);"),
     Fault("saves are silently not written", "src/engine/storage/StoreFile.cpp",
           r'Execute\(database, "COMMIT"\);', 'Execute(database, "ROLLBACK");'),
+    Fault("a longer ride never raises the best distance", "src/ride/GameController.cpp",
+          r"if \(!best \|\| \*best < Distance\)", "if (!best)"),
+    Fault("the results count up to the best distance, not the one ridden", "src/screens/results/Screen_Results.cpp",
+          r"CountRewards\(ToInt\(game->Distance\)", "CountRewards(ToInt(game->_pHighScore())"),
+    Fault("the ride's screen shows the best distance, not this ride's", "src/screens/hud/Screen_HUD.cpp",
+          r"game \? ToInt\(game->Distance\) : 0", "game ? ToInt(game->_pHighScore()) : 0"),
+    Fault("the leaderboard shows this ride's distance as the best", "src/screens/results/Screen_Leaderboard.cpp",
+          r'Localised\("You\.Leaderboard"\), GameController::_pInstance\(\)->_pHighScore\(\)',
+          'Localised("You.Leaderboard"), GameController::_pInstance()->Distance'),
     Fault("tutorial checkpoints are not saved", "src/ride/tutorial/ControllerFtue.cpp",
           r"KeyValueStore::SetInt\(SAVE_KEY, static_cast<int>\(state\)\);", ""),
     # The machine
@@ -70,18 +107,25 @@ FAULTS = [
           r"Time::SetScale\(value \? 0 : 1\);", ""),
     Fault("meshes are never drawn", "src/engine/render/MeshRenderer.cpp",
           r"if \(!_mesh \|\| !list\.ShowsLayer\(layer\)\) return;", "return;"),
+    Fault("the Music switch leaves the music playing", "src/screens/settings/SettingSwitch.cpp",
+          r"if \(_setting == Setting::Music\) sound->_pMusicMuted\(!IsOn\(\)\);", ""),
+    Fault("the Sound switch leaves the effects playing", "src/screens/settings/SettingSwitch.cpp",
+          r"if \(_setting == Setting::Sound\) sound->SetSFXChannelMute\([^;]*;", ""),
     Fault("sounds are never played", "src/engine/audio/AudioSource.cpp",
           r"if \(!clip \|\| !IsActiveAndEnabled\(\)\) return;", "return;"),
 ]
 
-BOTS = [
-    ["ride", "--seconds", "180"],
-    ["first-launch"],
-    ["tutorial-resume"],
-    ["tour"],
-    ["career"],
-    ["monkey", "--seconds", "180"],
-]
+BOTS = {
+    # Long enough for a death, and for a second ride.
+    "ride": ["ride", "--seconds", "360"],
+    # The second card that bags give, so that the referee has a card's bonus to hold the sword to.
+    "ride-card": ["ride", "--seconds", "180", "--card", "Whetstone"],
+    "first-launch": ["first-launch"],
+    "tutorial-resume": ["tutorial-resume"],
+    "tour": ["tour"],
+    "career": ["career"],
+    "monkey": ["monkey", "--seconds", "180"],
+}
 
 
 def run(command, cwd, timeout):
@@ -92,7 +136,8 @@ def run(command, cwd, timeout):
         return f"no end within {timeout} s"
     if done.returncode == 0:
         return True
-    lines = [line for line in (done.stderr + done.stdout).splitlines() if line.strip()]
+    # A bot says why on its error stream, before its summary.
+    lines = [line for line in (done.stderr or done.stdout).splitlines() if line.strip()]
     return lines[-1][:160] if lines else f"exit {done.returncode}"
 
 
@@ -108,10 +153,10 @@ def build(tree, jobs):
 def checks(tree, jobs):
     """Each check's outcome, by name."""
     tasks = {"ctest": ["ctest", "--preset", "release", "--parallel", str(jobs), "--timeout", "300"]}
-    for bot in BOTS:
-        profile = tree / "build" / "mutant-profiles" / bot[0]
+    for name, bot in BOTS.items():
+        profile = tree / "build" / "mutant-profiles" / name
         shutil.rmtree(profile, ignore_errors=True)
-        tasks[bot[0]] = [str(tree / "build" / "playtest"), *bot, "--profile", str(profile)]
+        tasks[name] = [str(tree / "build" / "playtest"), *bot, "--profile", str(profile)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(2, jobs // 2)) as pool:
         futures = {name: pool.submit(run, command, tree, 1800) for name, command in tasks.items()}
         return {name: future.result() for name, future in futures.items()}

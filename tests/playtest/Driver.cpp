@@ -4,12 +4,16 @@
 
 #include "app/GameOptions.h"
 #include "app/RegisterGame.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
+#include "playtest/Ending.h"
+#include "playtest/Figures.h"
+#include "playtest/Lessons.h"
 #include "playtest/Referee.h"
 #include "playtest/Tally.h"
 #include "ui/screens/ScreenFacade.h"
@@ -44,6 +48,7 @@ engine::Options Driver::Devices() const {
     engine::Options devices = GameOptions();
     devices.seed = _options.seed;
     devices.dataFolder = _options.profile;
+    if (_isListening) devices.audio = AudioKind::Loopback;
     if (_options.width > 0) {
         devices.display = DisplayKind::Offscreen;
         devices.width = _options.width;
@@ -86,6 +91,9 @@ void Driver::Launch(const std::function<void()>& prepare) {
     if (!_game->Start(FirstSceneName)) throw Stuck("the first scene did not load");
     TallyRides(*this);
     Referee(*this);
+    WatchRideEnds(*this);
+    WatchLessons(*this);
+    WatchFigures(*this);
 }
 
 bool Driver::HasQuit() const { return Application::IsQuitRequested(); }
@@ -151,6 +159,16 @@ void Driver::Interrupt() {
 void Driver::Turn() {
     Display::Resize(Display::Height(), Display::Width());
     Step();
+}
+
+float Driver::Loudness(const std::function<void()>& action) {
+    Expect(Audio::HasDevice(), "a sound device to listen to");
+    Audio::TakeRecording();
+    action();
+    Wait(0.5);
+    float loudest = 0;
+    for (const float sample : Audio::TakeRecording()) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
 }
 
 void Driver::Shot(const std::string& name) {

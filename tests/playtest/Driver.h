@@ -73,6 +73,10 @@ public:
 
     /// With --shots, saves the picture as "NNN-name.png".
     void Shot(const std::string& name);
+    /// From the next launch on, the game mixes its sound as speakers would play it, for Loudness to measure.
+    void Listen() { _isListening = true; }
+    /// The loudest sample of the mix while the action is done, and for half a second after; 0 to 1.
+    float Loudness(const std::function<void()>& action);
 
     double GameSeconds() const { return _summary.gameSeconds; }
     /// True until --seconds of game time have been played since the launch, or since the clock was restarted.
@@ -94,5 +98,6 @@ private:
     std::vector<std::function<void()>> _watchers;
     int _shotCount = 0;
     bool _isFrameDrawn = false;
+    bool _isListening = false;
     double _clockStart = 0;
 };

@@ -1,5 +1,6 @@
 #include "actors/input/GyroSteering.h"
 #include "engine/scene/Time.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/tutorial/ControllerFtue.h"
 #include "screens/ScreensFixture.h"
 
@@ -91,6 +92,26 @@ TEST_F(TutorialTest, SkippingJustBeforeAFreezeCallsItOff) {
     ASSERT_EQ(Time::Scale(), 1);
     ControllerFtue::CancelAndClearFtue();
     StepSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialTest, TheSpecialAttackWaitsForItsLessonAndNotForThePlayersPause) {
+    ResumeAt(SPECIAL_TEACH);
+    StepSeconds(1);
+    ASSERT_EQ(Time::Scale(), 1);
+    Tap("Pause");
+    ASSERT_EQ(Location(), "Pause");
+    Press(Key::F);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ControllerSpecialMove::_pSpecialActive());
+    EXPECT_EQ(Time::Scale(), 0);
+    Press(Key::Escape);
+    ASSERT_EQ(Location(), "Game");
+
+    ASSERT_TRUE(Freezes());
+    StepSeconds(0.6f);
+    Press(Key::F);
+    EXPECT_TRUE(ControllerSpecialMove::_pSpecialActive());
     EXPECT_EQ(Time::Scale(), 1);
 }
 

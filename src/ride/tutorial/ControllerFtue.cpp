@@ -58,7 +58,10 @@ bool ControllerFtue::_pInputAllowedRanged() {
 bool ControllerFtue::_pInputAllowedSpecial() {
     if (!_pFtueActive()) return true;
     const eStateFtue state = _pInstance()->_stateCurrent;
-    return state == SPECIAL_TEACH ? Time::Scale() == 0 : state > SPECIAL_TEACH;
+    // The lesson's own freeze, not the player's pause: the move would set the ride running behind the pause screen.
+    const auto game = GameController::_pInstance();
+    const bool isLessonFrozen = Time::Scale() == 0 && !(game && game->_pIsPaused());
+    return state == SPECIAL_TEACH ? isLessonFrozen : state > SPECIAL_TEACH;
 }
 
 bool ControllerFtue::_pTargetMarkerUsed() { return !_pFtueActive() || _pInstance()->_stateCurrent == RANGED_TEACH; }

@@ -233,13 +233,13 @@ void PlayCareer(Driver& driver) {
 
     Expect(Statistics()._missonCompelted > 0 && Statistics()._totalKills > 0, "missions and kills");
     Expect(std::abs(Statistics()._totalDistance / driver.Results().distance - 1) < 0.1, "the distance is counted");
+    Expect(Statistics()._totalKills == driver.Results().kills,
+           fmt::format("the {} kills seen are counted, not {}", driver.Results().kills, Statistics()._totalKills));
     Expect(Experience()._pCurrentLVL() >= levels + 2, "three more rides give two more levels");
     const int duplicateAfter = TearUntilADuplicate(driver);
     const Refereed& refereed = RefereedSoFar();
-    fmt::print("a duplicate after {} bags; {} sword hits, {} health pickups while hurt and {} stars thrown checked\n",
-               duplicateAfter, refereed.swordHits, refereed.healthPickups, refereed.starsThrown);
-    Expect(refereed.swordHits > 0 && refereed.healthPickups > 0 && refereed.starsThrown > 0,
-           "sword hits, health picked up and stars thrown, to check their effect");
+    fmt::print("a duplicate after {} bags; the referee checked {}\n", duplicateAfter, refereed.Text());
+    Expect(refereed.HasTestedEveryRule(), "every rule of the referee put to the test, with " + refereed.Text());
 
     ExpectRideRecords(driver.Results().ridesSeen);
 

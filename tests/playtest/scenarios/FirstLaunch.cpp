@@ -98,9 +98,30 @@ void CollectAnAchievement(Driver& driver) {
 void ChangeTheSettings(Driver& driver) {
     TapWidget(driver, "Settings");
     TapWidget(driver, "Music");
+    TapWidget(driver, "Sound");
     TapWidget(driver, "Choice/Tilt");
     LookAt(driver, "ScreenNeonSettings");
     TapWidget(driver, "Header/Back");
+}
+
+/// From the settings left switched off: a button clicks only once the sound is on, and the music plays only once it
+/// is on.
+void HearTheSwitches(Driver& driver) {
+    constexpr float Silence = 0.001f;
+    const auto wait = [&] { driver.Wait(1.5); };
+    const float off = driver.Loudness([&] { TapWidget(driver, "Settings"); });
+    TapWidget(driver, "Sound");
+    const float click = driver.Loudness([&] { TapWidget(driver, "Credits"); });
+    const float quiet = driver.Loudness(wait);
+    TapWidget(driver, "Header/Back");
+    TapWidget(driver, "Music");
+    const float music = driver.Loudness(wait);
+    fmt::print("the loudest sample with the sound and music off: {}; a click: {}; between clicks: {}; music: {}\n", off,
+               click, quiet, music);
+    Expect(off < Silence, fmt::format("silence with the sound and the music switched off, not a peak of {}", off));
+    Expect(click > 10 * Silence, fmt::format("a click once the sound is switched on, not a peak of {}", click));
+    Expect(quiet < Silence, fmt::format("silence between clicks while the music is off, not a peak of {}", quiet));
+    Expect(music > 10 * Silence, fmt::format("music once it is switched on, not a peak of {}", music));
 }
 
 /// The first ride is the one that holds the tutorial.
@@ -142,6 +163,7 @@ void PlayFirstLaunch(Driver& driver) {
     const int studs = Wallet();
     const int rewards = AchievementsFacade::_pInstance()->_pRewardsToCollectCounter();
     const float best = GameController::_pInstance()->_pHighScore();
+    driver.Listen();
     pupil.Launch();
     LookAt(driver, "Screen_Start");
     Expect(Wallet() == studs && GameController::_pInstance()->_pHighScore() == best,
@@ -150,6 +172,7 @@ void PlayFirstLaunch(Driver& driver) {
     Expect(Garage()->IsVehicleUnlocked(1), "the bike is kept");
     Expect(AchievementsFacade::_pInstance()->_pRewardsToCollectCounter() == rewards, "the achievement stays collected");
     Expect(SoundFacade::_pInstance()->_pMusicMuted() && Input::IsGyroscopeEnabled(), "the settings are kept");
+    HearTheSwitches(driver);
 }
 
 void PlayTutorialResume(Driver& driver) {
