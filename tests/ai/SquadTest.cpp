@@ -94,6 +94,20 @@ TEST_F(SquadTest, OneSwordAndOneThrowerAttackAtATime) {
     EXPECT_FALSE(MayAttack(4)) << "it has no slot yet";
 }
 
+TEST_F(SquadTest, RidersJoiningOneAfterAnotherPutOffThePlanOnlySoLong) {
+    Join("Medium", -12, -30);
+    Plan("TacticTriangleMRO");
+    const auto late = Join("Medium", 12, -30);
+    // A busy wave: somebody else joins, far behind, every second.
+    float seconds = 0;
+    for (float z = -100; !MayAttack(1) && seconds < 10; z -= 10, ++seconds) {
+        StepSeconds(1);
+        Join("Small", 0, z);
+    }
+    EXPECT_LE(seconds, SquadBikers::TIME_TO_WAIT_FOR_RECALC_MAX + 1) << "when the late rider was given a slot";
+    EXPECT_NE(late->_pBrainBike()->_pCurrentRegion(), Region::NONE);
+}
+
 TEST_F(SquadTest, AFullSquadSendsItsWeakestAwayOnlyForSomeoneStronger) {
     int timesFull = 0;
     SquadBikers::_OnSquadFull().Add(_squad.Get(), [&] { ++timesFull; });

@@ -26,11 +26,19 @@ void SquadBikers::Describe(Type<SquadBikers>& type) {
 
 Event<>& SquadBikers::_OnSquadFull() { return Global<SquadEvents>()._OnSquadFull; }
 
+void SquadBikers::TriggerMemberPosReCalc() {
+    if (_timerRecalc <= 0) _timerRecalcMax = TIME_TO_WAIT_FOR_RECALC_MAX;
+    _timerRecalc = TIME_TO_WAIT_FOR_RECALC;
+}
+
 void SquadBikers::OnFrame() {
     SquadProject::OnFrame();
     if (_timerRecalc <= 0) return;
     _timerRecalc -= Time::Delta();
-    if (_timerRecalc <= 0 && _tacticCurrent) _tacticCurrent->OnSquadMembersChanged(_members, _targets);
+    _timerRecalcMax -= Time::Delta();
+    if (_timerRecalc > 0 && _timerRecalcMax > 0) return;
+    _timerRecalc = 0;
+    if (_tacticCurrent) _tacticCurrent->OnSquadMembersChanged(_members, _targets);
 }
 
 void SquadBikers::AddMember(Ref<ActorLogicBase> actor) {

@@ -7,6 +7,8 @@
 class SquadBikers : public SquadProject {
 public:
     static constexpr float TIME_TO_WAIT_FOR_RECALC = 1.5f;
+    /// However the changes go on, the plan waits no longer than this after the first of them.
+    static constexpr float TIME_TO_WAIT_FOR_RECALC_MAX = 3;
 
     static void Describe(engine::Type<SquadBikers>& type);
     /// Raised each time a squad grows to the most enemies that may engage the player.
@@ -16,8 +18,9 @@ public:
     bool CanBeAttacked(int targetIdActor, int targeterIdActor) const override;
     /// When the squad is full, a member of lower priority is sent away.
     bool CanSpawnBikeToSquad(int spawnerId, float spawnPriority);
-    /// The formation is planned anew once the changes have stopped for a while.
-    void TriggerMemberPosReCalc() { _timerRecalc = TIME_TO_WAIT_FOR_RECALC; }
+    /// The formation is planned anew once the changes have stopped for a while, or have gone on for too long: a busy
+    /// squad would otherwise never plan, and riders who joined since the last plan have no slot and never attack.
+    void TriggerMemberPosReCalc();
 
 protected:
     void OnFrame() override;
@@ -32,4 +35,5 @@ private:
     int _attackersMelee = 1;
     int _attackersRanged = 1;
     float _timerRecalc = 0;
+    float _timerRecalcMax = 0;
 };
