@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -296,7 +297,10 @@ void OnPickup(Watch& watch, ePickUpType type) {
             break;
         case ePickUpType::STUDS: {
             const auto ride = GameController::_pInstance();
-            judge(wallet && ride && ride->_pCanCollectStuds(), wallet && wallet->_pStuds() > watch.wallet, "studs");
+            // A wallet holds no more than the highest whole number that it is saved as.
+            const bool hasRoom = watch.wallet < std::numeric_limits<int32_t>::max();
+            judge(wallet && ride && ride->_pCanCollectStuds() && hasRoom, wallet && wallet->_pStuds() > watch.wallet,
+                  "studs with room in the wallet");
             break;
         }
         default: break;
