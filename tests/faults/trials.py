@@ -20,6 +20,7 @@ import tempfile
 import time
 
 NUMBER = re.compile(r"(?<=:)-?\d[\d.]*")
+MISSIONS_PAID = "missionRewardsPaid"
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
 
@@ -396,7 +397,39 @@ def riding_trials(played):
             trial(profile, *arguments)
         return run
 
+    def killed_on_the_results(profile, note):
+        """Kills the game as soon as a ride that completed missions has paid for them, puts that note of paid missions
+        in the store, as earlier builds wrote it, and starts again: no paid mission may be offered again."""
+        def missions(values):
+            return {slot["name"] for slot in json.loads(values.get("missionData", "{}")).get("missions", [])}
+
+        # Drawn, however small, the results stay up long enough to be seen from here.
+        game = subprocess.Popen(ride_command(profile, seconds, "--seed", "2", "--render", "320x180"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        paid, before = set(), stored(profile)
+        try:
+            while not paid and game.poll() is None:
+                time.sleep(0.01)
+                with contextlib.suppress(sqlite3.OperationalError):
+                    now = stored(profile)
+                    if now.get("ExpSave") != before.get("ExpSave"):  # the results have paid
+                        named = json.loads(now.get(MISSIONS_PAID, '{"missions": []}'))["missions"]
+                        paid = set(named) | (missions(before) - missions(now))
+                    before = now
+        finally:
+            game.kill()
+            game.wait()
+        expect(paid, "no ride completed a mission")
+        with open_store(profile) as store:
+            store.execute("DELETE FROM entries WHERE key = ?", (MISSIONS_PAID,))
+            if note is not None:
+                store.execute("INSERT INTO entries VALUES (?, ?)", (MISSIONS_PAID, note))
+        ride(profile, says="DeserializeKey|missionRewardsPaid")
+        expect(not paid & missions(stored(profile)), f"{paid & missions(stored(profile))} offered again")
+
     yield "lock mid-ride", prepared(lock_mid_ride)
+    for name, note in ("deleted", None), ("garbage", "\x01{[~"), ("a number", "7"), ("a bare array", '["x"]'):
+        yield f"killed on the results, paid note {name}", lambda profile, note=note: killed_on_the_results(profile, note)
     if os.geteuid() == 0:  # mounting a disk of its own needs root
         for megabytes in 1, 3:
             yield f"{megabytes} MB free", lambda profile, free=megabytes << 20: prepared(small_disk)(profile, free)
