@@ -16,23 +16,42 @@ using namespace engine;
 
 namespace {
 
+/// The folder for saved games cannot be made.
+struct NoProfileFolder : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 Options RealDevices(const std::string& profile, bool fullscreen) {
     Options options = GameOptions();
     options.display = DisplayKind::Window;
+    options.title = "Roadblade";
     options.fullscreen = fullscreen;
     options.audio = AudioKind::Speakers;
     options.simulatedClock = false;
     options.internet = true;
     options.seed = std::random_device()();
     options.dataFolder = profile.empty() ? Folders::UserData("roadblade") : std::filesystem::absolute(profile);
-    std::filesystem::create_directories(options.dataFolder);
+    std::error_code failure;
+    std::filesystem::create_directories(options.dataFolder, failure);
+    if (failure) {
+        throw NoProfileFolder(fmt::format("its folder for saved games, {}, cannot be made ({}).",
+                                          options.dataFolder.string(), failure.message()));
+    }
     return options;
+}
+
+/// Before any window: the desktop's own box is the only way to tell a player who started the game from a menu.
+int Refuse(const std::string& title, const std::string& reason) {
+    const std::string text = fmt::format("Roadblade cannot run: {}", reason);
+    fmt::print(stderr, "{}\n", text);
+    Display::ShowProblem(title, text);
+    return 1;
 }
 
 void Play(Options options) {
     Engine game(std::move(options), RegisterGame);
     if (!Display::CanDraw()) throw std::runtime_error(Display::Failure());
-    Display::SetTitle("Roadblade");
+    if (Application::IsQuitRequested()) return;  // while start-up waited for the store
     if (!game.Start(FirstSceneName)) throw std::runtime_error("its first scene could not be loaded");
 
     auto lastFrame = std::chrono::steady_clock::now();
@@ -59,10 +78,9 @@ int main(int argc, char** argv) {
         Play(RealDevices(profile, fullscreen));
         return 0;
     } catch (const ProfileInUse& error) {
-        // Before any window: the desktop's own box is the only way to tell a player who started it from a menu.
-        fmt::print(stderr, "Roadblade cannot run: {}\n", error.what());
-        Display::ShowProblem("Roadblade is already running", fmt::format("Roadblade cannot run: {}", error.what()));
-        return 1;
+        return Refuse("Roadblade is already running", error.what());
+    } catch (const NoProfileFolder& error) {
+        return Refuse("Roadblade cannot keep its saved game", error.what());
     } catch (const std::exception& error) {
         fmt::print(stderr, "Roadblade cannot run: {}\n", error.what());
         return 1;

@@ -14,7 +14,9 @@ class Registry;
 class Engine {
 public:
     /// Locks the data folder, registers the engine's classes, then the game's, then runs the code-loaded hooks.
-    /// Throws ProfileInUse when another process has the data folder.
+    /// Throws ProfileInUse when another process has the data folder. With a window, it opens that and then the store
+    /// before the hooks; a quit asked for while it waits for the store ends the wait, and the caller then should not
+    /// start.
     explicit Engine(Options options, const std::function<void(Registry&)>& registerGame = {});
     Engine(const Engine&) = delete;
     ~Engine();

@@ -31,7 +31,12 @@ TEST_F(DataTest, EveryPoolExistsAndGivesSomething) {
     FillPools(Spawn(POOLS));
     for (const ePooledObjects pool : EnumValues<ePooledObjects>()) {
         if (pool == ePooledObjects::ANY || pool == ePooledObjects::NUM_POOLS) continue;
-        EXPECT_TRUE(ObjectPoolProject::GetObjectFromPool(pool)) << EnumName(pool);
+        const std::string name = EnumName(pool);
+        const std::string listed = PlaceOf("pools/Pools.json", "template", "pools/" + name);
+        const bool isListed = !listed.ends_with(".json");
+        EXPECT_TRUE(ObjectPoolProject::GetObjectFromPool(pool))
+            << (isListed ? "pools/" + name + ".json: gives no copy; it is listed at " + listed
+                         : listed + ": lists no pool " + name + ", which ePooledObjects names");
     }
 }
 
@@ -39,21 +44,23 @@ TEST_F(DataTest, EveryBikeHasAWorkingSwordInEachHand) {
     FillPools(Spawn(POOLS));
     const auto bikes = InTemplates<ActorDataBike>();
     ASSERT_FALSE(bikes.empty());
-    for (const auto bike : bikes) {
+    for (const auto& [bike, file] : bikes) {
         if (bike->_pBlueprintName() == "Bike") continue;  // the bare base
         for (const char* hand : {"_attachLeftHand", "_attachRightHand"}) {
+            const DataBlueprintProperty* held = bike->_pBlueprint()->GetProperty(hand);
             std::vector<std::string> names;
             bike->_pBlueprint()->TryGetStringArray(hand, names);
             int swords = 0;
             for (const std::string& name : names) {
                 const DataBlueprint* blueprint = BlueprintManager::GetBlueprint(name);
-                ASSERT_TRUE(blueprint) << name;
+                ASSERT_TRUE(blueprint) << held->_place << ": there is no blueprint " << name;
                 const auto object = ObjectPoolProject::GetObjectFromPool(
                     GlobalDefines::ParseEnum<ePooledObjects>(blueprint->GetString(GlobalDefines::BPPARAM_POOL_NAME)));
                 swords += object->GetComponent<Weapon>()->_pTypeWeapon() == eWeaponType::KATANA &&
                           object->GetComponent<Collider>() && object->Layer() == GlobalDefines::LAYER_WEAPON;
             }
-            EXPECT_EQ(swords, 1) << bike->_pBlueprintName() << " " << hand;
+            EXPECT_EQ(swords, 1) << (held ? held->_place : bike->_pBlueprint()->_pFile()) << ": the bike of " << file
+                                 << " needs one sword in " << hand;
         }
     }
 }
@@ -93,8 +100,9 @@ TEST_F(DataTest, TheRidersControllerHasAllThatTheCodeNames) {
 
     const auto riders = InTemplates<ManagerPawnlet>();
     ASSERT_FALSE(riders.empty());
-    for (const auto rider : riders) {
+    for (const auto& [rider, file] : riders) {
         const Ref<AnimatorController> controller = rider->GetComponent<Animator>()->Controller();
+        SCOPED_TRACE("animators/" + controller->Name() + ".json, the animator controller of " + file);
         for (const auto& [type, hashes] : parameters) {
             for (const int hash : hashes) {
                 const auto found =

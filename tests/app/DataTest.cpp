@@ -39,6 +39,32 @@ std::vector<const TypeInfo*> FilledMemberTypes(const std::string& memberName) {
 
 }  // namespace
 
+DataNode DataTest::ReadData(const std::string& file) {
+    std::filesystem::path name = file;
+    const std::string extension = name.extension().string();
+    const std::optional<ResourceFile> found = Resources::FindFile(name.replace_extension().string(), extension);
+    return found ? found->ReadJson() : DataNode();
+}
+
+const DataNode* DataTest::FindNode(const DataNode& node, const std::function<bool(const DataNode&)>& isIt) {
+    if (isIt(node)) return &node;
+    if (!node.IsArray() && !node.IsObject()) return nullptr;
+    for (const DataNode& child : node.IsArray() ? node.Items() : node.Members()) {
+        if (const DataNode* found = FindNode(child, isIt)) return found;
+    }
+    return nullptr;
+}
+
+std::string DataTest::PlaceOf(const std::string& file, std::string_view key, std::string_view value) {
+    const DataNode root = ReadData(file);
+    const auto isIt = [&](const DataNode& node) { return node.IsString() && node.AsString() == value; };
+    const DataNode* found = FindNode(root, [&](const DataNode& node) {
+        return node.Key() == key && (isIt(node) || (node.IsArray() && std::ranges::any_of(node.Items(), isIt)));
+    });
+    if (!found) return file;
+    return found->IsArray() ? std::ranges::find_if(found->Items(), isIt)->Place() : found->Place();
+}
+
 std::vector<ResourceFile> DataTest::TemplateFiles() {
     std::vector<ResourceFile> files = Resources::List("");
     // Flow charts, texts and the like are plain documents, which have none of an object's members.
@@ -51,7 +77,8 @@ std::vector<ResourceFile> DataTest::TemplateFiles() {
 }
 
 TEST_F(DataTest, EveryTemplateLoads) {
-    for (const ResourceFile& file : TemplateFiles()) EXPECT_TRUE(Resources::Load<SceneObject>(file.name)) << file.name;
+    for (const ResourceFile& file : TemplateFiles())
+        EXPECT_TRUE(Resources::Load<SceneObject>(file.name)) << FileName(file);
 }
 
 TEST_F(DataTest, EveryAssetLoads) {
@@ -61,17 +88,18 @@ TEST_F(DataTest, EveryAssetLoads) {
         // Asked for as anything at all, an image is also tried as a cube map. Its pixels are decoded only when wanted.
         if (file.path.extension() == ".png") {
             const Ref<Texture> image = Resources::Load<Texture>(file.name);
-            EXPECT_TRUE(image && !image->Pixels().empty()) << file.path;
+            EXPECT_TRUE(image && !image->Pixels().empty()) << FileName(file);
             if (image) image->Trim();
         } else {
-            EXPECT_TRUE(Resources::Load<Object>(file.name)) << file.path;
+            EXPECT_TRUE(Resources::Load<Object>(file.name)) << FileName(file);
         }
     }
 }
 
 TEST_F(DataTest, EverySceneLoads) {
     EXPECT_TRUE(Scenes::Exists(FirstSceneName));
-    for (const std::string& scene : Scenes::BuiltIn()) EXPECT_TRUE(Scenes::Check(scene)) << scene;
+    for (const std::string& scene : Scenes::BuiltIn())
+        EXPECT_TRUE(Scenes::Check(scene)) << "scenes/" << scene << ".json";
 }
 
 TEST_F(DataTest, BlueprintsNameOnlyWhatExists) {
@@ -79,13 +107,16 @@ TEST_F(DataTest, BlueprintsNameOnlyWhatExists) {
     EXPECT_EQ(TakeWarnings("couldn't be found"), 0);
 
     for (const DataBlueprint& blueprint : BlueprintManager::_pBlueprintsReadOnly()) {
-        std::string pool;
-        if (!blueprint.TryGetString(GlobalDefines::BPPARAM_POOL_NAME, pool) || pool.empty()) continue;
-        EXPECT_TRUE(TryParseEnum<ePooledObjects>(pool, true)) << blueprint._pName() << ": no pool is called " << pool;
+        const DataBlueprintProperty* pool = blueprint.GetProperty(GlobalDefines::BPPARAM_POOL_NAME, false);
+        if (!pool || pool->_valuesString.empty() || pool->_valuesString[0].empty()) continue;
+        EXPECT_TRUE(TryParseEnum<ePooledObjects>(pool->_valuesString[0], true))
+            << pool->_place << ": no pool is called " << pool->_valuesString[0];
     }
-    for (const auto component : InTemplates<DataBlueprintBehaviour>()) {
-        EXPECT_TRUE(component->_pBlueprintName().empty() || component->_pBlueprint())
-            << Extensions::GetFullName(component) << ": no blueprint is called " << component->_pBlueprintName();
+    for (const auto& [component, file] : InTemplates<DataBlueprintBehaviour>()) {
+        const std::string& name = component->_pBlueprintName();
+        EXPECT_TRUE(name.empty() || component->_pBlueprint())
+            << PlaceOf(file, "_blueprintName", name) << ": " << Extensions::GetFullName(component)
+            << " names no blueprint: there is no " << name;
     }
 }
 
@@ -95,7 +126,7 @@ TEST_F(DataTest, BlueprintPropertiesHaveTheTypesOfTheMembersTheyFill) {
             const auto types = FilledMemberTypes(property._objectMemberName);
             const auto fits = [&](const TypeInfo* type) { return property.DoesMatchSystemType(*type); };
             EXPECT_TRUE(types.empty() || std::ranges::any_of(types, fits))
-                << blueprint._pName() << ": " << property._name << " cannot fill a " << types[0]->Name();
+                << property._place << ": " << property._name << " cannot fill a " << types[0]->Name();
         }
     }
 }

@@ -1,28 +1,50 @@
 /// The fixture for checks of the shipped data. Add a topic's checks in a file beside this one, as TEST_F(DataTest,
-/// ...).
+/// ...), and start each message with the place in the data, as the loader does: "missions/Rookie.json:12: ...".
 #pragma once
+
+#include <functional>
 
 #include "engine/assets/Resources.h"
 #include "support/GameTest.h"
 
 /// Every class of the game, only the shipped resources, and an empty scene. A refused file logs an error, and so fails.
 class DataTest : public GameTest {
-protected:
-    std::string FirstScene() override { return {}; }
+public:
+    /// A component of a template, and the data file of that template.
+    template <class T>
+    struct Found {
+        engine::Ref<T> component;
+        std::string file;
+    };
 
     /// The JSON files that hold an object template.
     static std::vector<engine::ResourceFile> TemplateFiles();
 
     /// Every such component in every template file.
     template <class T>
-    static std::vector<engine::Ref<T>> InTemplates() {
-        std::vector<engine::Ref<T>> found;
+    static std::vector<Found<T>> InTemplates() {
+        std::vector<Found<T>> found;
         for (const engine::ResourceFile& file : TemplateFiles()) {
             const auto root = engine::Resources::Load<engine::SceneObject>(file.name);
             if (!root) continue;
             for (const auto component : root->GetComponentsInChildren<T>(engine::Inactive::Include))
-                found.push_back(component);
+                found.push_back({component, FileName(file)});
         }
         return found;
     }
+
+    /// "missions/Rookie.json": the name by which the loader's messages call a data file.
+    static std::string FileName(const engine::ResourceFile& file) { return file.name + file.path.extension().string(); }
+
+    /// A JSON file by that name ("missions/Rookie.json"), each of whose values knows its line; null if there is none.
+    static engine::DataNode ReadData(const std::string& file);
+    /// The first node, depth first, that is it.
+    static const engine::DataNode* FindNode(const engine::DataNode& node,
+                                            const std::function<bool(const engine::DataNode&)>& isIt);
+    /// "file:line" of the first member of that JSON file that gives `key` the text `value`, alone or in an array; the
+    /// file alone where none does.
+    static std::string PlaceOf(const std::string& file, std::string_view key, std::string_view value);
+
+protected:
+    std::string FirstScene() override { return {}; }
 };

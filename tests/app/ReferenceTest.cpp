@@ -22,8 +22,9 @@ protected:
     }
 
     /// Runs the program and gathers its classes by name; the enumerations are left in `_enums`.
-    std::map<std::string, Entry> Reference() {
-        FILE* stream = popen(fmt::format("'{}'/reference", engine::Folders::Executable().string()).c_str(), "r");
+    std::map<std::string, Entry> Reference(const std::string& names = "") {
+        FILE* stream =
+            popen(fmt::format("'{}'/reference {}", engine::Folders::Executable().string(), names).c_str(), "r");
         std::map<std::string, Entry> classes;
         Entry* current = nullptr;
         char line[4096];
@@ -80,4 +81,15 @@ TEST_F(ReferenceTest, GivesEachFieldItsTypeAndDefaultAndEachEnumerationItsValues
     EXPECT_THAT(classes.at("SelectableBike").text, HasSubstr("\n  string _bikeId = \"\"\n"));
     EXPECT_THAT(classes.at("ParkedVehiclesController").text, HasSubstr("\n  list<Ref<SelectableBike>> _bikes = []\n"));
     EXPECT_THAT(_enums, HasSubstr("enum ePlayerVehicleType: INVALID=0 ORRIN_BIKE=1 LARGE_BIKE=2"));
+}
+
+TEST_F(ReferenceTest, ShowsWhatAClassInheritsUnderItsBaseAndAnswersForABase) {
+    EXPECT_THAT(
+        Reference().at("MissionDistance").text,
+        HasSubstr("\n  from AMission:\n    EMissionDiffficulty _difficulty = EASY\n    float _targetValue = 0\n"));
+    const std::map<std::string, Entry> base = Reference("AMission");
+    ASSERT_EQ(base.size(), 1u);
+    EXPECT_EQ(base.at("AMission").file, "src/progression/missions/AMission.h");
+    EXPECT_THAT(base.at("AMission").text, HasSubstr("\n  EPeriod _period\n"));
+    EXPECT_THAT(_enums, HasSubstr("enum EPeriod: InOneRun=0 Ever=1"));
 }

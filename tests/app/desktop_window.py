@@ -4,13 +4,17 @@
 For a landscape and a portrait display: the window opens whole inside the display; F11 and Alt+Enter make it cover
 the display and give it back its place; and each time the picture is drawn for the new size, which shows in that it
 looks like the picture before, scaled. Needs Xvfb, a window manager that can make a window cover its display
-(openbox), xdotool, xwininfo, ImageMagick's import and PIL; without them it skips.
+(openbox), xdotool, xwininfo, ImageMagick's import and PIL; without them it skips. It waits for what it checks rather
+than for a time, so that a busy machine only makes it slower, and it ends every program it started, also when it fails
+or is stopped.
 
     desktop_window.py BUILD/roadblade
 """
+import ctypes
 import io
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -21,6 +25,28 @@ DISPLAYS = [(1024, 600), (600, 1024)]
 # Mean difference, in levels of 255, between two pictures of the same screen shrunk to a thumbnail. The same screen
 # drawn for another size stays well below it; one drawn into a corner of the window or stretched goes well above it.
 SAME_PICTURE = 12
+# Below this, two pictures of a screen taken one after the other show that it has stopped moving.
+STILL_PICTURE = 1
+# The brightest grey of the splash screen's logo is above it, and of a window not yet drawn below.
+BRIGHT = 200
+# Long enough for a machine whose every core is busy; a sound one passes in a fraction of it.
+PATIENCE = 60
+
+
+def started(command, **options):
+    """Starts a program that ends with this script, however it ends, even by SIGKILL."""
+    def end_with_parent():
+        ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    return subprocess.Popen(command, preexec_fn=end_with_parent, **options)
+
+
+def stop(process):
+    process.terminate()
+    try:
+        return process.communicate(timeout=30)[0]
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.communicate()[0]
 
 
 def fail(message):
@@ -28,7 +54,7 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, probe, seconds=20):
+def wait_for(what, probe, seconds=PATIENCE):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         result = probe()
@@ -38,21 +64,39 @@ def wait_for(what, probe, seconds=20):
     fail(f"gave up waiting for {what}")
 
 
+def wait_for_picture(what, take, compare, limit):
+    """Takes pictures until one lies within the limit of the one it is compared with, and gives it and its offset."""
+    found = {}
+
+    def probe():
+        picture = take()
+        found["off"] = compare(picture) if picture else float("inf")
+        found["picture"] = picture
+        return found["off"] <= limit
+
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        if probe():
+            return found["picture"], found["off"]
+        time.sleep(0.25)
+    fail(f"gave up waiting for {what} (off by {found['off']:.1f})")
+
+
 class Desktop:
     """A virtual display with a window manager on it."""
 
     def __init__(self, width, height):
         self.size = (width, height)
         read, write = os.pipe()
-        self._server = subprocess.Popen(
+        self._server = started(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as numbers:
             self.display = ":" + numbers.readline().strip()
         self.environment = dict(os.environ, DISPLAY=self.display, ALSOFT_DRIVERS="null")
-        self._manager = subprocess.Popen(["openbox"], env=self.environment, stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.DEVNULL)
+        self._manager = started(["openbox"], env=self.environment, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
 
     def run(self, *command):
         return subprocess.run(command, env=self.environment, capture_output=True, text=True).stdout
@@ -61,8 +105,8 @@ class Desktop:
         """x, y, width and height of the window's drawn area, in pixels of the display."""
         fields = dict(line.strip().split(":", 1) for line in self.run("xwininfo", "-id", window).splitlines()
                       if ":" in line)
-        return tuple(int(fields[name]) for name in
-                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        names = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        return tuple(int(fields[name]) for name in names) if all(name in fields for name in names) else None
 
     def picture(self, window):
         from PIL import Image
@@ -72,8 +116,7 @@ class Desktop:
 
     def close(self):
         for process in (self._manager, self._server):
-            process.terminate()
-            process.wait()
+            stop(process)
 
 
 def difference(first, second):
@@ -84,49 +127,69 @@ def difference(first, second):
 
 def check_display(game, width, height, profile):
     desktop = Desktop(width, height)
-    process = subprocess.Popen([game, "--profile", profile], env=desktop.environment,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
-        window = wait_for("the window", lambda: desktop.run("xdotool", "search", "--name", "^Roadblade$").split())[0]
-        desktop.run("xdotool", "windowactivate", "--sync", window)
-        # The splash screen stands still once it has faded in.
-        time.sleep(3)
-        placed = desktop.geometry(window)
-        x, y, w, h = placed
-        print(f"{width}x{height} display: window at {x},{y}, {w}x{h}")
-        if x < 0 or y < 0 or x + w > width or y + h > height:
-            fail(f"the window {placed} leaves the display {width}x{height}")
-        if (w > h) != (width > height):
-            fail(f"a {w}x{h} window does not take the shape of a {width}x{height} display")
-        windowed = desktop.picture(window)
-
-        for keys in ("F11", "alt+Return"):
-            desktop.run("xdotool", "key", keys)
-            wait_for(f"{keys} to cover the display", lambda: desktop.geometry(window) == (0, 0, width, height), 5)
-            time.sleep(1)
-            covering = desktop.picture(window)
-            off = difference(windowed, covering)
-            print(f"  {keys}: covers the display; picture off by {off:.1f}")
-            if off > SAME_PICTURE:
-                fail(f"after {keys} the picture was not drawn again for {width}x{height} (off by {off:.1f})")
-
-            desktop.run("xdotool", "key", keys)
-            wait_for(f"{keys} to give the window back", lambda: desktop.geometry(window) == placed, 5)
-            time.sleep(1)
-            off = difference(windowed, desktop.picture(window))
-            print(f"  {keys} again: back at {x},{y}, {w}x{h}; picture off by {off:.1f}")
-            if off > SAME_PICTURE:
-                fail(f"after {keys} again the picture was not drawn again for {w}x{h} (off by {off:.1f})")
+        process = started([game, "--profile", profile], env=desktop.environment,
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            check_window(desktop, width, height)
+        finally:
+            output = stop(process)
     finally:
-        process.terminate()
-        output = process.communicate(timeout=30)[0]
         desktop.close()
     if process.returncode != 0:
         fail(f"the game ended with {process.returncode}:\n{output}")
 
 
-def main():
-    tools = ["Xvfb", "openbox", "xdotool", "xwininfo", "import"]
+def check_window(desktop, width, height):
+    window = wait_for("the window", lambda: desktop.run("xdotool", "search", "--name", "^Roadblade$").split())[0]
+    desktop.run("xdotool", "windowactivate", "--sync", window)
+    # The splash screen stands still once it has faded in from black, its logo bright.
+    last = [None]
+
+    def since_last(picture):
+        off = difference(last[0], picture) if last[0] and picture.getextrema()[1] >= BRIGHT else float("inf")
+        last[0] = picture
+        return off
+
+    windowed, _ = wait_for_picture("the splash screen to stand still", window_picture(desktop, window), since_last,
+                                   STILL_PICTURE)
+    placed = wait_for("the window's place", lambda: desktop.geometry(window))
+    x, y, w, h = placed
+    print(f"{width}x{height} display: window at {x},{y}, {w}x{h}")
+    if x < 0 or y < 0 or x + w > width or y + h > height:
+        fail(f"the window {placed} leaves the display {width}x{height}")
+    if (w > h) != (width > height):
+        fail(f"a {w}x{h} window does not take the shape of a {width}x{height} display")
+
+    like_windowed = lambda picture: difference(windowed, picture)  # noqa: E731
+    for keys in ("F11", "alt+Return"):
+        desktop.run("xdotool", "key", keys)
+        wait_for(f"{keys} to cover the display", lambda: desktop.geometry(window) == (0, 0, width, height))
+        _, off = wait_for_picture(f"the picture to be drawn again for {width}x{height} after {keys}",
+                                  window_picture(desktop, window), like_windowed, SAME_PICTURE)
+        print(f"  {keys}: covers the display; picture off by {off:.1f}")
+
+        desktop.run("xdotool", "key", keys)
+        wait_for(f"{keys} to give the window back", lambda: desktop.geometry(window) == placed)
+        _, off = wait_for_picture(f"the picture to be drawn again for {w}x{h} after {keys} again",
+                                  window_picture(desktop, window), like_windowed, SAME_PICTURE)
+        print(f"  {keys} again: back at {x},{y}, {w}x{h}; picture off by {off:.1f}")
+
+
+def window_picture(desktop, window):
+    return lambda: desktop.picture(window)
+
+
+def end_on_signals():
+    """Lets a stop by ctest or the terminal run the clean-up of every `finally` before the script ends."""
+    def leave(number, _):
+        sys.exit(128 + number)
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, leave)
+
+
+def lacks(*tools):
+    """Says which of the tools, and of PIL, are missing, if any are."""
     missing = [tool for tool in tools if not shutil.which(tool)]
     try:
         import PIL  # noqa: F401
@@ -134,6 +197,12 @@ def main():
         missing.append("PIL")
     if missing:
         print("Skipped: needs " + ", ".join(missing))
+    return missing
+
+
+def main():
+    end_on_signals()
+    if lacks("Xvfb", "openbox", "xdotool", "xwininfo", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
         for number, (width, height) in enumerate(DISPLAYS):

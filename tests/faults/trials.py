@@ -259,17 +259,47 @@ def launch_trials(played):
         finish(start(profile))
         went_on(profile)
 
-    def two_copies(profile):
-        first = start(profile, seconds=600)
+    def second_copy_refused(profile, change=lambda lock: None, player=()):
+        """While a first copy rides, `change` is done to its lock file, and then a second copy must be turned away."""
+        first = start(profile, *player, seconds=600)
         while not (profile / "store.db-wal").exists() and first.poll() is None:
             time.sleep(0.05)  # until the first copy has opened the save
-        second = subprocess.run(ride_command(profile, 8), capture_output=True, text=True, timeout=60)
+        change(profile / "profile.lock")
+        second = subprocess.run([*player, *ride_command(profile, 8)], capture_output=True, text=True, timeout=60)
         expect(second.returncode != 0 and "another copy of the game is running" in second.stdout + second.stderr,
                f"the second copy went on: {second.stderr[-400:]}")
         finish(first)
         went_on(profile)
 
-    for trial in full_disk_freed, lock_held, unreadable_then_readable, two_copies:
+    def two_copies(profile):
+        second_copy_refused(profile)
+
+    def lock_deleted(profile):
+        second_copy_refused(profile, lambda lock: lock.unlink())
+
+    def lock_unreadable(profile):
+        def own(user, group):
+            for path in [profile, *profile.iterdir()]:
+                os.chown(path, user, group, follow_symlinks=False)
+
+        # Root opens any file, whatever its permissions: both copies are a player who owns the folder.
+        player = NOBODY if os.geteuid() == 0 else []
+        if player:
+            own(65534, 65534)
+        try:
+            second_copy_refused(profile, lambda lock: lock.chmod(0o000), player)
+        finally:
+            if player:
+                own(os.geteuid(), os.getegid())
+
+    def lock_dangling_link(profile):
+        def replace(lock):
+            lock.unlink()
+            lock.symlink_to(profile / "gone" / "profile.lock")
+        second_copy_refused(profile, replace)
+
+    for trial in (full_disk_freed, lock_held, unreadable_then_readable, two_copies, lock_deleted, lock_unreadable,
+                  lock_dangling_link):
         yield trial.__name__.replace("_", " "), trial
 
 

@@ -18,5 +18,5 @@ void SetUp::PastTheTutorial() {
 void SetUp::FullWallet(int studs) { KeyValueStore::SetInt(StudsManager::SAVE_KEY, studs); }
 
 void SetUp::RidesBeginWith(const std::string& area, const std::string& enemyWave) {
-    ControllerArea::_pOpening(area, enemyWave);
+    ControllerArea::BotsOpenRidesWith(area, enemyWave);
 }

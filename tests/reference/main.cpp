@@ -1,6 +1,6 @@
-// Prints every class that the game registers, from the registry itself, so that the reference cannot go stale:
-// its base, the file that defines it, its fields with their types and defaults, its methods, and the enumerations
-// that its fields use.
+// Prints every class that the game registers, and the bases they share, from the registry itself, so that the
+// reference cannot go stale: its base, the file that defines it, its fields with their types and defaults, its methods,
+// the same of each base under the base's name, and the enumerations that the fields use.
 
 #include <fmt/core.h>
 
@@ -57,7 +57,9 @@ public:
     /// The header beside the class's Describe when it defines the class, else the file of the Describe itself. A
     /// class without a Describe of its own is looked for by name, headers first.
     std::string FileOf(const TypeInfo& type) const {
-        const auto found = _files.find(type.Name());
+        // A template is defined under its name without the arguments.
+        const std::string name = type.Name().substr(0, type.Name().find('<'));
+        const auto found = _files.find(name);
         const std::set<std::string> none;
         const std::set<std::string>& candidates = found != _files.end() ? found->second : none;
         const std::source_location& where = type.Described().where;
@@ -78,11 +80,11 @@ private:
     std::map<std::string, std::set<std::string>> _files;
 };
 
-/// A default-made instance's value of each field, where the class can be made.
-std::vector<std::string> Defaults(const TypeInfo& type) {
+/// A default-made instance's value of each field of `owner`, one of its classes, where `type` can be made.
+std::vector<std::string> Defaults(const TypeInfo& type, const TypeInfo& owner) {
     std::vector<std::string> defaults;
     const Value made = Value::Create(type);
-    for (const FieldInfo& field : type.Described().fields) {
+    for (const FieldInfo& field : owner.Described().fields) {
         const Value value = made ? made.Field(field) : Value();
         defaults.push_back(!value                                 ? ""
                            : field.type->kind == TypeKind::String ? fmt::format("\"{}\"", value.ToString())
@@ -91,25 +93,45 @@ std::vector<std::string> Defaults(const TypeInfo& type) {
     return defaults;
 }
 
-void PrintClass(const TypeInfo& type, const Definitions& definitions, std::set<const EnumTable*>& enums) {
-    const TypeInfo::Members& members = type.Described();
-    fmt::print("class {}{}\n", type.Name(), members.base ? " : " + members.base->Name() : "");
-    const std::string file = definitions.FileOf(type);
-    fmt::print("  in {}\n", file.empty() ? "(not found)" : file);
-    const std::vector<std::string> defaults = Defaults(type);
+/// The fields, properties and methods that `owner` declares, with the defaults of a `type`.
+void PrintMembers(const TypeInfo& type, const TypeInfo& owner, const std::string& indent,
+                  std::set<const EnumTable*>& enums) {
+    const TypeInfo::Members& members = owner.Described();
+    const std::vector<std::string> defaults = Defaults(type, owner);
     for (size_t i = 0; i < members.fields.size(); ++i) {
         const FieldInfo& field = members.fields[i];
         for (const TypeInfo* inner = field.type; inner; inner = inner->element) {
             if (inner->enumTable) enums.insert(inner->enumTable);
         }
-        fmt::print("  {}{} {}{}\n", field.isSerialised ? "" : "state ", TypeText(*field.type), field.name,
+        fmt::print("{}{}{} {}{}\n", indent, field.isSerialised ? "" : "state ", TypeText(*field.type), field.name,
                    defaults[i].empty() ? "" : " = " + defaults[i]);
     }
     for (const PropertyInfo& property : members.properties) {
-        fmt::print("  property {} {}{}\n", TypeText(*property.type), property.name, property.set ? "" : " (read-only)");
+        fmt::print("{}property {} {}{}\n", indent, TypeText(*property.type), property.name,
+                   property.set ? "" : " (read-only)");
     }
     for (const MethodInfo& method : members.methods) {
-        fmt::print("  method {}({})\n", method.name, method.argument ? TypeText(*method.argument) : "");
+        fmt::print("{}method {}({})\n", indent, method.name, method.argument ? TypeText(*method.argument) : "");
+    }
+}
+
+bool HasMembers(const TypeInfo& type) {
+    const TypeInfo::Members& members = type.Described();
+    return !members.fields.empty() || !members.properties.empty() || !members.methods.empty();
+}
+
+/// Its own members, then those of each base that it inherits, under the base's name.
+void PrintClass(const TypeInfo& type, bool isRegistered, const Definitions& definitions,
+                std::set<const EnumTable*>& enums) {
+    const TypeInfo* base = type.Base();
+    fmt::print("class {}{}{}\n", type.Name(), base ? " : " + base->Name() : "", isRegistered ? "" : " (a base only)");
+    const std::string file = definitions.FileOf(type);
+    fmt::print("  in {}\n", file.empty() ? "(not found)" : file);
+    PrintMembers(type, type, "  ", enums);
+    for (; base; base = base->Base()) {
+        if (!HasMembers(*base)) continue;
+        fmt::print("  from {}:\n", base->Name());
+        PrintMembers(type, *base, "    ", enums);
     }
 }
 
@@ -136,14 +158,23 @@ int main(int argc, char** argv) {
         Engine engine(options, RegisterGame);
         const Definitions definitions;
         std::set<const EnumTable*> enums;
+        // The registered classes, then the bases that only they name, such as AMission.
+        const std::vector<const TypeInfo*> registered = Registry::Classes();
+        std::vector<const TypeInfo*> classes = registered;
+        for (const TypeInfo* type : registered) {
+            for (const TypeInfo* base = type->Base(); base; base = base->Base()) {
+                if (std::ranges::count(classes, base) == 0) classes.push_back(base);
+            }
+        }
         for (const std::string& name : names) {
-            if (!FindClass(name)) {
-                fmt::print(stderr, "No registered class is named {}\n", name);
+            if (std::ranges::none_of(classes, [&](const TypeInfo* type) { return type->Name() == name; })) {
+                fmt::print(stderr, "No class that data can name, nor a base of one, is named {}\n", name);
                 exitCode = 1;
             }
         }
-        for (const TypeInfo* type : Registry::Classes()) {
-            if (names.empty() || std::ranges::count(names, type->Name()) > 0) PrintClass(*type, definitions, enums);
+        for (size_t i = 0; i < classes.size(); ++i) {
+            if (names.empty() || std::ranges::count(names, classes[i]->Name()) > 0)
+                PrintClass(*classes[i], i < registered.size(), definitions, enums);
         }
         std::vector<const EnumTable*> sorted(enums.begin(), enums.end());
         std::ranges::sort(sorted, {}, &EnumTable::Name);

@@ -14,6 +14,7 @@
 #include "ride/encounters/ControllerArea.h"
 #include "ride/road/EnvironmentController.h"
 #include "ride/road/EnvironmentSection.h"
+#include "ride/road/RoadPoint.h"
 #include "ride/selection/ParkedVehiclesController.h"
 
 using namespace engine;
@@ -140,7 +141,10 @@ TEST_F(RideTest, AFallDuringTheSpecialMoveKillsAtOnceAndStopsTheSpawning) {
     ControllerSpecialMove::_pBarValueChange(100);
     ASSERT_TRUE(ControllerSpecialMove::StartSpecialMove());
     StepSeconds(1);
-    Player()->_pPosition(Player()->_pPosition() + Vector3(40, -21, 0));
+    // Off the side and far below the road, whether the bike was on it or in the air: past any fatal depth.
+    const Vector3 at = Player()->_pPosition();
+    const float road = Game()->_environmentController->GetRoadPointForPosition(at, false)->_pCentre().y;
+    Player()->_pPosition(Vector3(at.x + 40, road - 100, at.z));
     StepSeconds(0.2f);
     EXPECT_TRUE(Player()->_pIsDead());
     Player()->_pPosition(Player()->_pPosition() + Vector3(0, 0, 600));

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/defines/GlobalDefines.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/controls/Button.h"
@@ -69,9 +71,9 @@ TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
         }
         const int studs = Wallet();
         const size_t cards = Cards()->GetUnlockedModules().size();
+        // Clicked outside a frame, so that the achievements' own periodic save cannot fall among what is counted.
         const int before = CommittedTransactions(DataFolder() / "store.db");
-        Tap("Open");
-        BlindBagController::_onOpen()();
+        Widget("Open")->GetComponent<Button>()->Click();
         EXPECT_EQ(CommittedTransactions(DataFolder() / "store.db") - before, 1);
         EXPECT_EQ(Bags(), bags);
         EXPECT_EQ(Wallet() > studs, isDuplicate);
@@ -96,6 +98,23 @@ TEST_F(MenusTest, TheGarageSaysWhileProgressIsNotBeingSaved) {
     EXPECT_TRUE(KeyValueStore::Save());
     Step();
     EXPECT_FALSE(IsVisible("SaveTrouble/Banner"));
+}
+
+TEST_F(MenusTest, TheGarageSaysWhenAnotherCopyCouldWriteOverItsProgress) {
+    StopEngine();
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        if (entry.path().filename() != "profile.lock") remove_all(entry);  // for the player to make anew
+    }
+    chmod((DataFolder() / "profile.lock").c_str(), 0);
+    chmod(DataFolder().c_str(), 0300);  // neither the folder nor its lock file can be opened to be locked
+    const int outcome = AsPlayer(DataFolder(), [this] {
+        StartEngine();
+        OpenGarage();
+        return IsVisible("SaveTrouble/Banner") && TextOf("SaveTrouble/Banner/Text").starts_with("Play in one copy");
+    });
+    chmod(DataFolder().c_str(), 0755);
+    EXPECT_EQ(outcome, 0);
+    StartEngine();
 }
 
 TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {

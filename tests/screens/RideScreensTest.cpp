@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
+#include "progression/achievements/AchievementsFacade.h"
 #include "progression/cards/Module.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/AMission.h"
@@ -99,6 +100,24 @@ TEST_F(RideScreensTest, APauseInSlowMotionHoldsAndContinuesAtFullSpeed) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(RideScreensTest, LeavingTheWindowPausesTheRideUntilThePlayerGoesOn) {
+    for (const auto& [left, back] : {std::pair(WindowEvent::Minimise, WindowEvent::Restore),
+                                     std::pair(WindowEvent::LoseFocus, WindowEvent::GainFocus)}) {
+        StartRide();
+        Input::Inject(left);
+        Step(2);
+        EXPECT_EQ(Location(), "Pause");
+        const float distance = Game()->Distance;
+        StepSeconds(2);
+        Input::Inject(back);
+        StepSeconds(1);
+        EXPECT_EQ(Location(), "Pause");
+        EXPECT_EQ(Game()->Distance, distance);
+        Press(Key::Escape);
+        EXPECT_EQ(Location(), "Game");
+    }
+}
+
 TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
     for (const bool isSkipped : {false, true}) {
         SCOPED_TRACE(isSkipped);
@@ -124,32 +143,42 @@ TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
 }
 
 TEST_F(RideScreensTest, AGameKilledOnTheResultsKeepsItsRewardsAndOffersItsMissionsNeverAgain) {
-    StartRide(1000);
-    const std::string paid = MissionManager::_pInstance()->_activeMissions.back()->Owner()->Name();
-    const int award = MissionManager::_pInstance()->_activeMissions.back()->_pStudReward() + 6;
-    MissionManager::_pInstance()->AddProgressToActiveMission(2, 1);
-    EndRideAt(130.7f);
-    StepSeconds(1);
+    // Earlier builds kept a note of the paid missions beside their record; whatever became of it, none is paid twice.
+    for (const std::optional<std::string>& note : {std::optional<std::string>(), std::optional<std::string>("ff"),
+                                                   std::optional<std::string>(R"({"missions":12})")}) {
+        SCOPED_TRACE(note.value_or("no note"));
+        StartRide(1000);
+        const std::string paid = MissionManager::_pInstance()->_activeMissions.back()->Owner()->Name();
+        const int award = MissionManager::_pInstance()->_activeMissions.back()->_pStudReward() + 6;
+        MissionManager::_pInstance()->AddProgressToActiveMission(2, 1);
+        EndRideAt(130.7f);
+        StepSeconds(1);
+        KillAndStartAgain([&](StoreFile& store) {
+            if (note) store.Write({{MissionManager::PAID_KEY, *note}}, {MissionManager::PAID_KEY});
+        });
 
-    // A kill leaves the files as they are now, whatever shutting down would have written.
-    const std::filesystem::path kept = DataFolder() / "killed";
-    std::filesystem::create_directory(kept);
-    for (const char* file : {"store.db", "store.db-wal"}) std::filesystem::copy(DataFolder() / file, kept / file);
-    StopEngine();
-    for (const char* file : {"store.db", "store.db-wal", "store.db-shm"}) std::filesystem::remove(DataFolder() / file);
-    for (const char* file : {"store.db", "store.db-wal"}) std::filesystem::copy(kept / file, DataFolder() / file);
-    StartEngine();
-    ASSERT_TRUE(Reaches("Splash"));
-    StepSeconds(0.5f);
-    Press(Key::Return);
-    ASSERT_TRUE(Reaches("StartScreen"));
+        EXPECT_EQ(Wallet(), 1000 + award);
+        const auto& missions = MissionManager::_pInstance()->_activeMissions;
+        EXPECT_EQ(missions.size(), 3u);
+        EXPECT_FALSE(
+            std::ranges::any_of(missions, [&](Ref<AMission> mission) { return mission->Owner()->Name() == paid; }));
+        EXPECT_FALSE(KeyValueStore::HasKey(MissionManager::PAID_KEY));
+        EXPECT_EQ(AchievementsFacade::_pInstance()->_data->_missonCompelted, 1);
+    }
+}
 
-    EXPECT_EQ(Wallet(), 1000 + award);
+TEST_F(RideScreensTest, AMissionCompletedInARideThatIsKilledCountsOnceWhenItIsCompletedAgain) {
+    StartRide();
+    const auto mission = MissionManager::_pInstance()->_activeMissions.back();
+    const std::string name = mission->Owner()->Name();
+    MissionManager::_pInstance()->AddProgressToActiveMission(2, mission->_targetValue);
+    ASSERT_TRUE(mission->_pIsCompleted());
+    StepSeconds(1);  // the lifetime statistics are saved now and then
+    KillAndStartAgain([](StoreFile&) {});
+
     const auto& missions = MissionManager::_pInstance()->_activeMissions;
-    EXPECT_EQ(missions.size(), 3u);
-    EXPECT_FALSE(
-        std::ranges::any_of(missions, [&](Ref<AMission> mission) { return mission->Owner()->Name() == paid; }));
-    EXPECT_FALSE(KeyValueStore::HasKey(MissionManager::PAID_KEY));
+    EXPECT_TRUE(std::ranges::any_of(missions, [&](Ref<AMission> each) { return each->Owner()->Name() == name; }));
+    EXPECT_EQ(AchievementsFacade::_pInstance()->_data->_missonCompelted, 0);
 }
 
 TEST_F(RideScreensTest, TheLeaderboardRanksThePlayerInATableOfAnyLength) {

@@ -6,6 +6,7 @@
 #include "engine/gui/Widgets.h"
 #include "engine/platform/Input.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreFile.h"
 #include "flow/FlowFacade.h"
 #include "ride/GameController.h"
 #include "ride/studs/StudsManager.h"
@@ -65,5 +66,26 @@ protected:
         Tap("Ride");
         ASSERT_TRUE(Reaches("Game"));
         StepSeconds(0.5f);
+    }
+    /// Starts the game again on the files as a kill would leave them now, changed by `tamper`, and goes to the garage.
+    void KillAndStartAgain(const std::function<void(engine::StoreFile&)>& tamper) {
+        const std::filesystem::path kept = DataFolder() / "killed";
+        std::filesystem::create_directory(kept);
+        for (const char* file : {"store.db", "store.db-wal"}) {
+            std::filesystem::copy(DataFolder() / file, kept / file, std::filesystem::copy_options::overwrite_existing);
+        }
+        StopEngine();
+        for (const char* file : {"store.db", "store.db-wal", "store.db-shm"})
+            std::filesystem::remove(DataFolder() / file);
+        for (const char* file : {"store.db", "store.db-wal"}) std::filesystem::copy(kept / file, DataFolder() / file);
+        {
+            engine::StoreFile store(DataFolder() / "store.db");
+            tamper(store);
+        }
+        StartEngine();
+        ASSERT_TRUE(Reaches("Splash"));
+        StepSeconds(0.5f);
+        Press(engine::Key::Return);
+        ASSERT_TRUE(Reaches("StartScreen"));
     }
 };

@@ -92,3 +92,17 @@ TEST_F(StartScreenTest, BackAtTheGarageAsksBeforeTheGameQuits) {
         EXPECT_TRUE(Reaches("StartScreen")) << answer;
     }
 }
+
+TEST_F(StartScreenTest, ABoughtBikeIsKeptWithItsPriceAtOnce) {
+    OpenGarage(100000);
+    Tap("Next");
+    StepSeconds(2);
+    Tap("Ride");
+    ASSERT_FALSE(IsVisible("Purchase"));
+    const int wallet = Wallet();
+    KillAndStartAgain([](StoreFile&) {});
+    Tap("Next");
+    StepSeconds(2);
+    EXPECT_FALSE(IsVisible("Purchase"));
+    EXPECT_EQ(Wallet(), wallet);
+}

@@ -1,12 +1,15 @@
-/// Faults of the store's file as a player's machine has them, and what a kill would leave of it.
+/// Faults of the store's file and folder as a player's machine has them, and what a kill would leave of it.
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 /// Makes every file of the process stop growing, as a full disk does, until it is destroyed.
@@ -44,4 +47,21 @@ inline int CommittedTransactions(const std::filesystem::path& store) {
         if (word(frame.data() + 4) != 0) ++commits;
     }
     return commits;
+}
+
+/// Runs the check in a child process without the powers of root, which reads any file whatever its permissions.
+/// The child owns the data folder, as a player owns theirs. Gives the child's exit code.
+inline int AsPlayer(const std::filesystem::path& folder, const std::function<bool()>& check) {
+    constexpr uid_t Nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    if (isRoot && chown(folder.c_str(), Nobody, Nobody) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (isRoot && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (isRoot) chown(folder.c_str(), 0, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

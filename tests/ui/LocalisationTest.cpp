@@ -66,6 +66,24 @@ TEST_F(LocalisationTest, ADamagedTableIsNamedWithThePlaceOfTheDamage) {
     TakeErrors("[LocalisationFacade] ");
 }
 
+TEST_F(LocalisationTest, ATableWithoutLanguagesIsNamedWithTheFileAndThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"localisation": {"Languages": {"list": 12345}}})", "localisation.Languages.list must be a text"},
+        {R"({"localisation": {"Languages": {"list": ["en"]}}})", "localisation.Languages.list must be a text"},
+        {R"({"localisation": {"Menu": {}}})", "localisation.Languages.list must be a text"},
+        {R"({"localisation": {"Languages": {"list": "|"}}})", "localisation.Languages.list names no language"},
+        {"", "the file is empty"},
+    };
+    for (const auto& [table, complaint] : cases) {
+        SCOPED_TRACE(table);
+        Resources::AddText("localisation.json", table);
+        LocalisationFacade::Instance();
+        EXPECT_EQ(TakeErrors(std::string("[LocalisationFacade] localisation.json: ") + complaint), 1);
+        TakeErrors("[LocalisationFacade] ");
+        Restart();
+    }
+}
+
 TEST_F(LocalisationTest, LabelsFollowTheLanguageWhichIsKept) {
     const auto table = Load("en|fr");
     const auto label = [&](const std::string& key) {

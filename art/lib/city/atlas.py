@@ -4,6 +4,9 @@ from lib.palette import AMBER, BLUE, CYAN, GOLD, GREEN, MAGENTA, ORANGE, RED, RO
 SIZE = 2048
 BAYS, FLOORS = 8, 12  # windows in one facade tile
 
+NAMES = ("ROADBLADE", "NIGHT MARKET", "CENTRAL STATION", "HARBOUR 7", "LUNA PARK", "EAST TUNNEL", "NOVA ARENA",
+         "HOTEL PALMA", "ROAD WORKS", "NO BARRIERS", "OLD TOWN", "HELIX FUELS")
+
 # kind: (left, top, width, height, pictures in a row, pictures)
 _SHELVES = {
     "facade": (0, 0, 256, 576, 8, 8),
@@ -13,11 +16,9 @@ _SHELVES = {
     "direction": (960, 1472, 320, 144, 2, 4),
     "container": (1600, 1472, 448, 144, 1, 1),
     "tiles": (1600, 1616, 448, 144, 1, 1),
-    "name": (0, 1760, 512, 96, 4, 12),
+    "name": (0, 1760, 512, 96, 4, len(NAMES)),  # fills the foot of the sheet at 12
 }
 
-NAMES = ("ROADBLADE", "NIGHT MARKET", "CENTRAL STATION", "HARBOUR 7", "LUNA PARK", "EAST TUNNEL", "NOVA ARENA",
-         "HOTEL PALMA", "ROAD WORKS", "NO BARRIERS", "OLD TOWN", "HELIX FUELS")
 BANNERS = (("HOTEL", MAGENTA), ("BAR", CYAN), ("SUSHI", RED), ("CLUB", VIOLET), ("OPEN", GREEN), ("TEA", GOLD),
            ("DISCO", CYAN), ("TAXI", AMBER), ("KINO", MAGENTA), ("EAT", ORANGE), ("GAMES", BLUE), ("SPA", ROSE))
 
@@ -29,7 +30,10 @@ def count(kind):
 def pixels(kind, index=0):
     """Left, top, width and height of a picture."""
     left, top, width, height, in_row, _ = _SHELVES[kind]
-    return left + index % in_row * width, top + index // in_row * height, width, height
+    left, top = left + index % in_row * width, top + index // in_row * height
+    if left + width > SIZE or top + height > SIZE:
+        raise ValueError(f"picture {index} of {kind} would lie off the {SIZE}-pixel sheet: lay out _SHELVES again")
+    return left, top, width, height
 
 
 def uv(kind, index=0):

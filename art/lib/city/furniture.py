@@ -5,8 +5,9 @@ from lib.city.piece import EDGE, SIDES, on_side, spaced
 from lib.city.roadway import reflection
 from lib.city.signs import board
 from lib.mesh import join
-from lib.palette import COOL, GLASS, GREEN, GUNMETAL, LEAF, RED, STEEL, WARM, WHITE, WOOD, dim, glowing, mix, rgb
-from lib.shapes import BACK, UP, ball, block, box, halo, hull, lathe, panel, polygon, tube
+from lib.palette import (AMBER, BLACK, CONCRETE, COOL, GLASS, GREEN, GUNMETAL, LEAF, RED, STEEL, WARM, WHITE, WOOD, dim,
+                         glowing, mix, rgb)
+from lib.shapes import BACK, UP, ball, block, box, extrude, halo, hull, lathe, panel, polygon, sheet, tube
 from lib.space import vec
 
 SODIUM = rgb(0xFFAC58)
@@ -37,6 +38,23 @@ def flare(at, colour, size):
     """A small lamp seen from afar: a bright core in a halo."""
     core = panel(size / 9, size / 9, glowing(mix(colour, WHITE, 0.6))).turn(z=45)
     return (core + halo(size, size, dim(colour, 0.8)).move(z=-0.2)).move(*at)
+
+
+def barrier_end(near, far, nose=0):
+    """Where the barrier on the right meets the open edge: a plinth from `near` to `far` along the road, with a board of
+    chevrons that points oncoming riders back to the road, and a warning light high enough to be seen from afar. Where
+    the barrier begins again, its plinth slants out over `nose` along the road, so that a bike glances off it."""
+    width, x, y = 4.4, EDGE + 3.1, 3.2
+    z = near + nose * (x - EDGE) / width - 0.05
+    chevron = [(-0.55, 0), (0.25, 0.75), (0.65, 0.75), (-0.15, 0), (0.65, -0.75), (0.25, -0.75)]
+    arrows = join(sheet([(x + dx + ax, y + ay, z - 0.03) for ax, ay in chevron], glowing(AMBER), BACK)
+                  for dx in (-0.6, 0.6))
+    sign = panel(2.6, 2.4, glowing(BLACK)).move(x, y, z) + box((2.8, 2.6, 0.3), GUNMETAL, (x, y, z + 0.16))
+    outline = [(EDGE, near), (EDGE + width, near + nose), (EDGE + width, far), (EDGE, far)]
+    plinth = extrude(outline, -2.5, 1.9, CONCRETE, "y")
+    middle = (near + far + nose) / 2
+    mast = beam((x, 1.9, middle), (x, 12, middle), 0.22, BLACK)
+    return plinth + sign + arrows + mast + flare((x, 12.6, z - 0.25), AMBER, 5)
 
 
 def street_lamp(piece, side, z, colour):

@@ -1,14 +1,14 @@
 """The road pieces that leave the ground: two bridges, the viaduct and the docks."""
 from lib.city.buildings import district, hall, storeys, tower
-from lib.city.furniture import beam, cable, flare, gantry, girder, pier, sag, train
-from lib.city.piece import EDGE, HORIZON, LENGTH, SIDES, Piece, spaced
+from lib.city.furniture import SODIUM, barrier_end, beam, cable, flare, gantry, girder, pier, sag, train
+from lib.city.piece import EDGE, HORIZON, LENGTH, SIDES, Piece, on_side, spaced
 from lib.city.roadway import (EARTH, asphalt, barrier, embankments, flat, floor, ground, hazard_kerb, pavement, railing,
                               reflection, sweep, water)
 from lib.city.signs import billboard, name_board
 from lib.city.yard import container_stack, floodlight
 from lib.mesh import join
-from lib.palette import (AMBER, BLACK, CONCRETE, COOL, CRIMSON, CYAN, GUNMETAL, MAGENTA, RED, STEEL, WARM, WHITE, dim,
-                         glowing, rgb)
+from lib.palette import (AMBER, CONCRETE, COOL, CRIMSON, CYAN, GUNMETAL, MAGENTA, RED, STEEL, WARM, WHITE, dim, glowing,
+                         rgb)
 from lib.shapes import DOWN, UP, block, box, extrude, hull
 
 
@@ -84,15 +84,14 @@ def iron_bridge():
 
 
 def viaduct():
-    """High over the roofs, with no barriers between z = 40 and z = 160."""
+    """High over the roofs, with no barriers between z = 40 and z = 160. Below each open edge lies a street far down,
+    with no roof in the way of a bike that goes over, so that a fall is one long drop."""
     piece = Piece("viaduct")
     rng, depth = piece.rng, 70
-    edge = barrier(AMBER, 0, 40) + hazard_kerb(40, 160) + barrier(AMBER, 160, LENGTH)
+    edge = (barrier(AMBER, 0, 40) + hazard_kerb(40, 160) + barrier(AMBER, 166, LENGTH) + barrier_end(37, 40)
+            + barrier_end(160, 167, 6))
     underside = sweep([(EDGE, -2.5), (5, -5), (0, -5)], CONCRETE, step=100)
-    beacons = join(
-        beam((EDGE + 0.6, 0, z), (EDGE + 0.6, 1.9, z), 0.25, BLACK) + flare((EDGE + 0.6, 2.1, z - 0.4), AMBER, 2.6)
-        for z in (39, 161))
-    piece.add(asphalt(), (edge + underside + beacons + embankments(depth)).paired(),
+    piece.add(asphalt(), (edge + underside + embankments(depth)).paired(),
               gantry(14, name_board("NO BARRIERS", 28)), flat((-HORIZON, HORIZON), (0, LENGTH), -depth, dim(EARTH,
                                                                                                             0.6)),
               *(pier(0, z, depth, CONCRETE, 9) for z in spaced(66)))
@@ -100,11 +99,18 @@ def viaduct():
         for z in spaced(20, 40, 160):
             piece.add(flare((side * (EDGE - 0.3), 0.5, z), AMBER, 2.6))
             piece.light((side * 17, 4, z), AMBER, 13, 0.6)
-        for x in (36, 76):
-            for z in spaced(46, 8, 192):
-                height = rng.uniform(-34, -14) + (x > 40) * rng.uniform(0, 34)
-                piece.add(tower(rng, (side * x, side * (x + 28)), (z - 16, z + 16), height, -depth))
-        piece.add(billboard(rng.randrange(8), 30, legs=40).turn(y=25 * side).move(side * 50, 12, 100 + 46 * side))
+        # The street down there, lit so that its depth shows.
+        piece.add(on_side(side, floor((4, 90), (0, LENGTH), 0.1 - depth, dim(EARTH, 0.9))))
+        for z in spaced(25, 0, LENGTH):
+            piece.add(flare((side * 44, 1.2 - depth, z), SODIUM, 5))
+            piece.light((side * 44, 8 - depth, z), SODIUM, 22, 0.8)
+        # Far enough out for the fastest bike to reach the street first: a long block walls the street in, and the
+        # towers and billboards stand on it.
+        piece.add(storeys(rng, (side * 90, side * 118), (-depth, -46), (0, LENGTH), rng.randrange(8)))
+        for z in spaced(46, 8, 192):
+            height = rng.uniform(-34, -14) + rng.uniform(0, 34)
+            piece.add(tower(rng, (side * 90, side * 118), (z - 16, z + 16), height, -46))
+        piece.add(billboard(rng.randrange(8), 30, legs=50).turn(y=25 * side).move(side * 104, 12, 100 + 46 * side))
         # The end walls are the backs of buildings.
         piece.add(
             *(storeys(rng, (side * x, side * (x + 60)), (-depth, -2), (LENGTH - 4, LENGTH - 1), rng.randrange(8), 1.3)
@@ -128,12 +134,10 @@ def quay_crane(z):
 
 
 def docks():
-    """Containers on the left; on the right the quay drops to the water between z = 40 and z = 160."""
+    """Containers on the left; on the right a barrier runs along the quay, over the water."""
     piece = Piece("docks", (0.21, 0.24, 0.42))
     rng, depth = piece.rng, 9
-    quay = barrier(AMBER, 0, 40) + hazard_kerb(40, 160) + barrier(AMBER, 160, LENGTH) + sweep([(EDGE, -2.5),
-                                                                                               (EDGE, -depth)],
-                                                                                              CONCRETE, step=100)
+    quay = barrier(COOL) + sweep([(EDGE + 1.1, 0), (EDGE + 1.1, -depth)], CONCRETE, step=100)
     piece.add(asphalt(), quay, (barrier(COOL) + floor((EDGE, 58),
                                                       (0, LENGTH), 0.5, CONCRETE, 20) + ground(58)).mirrored(),
               gantry(10, name_board("HARBOUR 7", 26)),

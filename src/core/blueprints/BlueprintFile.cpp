@@ -30,6 +30,7 @@ void AddValue(DataBlueprintProperty& property, const DataNode& node) {
 /// The key is "type name", "type[] name" or "type name -> member", and may end in "// description".
 DataBlueprintProperty ReadProperty(const DataNode& node) {
     DataBlueprintProperty property;
+    property._place = node.Place();
     std::string key = node.Key();
     property._description = CutOff(key, "//");
     const std::string member = CutOff(key, "->");
@@ -81,28 +82,33 @@ DataBlueprint ReadBlueprint(std::string name, const DataNode& file) {
             properties.push_back(std::move(property));
         }
     }
-    return {std::move(name), std::move(parent), std::move(properties)};
+    return {std::move(name), std::move(parent), std::move(properties), file.File()};
 }
 
 std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints) {
     std::vector<std::string> problems;
     for (const DataBlueprint& blueprint : blueprints) {
-        const auto report = [&](const std::string& problem) {
-            problems.push_back(blueprint._pName() + ": " + problem);
+        const auto report = [&](const std::string& place, const std::string& problem) {
+            problems.push_back((place.empty() ? blueprint._pName() : place) + ": " + problem);
         };
         const DataBlueprint* parent = blueprint.GetParent();
-        if (blueprints.GetBlueprint(blueprint._pName()) != &blueprint) report("another blueprint has this name");
+        if (const DataBlueprint* first = blueprints.GetBlueprint(blueprint._pName()); first != &blueprint) {
+            report(blueprint._pFile(), "the blueprint " + blueprint._pName() + " is also in " + first->_pFile());
+        }
         if (!parent && !blueprint._pParentBlueprintName().empty())
-            report("unknown parent \"" + blueprint._pParentBlueprintName() + "\"");
+            report(blueprint._pFile(), "unknown parent \"" + blueprint._pParentBlueprintName() + "\"");
 
         for (const DataBlueprintProperty& property : blueprint._pPropertiesReadOnly()) {
             const DataBlueprintProperty* inherited = parent ? parent->GetProperty(property._name) : nullptr;
             if (inherited && Declaration(*inherited) != Declaration(property)) {
-                report("\"" + Declaration(property) + "\" overrides \"" + Declaration(*inherited) + "\"");
+                report(property._place, "\"" + Declaration(property) + "\" overrides \"" + Declaration(*inherited) +
+                                            "\" of " + inherited->_place);
             }
             for (int i = 0; i < std::ssize(property._valuesString); ++i) {
-                if (!NamesSomething(property, i))
-                    report("\"" + Declaration(property) + "\" names the missing \"" + property._valuesString[i] + "\"");
+                if (!NamesSomething(property, i)) {
+                    report(property._place,
+                           "\"" + Declaration(property) + "\" names the missing \"" + property._valuesString[i] + "\"");
+                }
             }
         }
     }

@@ -10,7 +10,7 @@ namespace DataBlueprints {
 DataBlueprint ReadBlueprint(std::string name, const engine::DataNode& file);
 
 /// One line for each repeated name, unknown parent, missing resource or blueprint, and override that changes the type
-/// or the member of what it inherits.
+/// or the member of what it inherits, each starting with the file and, for a property, its line.
 std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints);
 
 }  // namespace DataBlueprints

@@ -12,15 +12,19 @@ class DataBlueprint : public DataBlueprintProperty::IBlueprint {
 public:
     using Properties = std::vector<const DataBlueprintProperty*>;
 
-    DataBlueprint(std::string name, std::string parentBlueprintName, std::vector<DataBlueprintProperty> properties)
+    DataBlueprint(std::string name, std::string parentBlueprintName, std::vector<DataBlueprintProperty> properties,
+                  std::string file = {})
         : _name(std::move(name)),
           _parentBlueprintName(std::move(parentBlueprintName)),
-          _properties(std::move(properties)) {}
+          _properties(std::move(properties)),
+          _file(std::move(file)) {}
 
     void OnBlueprintManagerInitialise(const IDataBlueprintList& list);
 
     const std::string& _pName() const { return _name; }
     const std::string& _pParentBlueprintName() const { return _parentBlueprintName; }
+    /// The data file that it was read from, for messages.
+    const std::string& _pFile() const { return _file; }
     const IDataBlueprintList* _pBlueprintList() const override { return _blueprintList; }
     /// Its own, without those it inherits.
     const std::vector<DataBlueprintProperty>& _pPropertiesReadOnly() const { return _properties; }
@@ -65,6 +69,7 @@ private:
     std::string _name;
     std::string _parentBlueprintName;
     std::vector<DataBlueprintProperty> _properties;
+    std::string _file;
 };
 
 }  // namespace DataBlueprints

@@ -67,6 +67,8 @@ public:
 
     std::string _name;
     std::string _description;
+    /// "file:line" where it is written, for messages.
+    std::string _place;
     /// The member of a component that it fills.
     std::string _objectMemberName;
     ValueType _valueType = ValueType::String;

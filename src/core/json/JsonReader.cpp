@@ -3,46 +3,14 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <utility>
 
-namespace {
-
-/// Walks the text for the parser and leaves in `reached` how far it has read, so that a fault can be placed.
-struct TrackingIterator {
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    reference operator*() const { return *position; }
-    TrackingIterator& operator++() {
-        *reached = ++position;
-        return *this;
-    }
-    bool operator==(const TrackingIterator& other) const { return position == other.position; }
-
-    const char* position;
-    const char** reached;
-};
-
-/// "line 2, column 7", counted from 1, of the last character read.
-std::string PlaceOf(std::string_view text, const char* reached) {
-    const size_t last = reached > text.data() ? reached - text.data() - 1 : 0;
-    const std::string_view before = text.substr(0, last);
-    const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
-    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, last - lineStart + 1);
-}
-
-}  // namespace
+#include "engine/base/TextReading.h"
 
 /// Collects the tokens that the parser reports, up to the first fault.
 class JsonReader::Scanner final : public nlohmann::json::json_sax_t {
 public:
-    Scanner(JsonReader& reader, std::string_view text) : _reader(reader), _text(text), _reached(text.data()) {}
-
-    const char** Reached() { return &_reached; }
+    Scanner(JsonReader& reader, engine::TextReading& reading) : _reader(reader), _reading(reading) {}
 
     bool null() override { return Add(JsonToken::Null); }
     bool boolean(bool value) override { return Add(JsonToken::Boolean, JsonData(value)); }
@@ -85,20 +53,20 @@ private:
         return false;
     }
     /// One of our own faults, with its place; those of the parser give theirs already.
-    bool FailHere(const std::string& fault) { return Fail(fault + " at " + PlaceOf(_text, _reached)); }
+    bool FailHere(const std::string& fault) {
+        return Fail(fmt::format("{} at line {}, column {}", fault, _reading.Line(), _reading.Column()));
+    }
 
     JsonReader& _reader;
-    std::string_view _text;
-    const char* _reached;
+    engine::TextReading& _reading;
     int _depth = 0;
 };
 
 JsonReader::JsonReader(std::string_view text) {
-    Scanner scanner(*this, text);
-    const char* end = text.data() + text.size();
-    nlohmann::json::sax_parse(TrackingIterator{text.data(), scanner.Reached()}, TrackingIterator{end, nullptr},
-                              &scanner, nlohmann::json::input_format_t::json, /*strict*/ false,
-                              /*ignore_comments*/ true);
+    engine::TextReading reading(text);
+    Scanner scanner(*this, reading);
+    nlohmann::json::sax_parse(reading.Begin(), reading.End(), &scanner, nlohmann::json::input_format_t::json,
+                              /*strict*/ false, /*ignore_comments*/ true);
 }
 
 bool JsonReader::Read() {

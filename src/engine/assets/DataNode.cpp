@@ -2,32 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/TextReading.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t MaxDepth = 100;
-
-/// Walks the text for the tokeniser, counting the lines it passes.
-struct LineCountingIterator {
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    reference operator*() const { return *position; }
-    LineCountingIterator& operator++() {
-        // A number ends at the character after it, so a line counts only once something on it has been read.
-        *line += afterBreak;
-        afterBreak = *position++ == '\n';
-        return *this;
-    }
-    bool operator==(const LineCountingIterator& other) const { return position == other.position; }
-
-    const char* position;
-    int* line;
-    bool afterBreak = false;
-};
 
 }  // namespace
 
@@ -37,8 +17,9 @@ public:
     explicit DataNodeParser(const std::string& fileName) : _fileName(std::make_shared<std::string>(fileName)) {}
 
     DataNode Parse(std::string_view text) {
-        nlohmann::json::sax_parse(LineCountingIterator{text.data(), &_line},
-                                  LineCountingIterator{text.data() + text.size(), &_line}, this);
+        TextReading reading(text);
+        _reading = &reading;
+        nlohmann::json::sax_parse(reading.Begin(), reading.End(), this);
         return std::move(_root);
     }
 
@@ -69,13 +50,13 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw DataError(fmt::format("{}:{}: {}", *_fileName, _line, problem));
+        throw DataError(fmt::format("{}:{}: {}", *_fileName, _reading->Line(), problem));
     }
 
     DataNode& Add(DataNode::Kind kind) {
         DataNode& node = _open.empty() ? _root : _open.back()->_children.emplace_back();
         node._kind = kind;
-        node._line = _line;
+        node._line = _reading->Line();
         node._key = std::exchange(_key, {});
         node._fileName = _fileName;
         return node;
@@ -88,7 +69,7 @@ private:
     }
 
     std::shared_ptr<const std::string> _fileName;
-    int _line = 1;
+    TextReading* _reading = nullptr;
     std::string _key;
     DataNode _root;
     std::vector<DataNode*> _open;
@@ -156,7 +137,12 @@ void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
-std::string DataNode::Place() const { return fmt::format("{}:{}", _fileName ? *_fileName : "", _line); }
+std::string DataNode::Place() const { return fmt::format("{}:{}", File(), _line); }
+
+const std::string& DataNode::File() const {
+    static const std::string none;
+    return _fileName ? *_fileName : none;
+}
 
 void DataNode::Fail(const std::string& problem) const { throw DataError(Place() + ": " + problem); }
 

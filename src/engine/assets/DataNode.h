@@ -50,6 +50,7 @@ public:
 
     /// "file:line".
     std::string Place() const;
+    const std::string& File() const;
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:

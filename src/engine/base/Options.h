@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/base/Global.h"
@@ -15,6 +16,7 @@ enum class AudioKind { None, Loopback, Speakers };
 /// The defaults are the headless set.
 struct Options {
     DisplayKind display = DisplayKind::None;
+    std::string title;  // of a window
     int width = 1280;
     int height = 720;
     /// A window fills its display instead of opening at a size that fits inside it.

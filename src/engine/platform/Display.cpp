@@ -1,8 +1,12 @@
 #include "engine/platform/Display.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/base/Global.h"
@@ -17,10 +21,42 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int DefaultFrameRate = 60;
 constexpr std::chrono::milliseconds PausedPollInterval(50);
+/// The desktop's box does not wrap its text: lines of this many characters keep it inside an 800x480 screen.
+constexpr size_t ProblemLineLength = 64;
 
 struct Pacing {
     SteadyClock::time_point frameDue;
 };
+
+/// Breaks lines at spaces, and a word longer than a line, such as a path, wherever it must.
+std::string Wrapped(std::string_view text, size_t length) {
+    std::string wrapped;
+    size_t column = 0;
+    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char byte = text[i];
+        if (byte == '\n') column = 0;
+        if (isContinuation(byte) || byte == '\n') {
+            wrapped += byte;
+            continue;
+        }
+        if (byte == ' ') {
+            const size_t wordEnd = std::min(text.find_first_of(" \n", i + 1), text.size());
+            const size_t word = wordEnd - i - 1;
+            if (column + 1 + word > length && word <= length) {
+                wrapped += '\n';
+                column = 0;
+                continue;
+            }
+        } else if (column >= length) {
+            wrapped += '\n';
+            column = 0;
+        }
+        wrapped += byte;
+        ++column;
+    }
+    return wrapped;
+}
 
 }  // namespace
 
@@ -31,12 +67,28 @@ int Width() { return Global<Window>().Width(); }
 int Height() { return Global<Window>().Height(); }
 void Resize(int width, int height) { Global<Window>().Resize(width, height); }
 
-void SetTitle(const std::string& title) {
-    if (CanDraw()) SDL_SetWindowTitle(Global<Window>().Handle(), title.c_str());
-}
-
 void ShowProblem(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    // The box keeps to its own loop until its button is pressed. Shown by a process of its own, it is closed as soon
+    // as the game is asked to quit, and goes with the game if that is killed.
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box < 0) return;
+    if (box == 0) {
+        // SDL may show the box from a process of its own again: the group holds them all.
+        setpgid(0, 0);
+        for (const int number : {SIGINT, SIGHUP}) std::signal(number, SIG_DFL);
+        std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != game) kill(0, SIGKILL);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text, ProblemLineLength).c_str(),
+                                 nullptr);
+        _exit(0);
+    }
+    setpgid(box, box);  // whichever of the two comes first
+    while (waitpid(box, nullptr, WNOHANG) == 0) {
+        if (Application::IsQuitRequested()) kill(-box, SIGKILL);
+        std::this_thread::sleep_for(PausedPollInterval);
+    }
 }
 
 void Present() {

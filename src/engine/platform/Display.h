@@ -17,9 +17,9 @@ int Height();
 /// Changes the size of the window, or of the imagined screen when headless.
 void Resize(int width, int height);
 
-void SetTitle(const std::string& title);
-/// A message box on the desktop, for a problem that ends the program before its window could tell of it. It waits
-/// for the user; without a desktop it does nothing.
+/// A message box on the desktop, for a problem that ends the program before its window could tell of it. Its text is
+/// wrapped to fit a small screen. It waits for the user, or until the program is asked to quit (see Application);
+/// without a desktop it does nothing.
 void ShowProblem(const std::string& title, const std::string& text);
 
 /// Shows what was drawn. Read pixels back before calling it.

@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 using KeyValueStore::SaveTrouble;
 
 constexpr auto RetryPause = std::chrono::milliseconds(100);
+constexpr int64_t TryMilliseconds = 100;  // the longest that one try waits for a lock, so that waiting can be shown
 
 SaveTrouble TroubleOf(StoreFault fault) {
     switch (fault) {
@@ -40,9 +42,9 @@ public:
     ~Store() { Save(); }
 
     /// Opening is apart from construction because it may log, and a listener of the log may use the store.
-    static Store& Opened() {
+    static Store& Opened(const KeyValueStore::WaitCallback& whileWaiting = {}) {
         Store& store = Global<Store>();
-        if (store._path.empty()) store.Open();
+        if (store._path.empty()) store.Open(whileWaiting);
         return store;
     }
 
@@ -84,19 +86,23 @@ public:
     }
 
 private:
-    void Open() {
+    void Open(const KeyValueStore::WaitCallback& whileWaiting) {
         _path = Folders::Data() / "store.db";
         const auto giveUp = Clock::now() + std::chrono::duration<float>(CurrentOptions().storePatience);
         while (true) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
             try {
-                LoadOrStartFresh(static_cast<int>(std::max<int64_t>(left.count(), 0)));
+                LoadOrStartFresh(static_cast<int>(std::clamp<int64_t>(left.count(), 0, TryMilliseconds)));
                 return;
             } catch (const StoreError& error) {
                 // A lock or a full disk may pass within moments; permissions seldom do.
                 if (error.fault == StoreFault::Denied || Clock::now() >= giveUp) {
                     // Without a file nothing is written, so progress that could not be read is not overwritten.
                     Fail(error);
+                    return;
+                }
+                if (whileWaiting && !whileWaiting(TroubleOf(error.fault), left.count() / 1000.0f)) {
+                    _trouble = SaveTrouble::Unread;
                     return;
                 }
             }
@@ -199,6 +205,8 @@ void DeleteKey(std::string_view key) { Store::Opened().Delete(std::string(key));
 void DeleteAll() {
     for (const std::string& key : Keys()) DeleteKey(key);
 }
+
+void Open(const WaitCallback& whileWaiting) { Store::Opened(whileWaiting); }
 
 bool Save() { return Store::Opened().Save(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,16 @@ enum class SaveTrouble {
     Denied,
     /// Writing fails, as on a full disk.
     Failing,
-    /// The file can be opened again, but holds a save that this run never read, so it is not written over.
+    /// The file may hold a save that this run never read, so it is not written over: it could be opened again only
+    /// later, or the wait for it at start-up was cut short.
     Unread,
 };
+
+/// Called between tries while the store waits for its file, with the reason and the seconds left; false ends the wait.
+using WaitCallback = std::function<bool(SaveTrouble trouble, float secondsLeft)>;
+/// Opens the file unless that has been done: the store does so when first used. The engine does it sooner, so that
+/// the window can say what start-up waits for, and a quit can cut the wait short.
+void Open(const WaitCallback& whileWaiting);
 
 bool HasKey(std::string_view key);
 /// In ascending order.

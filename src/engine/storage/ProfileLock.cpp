@@ -11,30 +11,57 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+/// Gives the descriptor, locked, or -1 with the reason in errno. Throws when another process holds it.
+int Locked(int descriptor, const std::filesystem::path& folder) {
+    if (descriptor < 0) return -1;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
+    const int failure = errno;
+    close(descriptor);
+    errno = failure;
+    if (failure != EWOULDBLOCK) return -1;
+    throw ProfileInUse(
+        fmt::format("another copy of the game is running on {}. Close it first, so that neither copy writes over "
+                    "the other's progress.",
+                    folder.string()));
+}
+
+/// Where neither way opens it, errno tells why the first did not.
+int OpenFile(const std::filesystem::path& path) {
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor >= 0) return descriptor;
+    const int failure = errno;
+    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
+    if (descriptor < 0) errno = failure;
+    return descriptor;
+}
+
+}  // namespace
 
 ProfileLock::~ProfileLock() {
-    if (_descriptor >= 0) close(_descriptor);
+    for (const int descriptor : {_folder, _file}) {
+        if (descriptor >= 0) close(descriptor);
+    }
 }
 
 void ProfileLock::Take(const std::filesystem::path& folder) {
-    const std::filesystem::path path = folder / "profile.lock";
-    _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_descriptor < 0) _descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
-    if (_descriptor < 0) {
-        Log::Warning(fmt::format("Cannot lock {}: {}. Another copy of the game could use it at the same time.",
-                                 path.string(), std::strerror(errno)));
-        return;
+    _folder = Locked(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
+    const std::string folderFailure = _folder < 0 ? std::strerror(errno) : "";
+    const std::filesystem::path file = folder / "profile.lock";
+    try {
+        _file = Locked(OpenFile(file), folder);
+    } catch (const ProfileInUse&) {
+        if (_folder >= 0) close(std::exchange(_folder, -1));
+        throw;
     }
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    const int failure = errno;
-    close(std::exchange(_descriptor, -1));
-    if (failure == EWOULDBLOCK) {
-        throw ProfileInUse(
-            fmt::format("another copy of the game is running on {}. Close it first, so that neither "
-                        "copy writes over the other's progress.",
-                        folder.string()));
+    _isUnguarded = _folder < 0 && _file < 0;
+    if (_isUnguarded) {
+        Log::Warning(
+            fmt::format("Cannot lock {} ({}) nor {} ({}). Another copy of the game could use them at the "
+                        "same time.",
+                        folder.string(), folderFailure, file.string(), std::strerror(errno)));
     }
-    Log::Warning(fmt::format("Cannot lock {}: {}.", path.string(), std::strerror(failure)));
 }
 
 }  // namespace engine

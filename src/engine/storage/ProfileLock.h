@@ -10,8 +10,9 @@ struct ProfileInUse : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// An advisory lock on a file in the folder, held until the engine shuts down; the system drops it when the process
-/// dies. A folder in which the file can be neither made nor opened goes unlocked, with a warning.
+/// Advisory locks held until the engine shuts down; the system drops them when the process dies. One is on the folder
+/// itself, which nothing done to the files inside can undo; the other is on its file profile.lock, which copies of the
+/// game that came before it look for. A folder in which neither can be taken goes unlocked, with a warning.
 class ProfileLock {
 public:
     ProfileLock() = default;
@@ -20,9 +21,13 @@ public:
 
     /// Throws ProfileInUse while another process holds the folder.
     void Take(const std::filesystem::path& folder);
+    /// Take found no way to lock the folder, so another copy could play on it at the same time.
+    bool IsUnguarded() const { return _isUnguarded; }
 
 private:
-    int _descriptor = -1;
+    int _folder = -1;  // descriptors
+    int _file = -1;
+    bool _isUnguarded = false;
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ void AchievementsData::Deserialize() {
 void AchievementsData::Serialize() const {
     SavedRecord::Store(SAVE_KEY, [this](JsonWriter& writer) {
         VisitStatistics(*this, [&](const char* name, auto statistic) {
+            if (std::string_view(name) == "_missonCompelted") statistic -= _missionsUnsettled;
             writer.WritePropertyName(name);
             writer.Write(statistic);
         });
@@ -94,6 +95,11 @@ void AchievementsData::Update() {
     if (!std::exchange(_isDirty, false)) return;
     Serialize();
     _onUpdate();
+}
+
+void AchievementsData::SettleMissions() {
+    _missionsUnsettled = 0;
+    Serialize();
 }
 
 void AchievementsData::SampleDistance(float distance) {

@@ -26,6 +26,8 @@ public:
     void Update();
     /// Adds what the ride has gained since the last sample.
     void SampleDistance(float distance);
+    /// Saves the missions completed so far with the rest; call it in the batch that saves their advance.
+    void SettleMissions();
 
     engine::Event<> _onUpdate;
     float _totalDistance = 0;
@@ -51,10 +53,16 @@ private:
     void OnActorDeath(engine::Ref<TavrinActor::ActorLogicBase> whoDied, int whoKilledThem);
     void OnStudsRewarded(int value) { Count(_totalStuds, value); }
     void OnShurikenThrown() { Count(_totalShurikenThrown); }
-    void MissionComplete(engine::Ref<AMission>) { Count(_missonCompelted); }
+    void MissionComplete(engine::Ref<AMission>) {
+        Count(_missonCompelted);
+        ++_missionsUnsettled;
+    }
     void OnUnlockedModule(engine::Ref<Module>) { Count(_modulesUnlocked); }
     void OnMaxedOutModule(engine::Ref<Module>) { Count(_modulesMaxedOut); }
 
     float _previousDistance = -1;
+    /// Completed missions whose advance is not saved yet: left out of the saved count, so that a mission that a kill
+    /// offers again counts once when it is completed again.
+    int _missionsUnsettled = 0;
     bool _isDirty = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Global.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflection/Type.h"
 #include "engine/storage/KeyValueStore.h"
@@ -73,6 +74,8 @@ void AchievementsFacade::Serialze() const {
 }
 
 void AchievementsFacade::OnAchievementComplete(Ref<AAchievement> obj) {
+    // Named, so that a playtest's log shows which steps can be reached.
+    Log::Info("[AchievementsFacade] Achievement step completed: " + obj->ToString());
     _onAchievementCompleted(obj);
     Serialze();
 }

@@ -113,4 +113,9 @@ void AMission::Serialize(JsonWriter& writer) {
     Extensions::WriteValue(writer, _pSerializationKey(), double{_currentValue});
 }
 
+void AMission::SerializeCleanedUp(JsonWriter& writer) {
+    const bool startsOver = _period == EPeriod::InOneRun && !_isCompleted;
+    Extensions::WriteValue(writer, _pSerializationKey(), startsOver ? 0.0 : double{_currentValue});
+}
+
 void AMission::Deserialize(const JsonPtr& data) { _currentValue = SavedRecord::ReadAmount(data, _pSerializationKey()); }

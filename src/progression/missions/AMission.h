@@ -39,6 +39,8 @@ public:
     void CleanUp();
 
     void Serialize(JsonWriter& writer);
+    /// As Serialize, with the value that CleanUpPostMission will leave.
+    void SerializeCleanedUp(JsonWriter& writer);
     /// A value that is missing, as after the mission was retuned, reads as 0.
     void Deserialize(const JsonPtr& data);
 

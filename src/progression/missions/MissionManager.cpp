@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/KeyValueStore.h"
 #include "progression/SavedRecord.h"
+#include "progression/achievements/AchievementsFacade.h"
 #include "progression/missions/MissionBag.h"
 #include "ride/GameController.h"
 #include "ride/tutorial/ControllerFtue.h"
@@ -82,10 +83,18 @@ void MissionManager::Restore(const JsonPtr& data) {
     }
 }
 
-void MissionManager::Save() {
+void MissionManager::Save() { Store(false); }
+
+void MissionManager::SaveRewarded() {
+    AdvanceMissions();
+    Store(true);
+    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->_data->SettleMissions();
+}
+
+void MissionManager::Store(bool asCleanedUp) {
     if (!_currentBag) return;
     KeyValueStore::DeleteKey(PAID_KEY);  // written in the same transaction as the missions
-    SavedRecord::Store(SAVE_KEY, [this](JsonWriter& writer) {
+    SavedRecord::Store(SAVE_KEY, [this, asCleanedUp](JsonWriter& writer) {
         writer.WritePropertyName("missions");
         writer.WriteArrayStart();
         for (const Ref<AMission> mission : _activeMissions) {
@@ -93,7 +102,7 @@ void MissionManager::Save() {
             Extensions::WriteValue(writer, "name", mission->Owner()->Name());
             writer.WritePropertyName("data");
             writer.WriteObjectStart();
-            mission->Serialize(writer);
+            asCleanedUp ? mission->SerializeCleanedUp(writer) : mission->Serialize(writer);
             writer.WriteObjectEnd();
             writer.WriteObjectEnd();
         }
@@ -101,17 +110,6 @@ void MissionManager::Save() {
         const auto bagIndex = std::find(_bags.begin(), _bags.end(), _currentBag) - _bags.begin();
         Extensions::WriteValue(writer, "bagIndex", static_cast<int>(bagIndex));
         _currentBag->Serialize(writer);
-    });
-}
-
-void MissionManager::NotePaid() {
-    SavedRecord::Store(PAID_KEY, [this](JsonWriter& writer) {
-        writer.WritePropertyName("missions");
-        writer.WriteArrayStart();
-        for (const Ref<AMission> mission : _activeMissions) {
-            if (mission->_pIsCompleted()) writer.Write(mission->Owner()->Name());
-        }
-        writer.WriteArrayEnd();
     });
 }
 
@@ -191,7 +189,11 @@ void MissionManager::OnMissionProgress(Ref<AMission> mission, float prevProgress
     }
 }
 
-void MissionManager::OnMissionCompleted(Ref<AMission> mission) { _onMissionComplete()(mission); }
+void MissionManager::OnMissionCompleted(Ref<AMission> mission) {
+    // Named, so that a playtest's log shows which missions can be completed.
+    Log::Info("[MissionManager] Mission completed: " + mission->ToString());
+    _onMissionComplete()(mission);
+}
 
 Ref<AMission> MissionManager::GetAlmostCompleteMission() const {
     Ref<AMission> best;

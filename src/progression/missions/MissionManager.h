@@ -17,7 +17,7 @@ public:
     static constexpr float MAX_TIMEOUT = 900;  // seconds between swaps
     static constexpr std::array<float, 3> MISSION_PROGRESS_MILESTONES{0.25f, 0.5f, 0.75f};
     static constexpr char SAVE_KEY[] = "missionData";
-    /// The completed missions whose rewards were paid after the missions were last saved.
+    /// Earlier builds noted here the completed missions whose rewards were paid after the missions were last saved.
     static constexpr char PAID_KEY[] = "missionRewardsPaid";
 
     static void Describe(engine::Type<MissionManager>& type);
@@ -34,9 +34,9 @@ public:
     void AdvanceMissions();
     /// Saves the missions, and forgets those noted as paid.
     void Save();
-    /// Notes the completed active missions as paid; call it in the batch that pays them. Until the next Save, a
-    /// restart deals new missions in their slots instead of offering them, and their rewards, again.
-    void NotePaid();
+    /// Replaces the completed missions and saves them as they will stand once the ride is cleaned up after; call it
+    /// in the batch that pays their rewards, so that no store, however damaged, offers a paid mission again.
+    void SaveRewarded();
     void ReplaceActiveMission(engine::Ref<AMission> mission);
     void StartAdCountdownTimer(float timeOut);
 
@@ -57,6 +57,7 @@ private:
     void OnFrame() override;
     void Restore(const JsonPtr& data);
     void ReplenishMissions();
+    void Store(bool asCleanedUp);
     /// Advances past the missions noted as paid, as the results screen would have done had the game not ended on it.
     void DropPaidMissions();
     engine::Ref<AMission> DealMission();

@@ -17,9 +17,10 @@ constexpr const char* NAME_AREA_CHILD_PREFIX = "Area_";
 
 struct AreaStatics {
     Ref<SceneObject> _parentTrans;
-    std::string _openingArea;
-    std::string _openingWave;
-    std::string _waveToOpen;  // until the first stage of this ride takes it
+    // What the bots chose.
+    std::string _botsArea;
+    std::string _botsWave;
+    std::string _botsWaveToOpen;  // until the first stage of this ride takes it
 };
 
 Ref<SceneObject> AreaParent() {
@@ -57,16 +58,16 @@ void ControllerArea::CreateAreaController(const std::string& areaBpName) {
 
 void ControllerArea::CreateStartingArea(const std::string& sceneAreaBpName) {
     AreaStatics& statics = Global<AreaStatics>();
-    statics._waveToOpen = statics._openingWave;
-    CreateAreaController(statics._openingArea.empty() ? sceneAreaBpName : statics._openingArea);
+    statics._botsWaveToOpen = statics._botsWave;
+    CreateAreaController(statics._botsArea.empty() ? sceneAreaBpName : statics._botsArea);
 }
 
-void ControllerArea::_pOpening(const std::string& areaBpName, const std::string& enemyWaveBpName) {
-    Global<AreaStatics>()._openingArea = areaBpName;
-    Global<AreaStatics>()._openingWave = enemyWaveBpName;
+void ControllerArea::BotsOpenRidesWith(const std::string& areaBpName, const std::string& enemyWaveBpName) {
+    Global<AreaStatics>()._botsArea = areaBpName;
+    Global<AreaStatics>()._botsWave = enemyWaveBpName;
 }
 
-std::string ControllerArea::TakeOpeningWave() { return std::exchange(Global<AreaStatics>()._waveToOpen, {}); }
+std::string ControllerArea::TakeBotsOpeningWave() { return std::exchange(Global<AreaStatics>()._botsWaveToOpen, {}); }
 
 void ControllerArea::StopeUse() {
     _finished = true;

@@ -19,13 +19,16 @@ public:
 
     /// Makes a new area current without stopping the old one. An empty name stops the current area instead.
     static void CreateAreaController(const std::string& areaBpName);
-    /// Begins a ride's encounters: in the scene's starting area, or in the one that the opening names.
+    /// Begins a ride's encounters: in the scene's starting area, unless the bots have chosen another.
     static void CreateStartingArea(const std::string& sceneAreaBpName);
-    /// Has every ride of this run begin in that area, and its first stage open with that enemy wave, so that an
-    /// addition can be watched in play at once. Empty names leave the scene's choice.
-    static void _pOpening(const std::string& areaBpName, const std::string& enemyWaveBpName);
-    /// The enemy wave that the opening asks for, given once a ride; empty after that.
-    static std::string TakeOpeningWave();
+
+    // For the playtest bots alone (`--area`, `--wave`), so that an addition can be watched in play at once; nothing
+    // in the game sets them.
+    /// Has every ride of this run begin in that area, and its first stage open with that enemy wave. Empty names
+    /// leave the scene's choice.
+    static void BotsOpenRidesWith(const std::string& areaBpName, const std::string& enemyWaveBpName);
+    /// The enemy wave that the bots asked for, given once a ride; empty after that.
+    static std::string TakeBotsOpeningWave();
 
     void StopeUse();
     void _pPause(bool paused) { _paused = paused; }

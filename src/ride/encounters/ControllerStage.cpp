@@ -70,7 +70,7 @@ void ControllerStage::InitTrack(const DataBlueprint& blueprint, ControllerWave::
     }
     if (track._randomise) ShuffleWaves(track._waves);
     if (kind != ControllerWave::ENEMIES) return;
-    if (const std::string opening = ControllerArea::TakeOpeningWave(); !opening.empty()) {
+    if (const std::string opening = ControllerArea::TakeBotsOpeningWave(); !opening.empty()) {
         if (auto wave = ControllerWave::CreateWaveController(opening, kind)) {
             track._waves.insert(track._waves.begin(), std::move(wave));
         }

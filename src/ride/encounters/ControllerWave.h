@@ -18,7 +18,9 @@ public:
     /// None until the first enemy wave has started.
     static engine::Ref<SquadBikers> _squad();
 
-    /// Each start and end is logged with the wave's name and the distance ridden, to follow the director in play.
+    /// Logs the start with the wave's name and the distance ridden, to follow the director in play; FinishUse logs
+    /// the end in the same way. Only a track that moves on to its next wave finishes the last one, so a wave that its
+    /// stage, its area or the ride's end cuts short logs no end.
     void StartUse();
     /// True while any spawner is busy.
     bool Update();

@@ -10,6 +10,7 @@
 #include "engine/base/Text.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflection/Type.h"
@@ -24,6 +25,7 @@
 #include "ride/controllers/TargetMarker.h"
 #include "screens/ScreenActions.h"
 #include "screens/hud/Screen_Ftue.h"
+#include "ui/input/BackButtonHandler.h"
 #include "ui/screens/ScreenFacade.h"
 #include "ui/widgets/AnimSwapSprite.h"
 #include "ui/widgets/UIBarController.h"
@@ -109,6 +111,8 @@ void Screen_HUD::OnShowScreen() {
     }
     TargetMarker::_OnTargetLock().Add(this, &Screen_HUD::OnTargetAcquired);
     GyroSteering::_pOnGyroUpdated().Add(this, &Screen_HUD::GyroUpdated);
+    Application::OnPauseChanged().Add(this, [this](bool isPaused) { OnWindowLeft(isPaused); });
+    Application::OnFocusChanged().Add(this, [this](bool hasFocus) { OnWindowLeft(!hasFocus); });
 
     // The bars are measured even before there is a bike, because the intro shows them too.
     SetupBars();
@@ -131,6 +135,8 @@ void Screen_HUD::OnExitScreen() {
     }
     TargetMarker::_OnTargetLock().RemoveAll(this);
     GyroSteering::_pOnGyroUpdated().RemoveAll(this);
+    Application::OnPauseChanged().RemoveAll(this);
+    Application::OnFocusChanged().RemoveAll(this);
     if (_ftueScreenController) _ftueScreenController->OnExitScreen();
 }
 
@@ -158,6 +164,12 @@ void Screen_HUD::OnTargetPressed() {
 }
 
 void Screen_HUD::OnPause() { ClickAndFollow("Pause"); }
+
+void Screen_HUD::OnWindowLeft(bool isLeft) {
+    // As a phone pauses the ride when the player leaves the game, so that nothing hits the bike meanwhile; wherever
+    // the back button could not pause it, neither does this.
+    if (isLeft && !BackButtonHandler::_pIsBlocked()) Follow("Pause");
+}
 
 void Screen_HUD::ToggleGyro() {
     if (InputUser* input = PlayerInput()) input->_pControlsOnScreen(!input->_pControlsOnScreen());

@@ -70,6 +70,8 @@ private:
     void OnStudCollected(int numCollected);
     void OnTargetAcquired();
     void GyroUpdated();
+    /// Minimised, or another window took the focus.
+    void OnWindowLeft(bool isLeft);
 
     engine::Ref<engine::SceneObject> _controlsRoot;
     engine::Ref<engine::Text> _distanceLabel;

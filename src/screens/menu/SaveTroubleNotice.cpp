@@ -1,7 +1,10 @@
 #include "screens/menu/SaveTroubleNotice.h"
 
+#include "engine/base/Global.h"
 #include "engine/gui/Text.h"
 #include "engine/reflection/Type.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/ProfileLock.h"
 #include "screens/ScreenActions.h"
 
 using namespace engine;
@@ -9,14 +12,17 @@ using KeyValueStore::SaveTrouble;
 
 namespace {
 
-const char* TextKey(SaveTrouble trouble) {
-    switch (trouble) {
+/// Why saves are not reaching the file, or else that another copy of the game could write over them; empty when
+/// all is well.
+std::string_view TextKey() {
+    switch (KeyValueStore::Trouble()) {
         case SaveTrouble::Locked: return "Saving.Locked";
         case SaveTrouble::Denied: return "Saving.Denied";
         case SaveTrouble::Failing: return "Saving.Failing";
         case SaveTrouble::Unread: return "Saving.Unread";
-        default: return "";
+        case SaveTrouble::None: break;
     }
+    return Global<ProfileLock>().IsUnguarded() ? "Saving.Unguarded" : "";
 }
 
 }  // namespace
@@ -26,9 +32,9 @@ void SaveTroubleNotice::Describe(Type<SaveTroubleNotice>& type) {
 }
 
 void SaveTroubleNotice::Refresh(bool isForced) {
-    const SaveTrouble trouble = KeyValueStore::Trouble();
-    if (trouble == _shown && !isForced) return;
-    _shown = trouble;
-    if (_banner) _banner->SetActive(trouble != SaveTrouble::None);
-    if (_label && trouble != SaveTrouble::None) _label->SetText(ScreenActions::Localised(TextKey(trouble)));
+    const std::string_view key = TextKey();
+    if (key == _shown && !isForced) return;
+    _shown = key;
+    if (_banner) _banner->SetActive(!key.empty());
+    if (_label && !key.empty()) _label->SetText(ScreenActions::Localised(std::string(key)));
 }

@@ -1,8 +1,10 @@
-/// A line across the screen that tells the player, while their progress is not being saved, why.
+/// A line across the screen that tells the player, while their progress is not being saved, why; or that it is not
+/// safe from another copy of the game.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
-#include "engine/storage/KeyValueStore.h"
 
 namespace engine {
 class Text;
@@ -20,5 +22,5 @@ private:
     engine::Ref<engine::SceneObject> _banner;  // shown only while there is something to tell
     engine::Ref<engine::Text> _label;
 
-    engine::KeyValueStore::SaveTrouble _shown = engine::KeyValueStore::SaveTrouble::None;
+    std::string_view _shown;  // the key of the text shown; empty while hidden
 };

@@ -14,6 +14,7 @@
 #include "engine/reflection/Type.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/KeyValueStore.h"
 #include "presentation/sound/SoundFacade.h"
 #include "progression/bags/BlindBagController.h"
 #include "progression/bags/BlindBagHider.h"
@@ -294,8 +295,12 @@ void Screen_Start::StartRide(const BikeData& bike, int index) {
 
 void Screen_Start::BuyBike(const BikeData& bike, int index) {
     Log::Info(FormatText("[ScreenStart] Vehicle '{0}' is locked", index));
-    if (!StudsManager::_pInstance()->SpendStuds(bike._pCost)) return;
-    ParkedBikes()->UnlockVehicle(index, true);
+    {
+        // The price and the bike are written together, so that a game that ends now keeps both or neither.
+        const KeyValueStore::Batch purchase;
+        if (!StudsManager::_pInstance()->SpendStuds(bike._pCost)) return;
+        ParkedBikes()->UnlockVehicle(index, true);
+    }
     _studsCount->SetText(ToText(Wallet()));
     OnVehicleSelectionChanged();
     _pOnBikePurchased()(bike);

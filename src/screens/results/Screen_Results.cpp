@@ -102,6 +102,7 @@ void Screen_Results::OnShowScreen() {
     Report("RACE_DURATION", {{"duration", static_cast<int>(GlobalDefines::_stopWatch().ElapsedMilliseconds() / 1000)}});
     ScreenBase::OnShowScreen();
     ActorDataProject::ReturnAllActors();
+    if (!_cameFromWatchAd()) _rideMissions = ActiveMissions();
     if (_cameFromWatchAd()) {
         OnShowScreen_AfterAdvert();
     } else {
@@ -116,16 +117,16 @@ void Screen_Results::OnShowScreen_Advanced() {
     const auto game = GameController::_pInstance();
     const int collected = game->_pStudsCollectedThisRun();
     const int studsAtStart = Wallet() - collected;
-    const Missions missions = ActiveMissions();
+    const Missions missions = _rideMissions;
     const int award = GetTotalStudsEarned(collected, missions, game->Distance, false);
 
     GlobalDefines::_totalStuds() += award;
     Report("AVERAGE_STUDS", {{"studs", GlobalDefines::_totalStuds() / GlobalDefines::_totalRaces()}});
     {
-        // Paid in one transaction with the note that the missions were, so that a game that ends on this screen,
-        // before the missions are saved, offers them again neither to play nor to pay.
+        // Paid in one transaction with the missions' advance, so that a game that ends on this screen offers the
+        // completed missions again neither to play nor to pay.
         const KeyValueStore::Batch rewards;
-        if (const auto missionManager = MissionManager::_pInstance()) missionManager->NotePaid();
+        if (const auto missionManager = MissionManager::_pInstance()) missionManager->SaveRewarded();
         StudsManager::_pInstance()->RewardStuds(award - collected, false);
         ExperienceManager::_pInstance()->GainXp(award);
     }
@@ -135,7 +136,7 @@ void Screen_Results::OnShowScreen_Advanced() {
 void Screen_Results::OnShowScreen_AfterAdvert() {
     StudsManager::_pInstance()->RewardStuds(_studsAwardedLabelValue, false);
     Global<AdvertFlags>() = {};
-    CreateMissionButtons(ActiveMissions());
+    CreateMissionButtons(_rideMissions);
     for (const auto button : _missionButtons) button->AnimateIn();
 }
 
@@ -145,7 +146,7 @@ void Screen_Results::ReportRide() {
     GlobalDefines::_totalDistance() += distance;
 
     ProjectAnalyticsFacade::LegacyEventData completed;
-    for (const auto mission : ActiveMissions()) {
+    for (const auto mission : _rideMissions) {
         if (!mission->_pIsCompleted()) continue;
         completed.emplace_back(mission->_localId + "_" + ToText(mission->_targetValue), mission->_targetValue);
     }

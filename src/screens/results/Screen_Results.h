@@ -64,6 +64,8 @@ private:
     engine::Ref<engine::SceneObject> _missionButtonPrefab;
     std::vector<engine::Ref<engine::SceneObject>> _missionContainers;
 
+    /// The missions of the ride shown, as they were before the completed ones were replaced.
+    Missions _rideMissions;
     std::vector<engine::Ref<MissionButton>> _missionButtons;
     int _studsAwardedLabelValue = 0;
     int _globalStudsLabelValue = 0;

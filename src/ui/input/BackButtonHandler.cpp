@@ -32,6 +32,8 @@ void BackButtonHandler::BlockBackButton(bool wantBlocked, Ref<Object> source) {
     _pInstance()->_backButtonDisableRequests.value().RequestState(wantBlocked, source, 0, true);
 }
 
+bool BackButtonHandler::_pIsBlocked() { return !_pInstance() || _pInstance()->_isBackButtonDisabled; }
+
 void BackButtonHandler::OnWake() {
     if (_pInstance()) {
         Log::Error("[BackButtonHandler] Instance already exists", this);

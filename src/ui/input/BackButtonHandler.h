@@ -16,6 +16,8 @@ public:
     static void _pInstance(engine::Ref<BackButtonHandler> instance);
     static DOnDeviceBackButtonPressed& _pOnDeviceBackButtonPressed();
     static void BlockBackButton(bool wantBlocked, engine::Ref<engine::Object> source);
+    /// A press would go unheard now.
+    static bool _pIsBlocked();
 
 private:
     void OnWake() override;

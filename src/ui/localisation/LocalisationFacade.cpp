@@ -35,6 +35,21 @@ LocalisationStatics& Statics() { return Global<LocalisationStatics>(); }
 void Store(StoredText& entry, const std::string& text) { text.empty() ? entry.Delete() : entry._pValue(text); }
 void Complain(const std::string& text) { Log::Error(LocalisationFacade::LOG_TAG + text); }
 
+/// Names the file and the place of a list of languages that would leave the table without any, which the messages
+/// that follow from it cannot name. A file that cannot be parsed was named already.
+void CheckLanguageList(const TextAsset& table, const JsonPtr& document) {
+    const std::string file = table.FileName() + ": ";
+    if (table.Text().empty()) return Complain(file + "the file is empty");
+    if (!document) return;
+    const JsonPtr list = Extensions::JsonAtPath(document, "localisation.Languages.list");
+    if (!list || !list->IsString()) {
+        return Complain(file + "localisation.Languages.list must be a text of language codes, such as \"en|fr\"");
+    }
+    if (std::ranges::all_of(Split(list->AsString(), '|'), &std::string::empty)) {
+        Complain(file + "localisation.Languages.list names no language");
+    }
+}
+
 }  // namespace
 
 void LocalisationFacade::LanguageMap::Pair::Describe(Type<Pair>& type) {
@@ -53,7 +68,9 @@ Ref<LocalisationFacade> LocalisationFacade::Instance() {
         instance = std::make_unique<LocalisationFacade>();
         Facades<LocalisationFacade>::Register(instance.get());
         const Ref<TextAsset> table = Resources::Load<TextAsset>("localisation");
-        instance->Initialise(table ? Extensions::LoadJson(table->Text(), table->FileName()) : nullptr);
+        const JsonPtr document = table ? Extensions::LoadJson(table->Text(), table->FileName()) : nullptr;
+        if (table) CheckLanguageList(*table, document);
+        instance->Initialise(document);
     }
     return instance.get();
 }

@@ -9,8 +9,10 @@
 using namespace DataBlueprints;
 using namespace engine;
 using GameDefines::GlobalDefines;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -143,9 +145,13 @@ TEST_F(BlueprintTest, TheCheckFindsWhatPlayWouldPassOver) {
             R"({"parent": "Root", "float Top Speed": 1, "float _mass": 1, "texture Skin": "nowhere",
         "blueprint[] Friends": ["Root", "", "Ghost"]})");
     EXPECT_THAT(Problems(),
-                ElementsAre("Leaf: another blueprint has this name", "Leaf: unknown parent \"Nobody\"",
-                            HasSubstr("overrides \"float Top Speed -> _speed\""), HasSubstr("overrides \"int _mass\""),
-                            HasSubstr("missing \"nowhere\""), HasSubstr("missing \"Ghost\"")));
+                ElementsAre("blueprints/z/Leaf.json: the blueprint Leaf is also in blueprints/sub/Leaf.json",
+                            "blueprints/z/Leaf.json: unknown parent \"Nobody\"",
+                            AllOf(StartsWith("blueprints/z/Sloppy.json:1: "),
+                                  HasSubstr("overrides \"float Top Speed -> _speed\" of blueprints/Root.json:1")),
+                            AllOf(StartsWith("blueprints/z/Sloppy.json:1: "), HasSubstr("overrides \"int _mass\"")),
+                            AllOf(StartsWith("blueprints/z/Sloppy.json:1: "), HasSubstr("missing \"nowhere\"")),
+                            AllOf(StartsWith("blueprints/z/Sloppy.json:2: "), HasSubstr("missing \"Ghost\""))));
 }
 
 }  // namespace

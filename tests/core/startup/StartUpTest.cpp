@@ -65,7 +65,8 @@ TEST_F(StartUpTest, ASceneStartsItsPoolsInOrderAndTheirObjectsAreFilledFromBluep
     ASSERT_TRUE(StepUntil([] {
         return ObjectPoolProject::_pInstance()->_pInitialisationState() != InitialisationState::WAITING_TO_START;
     }));
-    Step(83);
+    // One pool a step, in the order of ePooledObjects: ready on the step after the last.
+    Step(static_cast<int>(ePooledObjects::NUM_POOLS) - 1);
     EXPECT_FALSE(ObjectPoolProject::_pInstance()->_pPoolsReadyForUse());
     Step();
     EXPECT_TRUE(ObjectPoolProject::_pInstance()->_pPoolsReadyForUse());

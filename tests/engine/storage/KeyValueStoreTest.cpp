@@ -9,7 +9,6 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/storage/ProfileLock.h"
 #include "engine/storage/StoreFile.h"
 #include "support/EngineTest.h"
 #include "support/StoreFaults.h"
@@ -48,23 +47,6 @@ private:
 class ImpatientStoreTest : public EngineTest {
     void Configure(engine::Options& options) override { options.storePatience = 0.3f; }
 };
-
-/// Runs the check in a child process without the powers of root, which reads any file whatever its permissions.
-/// The child owns the data folder, as a player owns theirs. Gives the child's exit code.
-int AsPlayer(const std::filesystem::path& folder, const std::function<bool()>& check) {
-    constexpr uid_t Nobody = 65534;
-    const bool isRoot = geteuid() == 0;
-    if (isRoot && chown(folder.c_str(), Nobody, Nobody) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (isRoot && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (isRoot) chown(folder.c_str(), 0, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST_F(KeyValueStoreTest, ValuesKeepTheirTypesAcrossARestart) {
     const std::string awkward("12'; DROP TABLE entries;\0\xff", 26);
@@ -300,27 +282,6 @@ TEST_F(KeyValueStoreTest, ABatchIsWrittenWholeAtItsEnd) {
         EXPECT_THAT(onDisk(), testing::IsEmpty());
     }
     EXPECT_EQ(onDisk().size(), 2u);
-}
-
-TEST_F(KeyValueStoreTest, ASecondCopyOnTheSameFolderIsTurnedAway) {
-    const auto secondCopyRefused = [this] {
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
-                engine::ProfileLock().Take(DataFolder());
-            } catch (const engine::ProfileInUse&) {
-                _exit(0);
-            }
-            _exit(1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    };
-    EXPECT_TRUE(secondCopyRefused());
-    StopEngine();
-    EXPECT_FALSE(secondCopyRefused());
-    StartEngine();
 }
 
 }  // namespace

@@ -97,11 +97,13 @@ Strength Ride(Driver& driver) {
 /// Rides, checks that studs, experience and missions are settled exactly once, and goes on to the leaderboard.
 Strength RideAndSettle(Driver& driver) {
     const int studs = Wallet(), experience = Experience()._pTotalXp(), missions = Statistics()._missonCompelted;
+    // The results replace the completed missions as soon as they pay for them.
+    const std::vector<Ref<AMission>> ridden = MissionManager::_pInstance()->_activeMissions;
     const Strength strength = Ride(driver);
     const auto ride = GameController::_pInstance();
     int due = ride->_pStudsCollectedThisRun() + ToInt(ride->Distance * StudsPerMetre);
     int completed = 0;
-    for (const Ref<AMission> mission : MissionManager::_pInstance()->_activeMissions) {
+    for (const Ref<AMission> mission : ridden) {
         completed += mission->_pIsCompleted();
         due += mission->_pIsCompleted() ? mission->_pStudReward() : 0;
     }

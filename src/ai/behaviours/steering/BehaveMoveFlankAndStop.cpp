@@ -20,7 +20,7 @@ void BehaveMoveFlankAndStop::UpdateState() {
         const Vector3 ourPos = _pOwnerActor()->_pPosition();
         const float toGo = player->_pPosition().z + _distToLead - ourPos.z;
         if (toGo > _ownerBrain->_pArrivalRange()) {
-            const float variation = Response{DEAD_ZONE, DIST_MAX_STEER, STEER_VERT_VARIATION}.To(toGo);
+            const float variation = Response{DEAD_ZONE, DIST_MAX_STEER_INV, STEER_VERT_VARIATION}.To(toGo);
             return SetSteerValues(ourPos + Vector3(0, 0, toGo), 0, STEER_VERT_DEFAULT + variation);
         }
     }

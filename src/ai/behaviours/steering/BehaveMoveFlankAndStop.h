@@ -10,6 +10,7 @@ public:
     static constexpr int ID = eBehaviourProject::MOVE_FLANK_AND_STOP;
     static constexpr float DEAD_ZONE = 2.5f;
     static constexpr float DIST_MAX_STEER = 50;
+    static constexpr float DIST_MAX_STEER_INV = 1 / DIST_MAX_STEER;
     static constexpr float STEER_VERT_DEFAULT = 1.2f;
     static constexpr float STEER_VERT_VARIATION = 0.2f;
     static constexpr float DIST_LEAD_MIN = 5;

@@ -39,5 +39,5 @@ void BehaveMoveObstacleManeuver::CalculateAndSetSteerValues(Vector3 aim) {
         steer = (_stateCurrent == MOM_MOVING_TO ? ahead : DIST_MAX_STEER - ahead) * DIST_MAX_STEER_INV * Sign(error.x);
     }
     SetSteerValues(aim, steer,
-                   STEER_VERT_DEFAULT + Response{DEAD_ZONE, DIST_MAX_STEER, STEER_VERT_VARIATION}.To(error.z));
+                   STEER_VERT_DEFAULT + Response{DEAD_ZONE, DIST_MAX_STEER_INV, STEER_VERT_VARIATION}.To(error.z));
 }

@@ -9,6 +9,6 @@ void BehaveMoveRetreat::UpdateState() {
 
     Vector3 aim = _pOwnerActor()->_pPosition();
     aim.z = ActorDataBike::GetPositionOfPlayerBike().z - DIST_BEHIND_PLAYER;
-    SetSteerValues(aim, 0,
-                   STEER_VERT_DEFAULT + Response{DEAD_ZONE, DIST_MAX_STEER, STEER_VERT_VARIATION}.To(OffsetTo(aim).z));
+    SetSteerValues(
+        aim, 0, STEER_VERT_DEFAULT + Response{DEAD_ZONE, DIST_MAX_STEER_INV, STEER_VERT_VARIATION}.To(OffsetTo(aim).z));
 }

@@ -60,8 +60,8 @@ void BehaveMoveToTargetOffset::UpdateMovingToFront(Vector3 targetPos) {
 
 void BehaveMoveToTargetOffset::CalculateAndSetSteerValues(Vector3 aim) {
     const Vector3 error = OffsetTo(aim);
-    SetSteerValues(aim, Response{DeadZone(), DIST_MAX_STEER, STEER_HORIZ_MAX}.To(error.x),
-                   STEER_VERT_DEFAULT + Response{DeadZone(), DIST_MAX_STEER, STEER_VERT_VARIATION}.To(error.z));
+    SetSteerValues(aim, Response{DeadZone(), DIST_MAX_STEER_INV, STEER_HORIZ_MAX}.To(error.x),
+                   STEER_VERT_DEFAULT + Response{DeadZone(), DIST_MAX_STEER_INV, STEER_VERT_VARIATION}.To(error.z));
 }
 
 void BehaveMoveFreeDriveHoverTarget::OnUpdate() {

@@ -10,6 +10,7 @@ public:
     static constexpr int ID = eBehaviourProject::MOVE_TO_TARGET_OFFSET;
     static constexpr float DEAD_ZONE = 1;
     static constexpr float DIST_MAX_STEER = 10;
+    static constexpr float DIST_MAX_STEER_INV = 1 / DIST_MAX_STEER;
     static constexpr float STEER_VERT_DEFAULT = 1;
     static constexpr float STEER_VERT_VARIATION = 0.6f;
     static constexpr float DIST_FRONT = 10;

@@ -57,9 +57,9 @@ void BehaveMoveToTargetOffsetWithFallBack::UpdateState() {
 void BehaveMoveToTargetOffsetWithFallBack::CalculateAndSetSteerValues(Vector3 aim) {
     if (ControllerSpecialMove::_pSpecialActive()) aim.z -= DIST_FALLBACK_SPECIAL;
     const Vector3 error = OffsetTo(aim);
-    float steer = Response{DEAD_ZONE, DIST_MAX_STEER_HORIZ, STEER_HORIZ_MAX}.To(error.x);
+    float steer = Response{DEAD_ZONE, DIST_MAX_STEER_HORIZ_INV, STEER_HORIZ_MAX}.To(error.x);
     const BikeAvoidance& neighbours = *_pBrainBike()->_pBikeAvoidance();
     if (steer < 0 ? neighbours._pPlayerOnLeft() : neighbours._pPlayerOnRight()) steer /= 2;
     SetSteerValues(aim, steer,
-                   STEER_VERT_DEFAULT + Response{DEAD_ZONE, DIST_MAX_STEER_VERT, STEER_VERT_VARIATION}.To(error.z));
+                   STEER_VERT_DEFAULT + Response{DEAD_ZONE, DIST_MAX_STEER_VERT_INV, STEER_VERT_VARIATION}.To(error.z));
 }

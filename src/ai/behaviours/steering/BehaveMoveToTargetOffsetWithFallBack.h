@@ -15,7 +15,9 @@ public:
     static constexpr int ID = eBehaviourProject::MOVE_TO_TARGET_OFFSET_WITH_FALLBACK;
     static constexpr float DEAD_ZONE = 1;
     static constexpr float DIST_MAX_STEER_HORIZ = 30;
+    static constexpr float DIST_MAX_STEER_HORIZ_INV = 1 / DIST_MAX_STEER_HORIZ;
     static constexpr float DIST_MAX_STEER_VERT = 50;
+    static constexpr float DIST_MAX_STEER_VERT_INV = 1 / DIST_MAX_STEER_VERT;
     static constexpr float STEER_VERT_DEFAULT = 1;
     static constexpr float STEER_VERT_VARIATION = 0.8f;
     /// How far the formation drops back during the player's special move.

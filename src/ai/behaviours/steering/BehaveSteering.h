@@ -7,6 +7,8 @@ class BehaveSteering : public BehaveBike {
 public:
     static constexpr float STEER_HORIZ_MAX = 1;
     static constexpr float STEER_HORIZ_MIN = 0;
+    /// Of the mark on the aim point while gizmos are shown.
+    static constexpr float DEBUG_SPHERE_RADIUS = 0.3f;
 
 protected:
     /// How hard a control is worked for a given error: not at all within the dead zone, then in proportion.
@@ -15,7 +17,7 @@ protected:
         float To(float error) const;
 
         float deadZone;
-        float fullAt;
+        float fullAtInverse;  // 1 / the error at which the response is full
         float most;
     };
 

@@ -5,7 +5,12 @@
 #include "engine/base/Text.h"
 #include "engine/gui/immediate/GuiBackend.h"
 #include "engine/gui/text/RichText.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflection/Type.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,6 +19,7 @@ namespace {
 constexpr float LineHeight = 1.16f;  // of the font size
 constexpr Color DarkBox{0, 0, 0, 0.6f};
 constexpr Color ButtonFace{0.2f, 0.24f, 0.36f, 0.95f};
+constexpr Color NoticeGround{0.05f, 0.04f, 0.15f, 1};
 
 struct Pass {
     std::vector<GuiListener*> listeners;
@@ -209,6 +215,25 @@ void RunPass() {
     }
     pass.isRunning = false;
     if (GuiBackend* backend = FindGlobal<GuiBackend>()) backend->EndFrame();
+}
+
+void ShowNotice(const std::string& text) {
+    Platform::ReadInput();
+    if (!Display::CanDraw()) return;
+    Pass& pass = Global<Pass>();
+    pass.isRunning = true;
+    pass.state = {};
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    const float margin = std::min(screen.x, screen.y) / 10;
+    Current().backgroundColor = NoticeGround;
+    Box({0, 0, screen.x, screen.y}, "", {.background = Texture::White()});
+    Label({margin, margin, screen.x - 2 * margin, screen.y - 2 * margin}, text,
+          {.fontSize = static_cast<int>(std::clamp(std::min(screen.x, screen.y) / 20, 14.0f, 40.0f)),
+           .alignment = TextAnchor::Center,
+           .wordWrap = true});
+    pass.isRunning = false;
+    Global<GuiBackend>().EndFrame();
+    Graphics::DrawFrame();
 }
 
 }  // namespace Gui

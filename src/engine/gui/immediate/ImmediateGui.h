@@ -89,5 +89,9 @@ void LayoutLabel(const std::string& text, const GuiStyle& style = {}, std::optio
 /// Calls the listeners. The engine does so in every frame.
 void RunPass();
 
+/// Outside the frames, as while start-up waits: takes in the window's events, then draws and shows a frame with only
+/// this text on a plain ground. Without a display it only takes in the events.
+void ShowNotice(const std::string& text);
+
 }  // namespace Gui
 }  // namespace engine
