@@ -66,11 +66,12 @@ void Mesh::Rewrite() {
 
 bool Mesh::LetGoOfVertices() {
     if (!_source || _vertexCount <= gl::MaxMergedVertices || !_blendShapes.empty()) return false;
-    _vertices = {};
-    _normals = {};
-    _uvs = {};
-    _uvs2 = {};
-    _colors = {};
+    // Swapped out, as clearing would keep their room.
+    std::vector<Vector3>().swap(_vertices);
+    std::vector<Vector3>().swap(_normals);
+    std::vector<Vector2>().swap(_uvs);
+    std::vector<Vector2>().swap(_uvs2);
+    std::vector<Color32>().swap(_colors);
     _isLetGo = true;
     return true;
 }
