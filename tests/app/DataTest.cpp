@@ -85,10 +85,14 @@ TEST_F(DataTest, EveryAssetLoads) {
     for (const ResourceFile& file : Resources::List("")) {
         const bool isAsset = IsJson(file) ? file.ReadJson().Find("class") != nullptr : IsMedia(file);
         if (!isAsset) continue;
-        // Asked for as anything at all, an image is also tried as a cube map.
-        const bool isImage = file.path.extension() == ".png";
-        EXPECT_TRUE(isImage ? Ref<Object>(Resources::Load<Texture>(file.name)) : Resources::Load<Object>(file.name))
-            << FileName(file);
+        // Asked for as anything at all, an image is also tried as a cube map. Its pixels are decoded only when wanted.
+        if (file.path.extension() == ".png") {
+            const Ref<Texture> image = Resources::Load<Texture>(file.name);
+            EXPECT_TRUE(image && !image->Pixels().empty()) << FileName(file);
+            if (image) image->Trim();
+        } else {
+            EXPECT_TRUE(Resources::Load<Object>(file.name)) << FileName(file);
+        }
     }
 }
 

@@ -141,8 +141,12 @@ void ReleaseUnused() {
     for (const Ref<Object> object : Loaded()) {
         if (const Ref<Asset> asset = object.As<Asset>()) asset->Trim();
     }
+    ReturnFreedMemory();
+}
+
+void ReturnFreedMemory() {
 #ifdef __GLIBC__
-    malloc_trim(0);  // or the process keeps the pages
+    malloc_trim(0);
 #endif
 }
 

@@ -77,6 +77,8 @@ std::vector<ResourceFile> List(std::string_view folder);
 std::vector<Ref<Object>> Loaded();
 /// Asks every asset to drop what it can make again.
 void ReleaseUnused();
+/// Hands the memory that was freed back to the system, or the process keeps its pages.
+void ReturnFreedMemory();
 
 }  // namespace Resources
 }  // namespace engine

@@ -64,7 +64,7 @@ PropertyTable Environment(const Lighting& lighting, bool fog) {
 FrameRenderer::FrameRenderer() { BuildSkyDome(_skyDome); }
 
 void FrameRenderer::Draw(gl::Device& device) {
-    device.Statistics() = {};
+    device.BeginFrame();
     for (Renderer* renderer : Renderer::All()) renderer->Prepare();
 
     std::vector<Ref<Camera>> screenCameras;
@@ -102,7 +102,8 @@ void FrameRenderer::DrawScreenCameras(gl::Device& device, const std::vector<Ref<
     // Flat interfaces gain nothing from edge smoothing, so it ends with the last camera that has perspective.
     const auto smoothed =
         std::find_if(order.rbegin(), order.rend(), [](Ref<Camera> camera) { return !camera->IsOrthographic(); }).base();
-    device.TargetScreen(smoothed == order.begin() ? 1 : Quality::Current().samples);
+    device.SetSamples(Quality::Current().samples);
+    device.TargetScreen(smoothed != order.begin());
     if (order.empty()) device.Clear(Color::Black(), true);
     for (auto camera = order.begin(); camera != order.end(); ++camera) {
         if (camera == smoothed) device.Resolve();

@@ -55,4 +55,6 @@ bool SaveScreenshot(const std::filesystem::path& file) {
 
 FrameStatistics Statistics() { return IsAvailable() ? gl::Device::Get()->Statistics() : FrameStatistics(); }
 
+DeviceMemory Memory() { return IsAvailable() ? gl::Device::Get()->Memory() : DeviceMemory(); }
+
 }  // namespace engine::Graphics

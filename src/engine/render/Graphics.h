@@ -21,6 +21,12 @@ struct FrameStatistics {
     int triangles = 0;
 };
 
+/// What the graphics device holds for the game, in bytes.
+struct DeviceMemory {
+    size_t textures = 0;
+    size_t smoothing = 0;  // the buffers that smooth edges, for as long as the quality asks for it
+};
+
 struct GraphicsDeviceInfo {
     std::string name = "None";
     std::string vendor = "None";
@@ -53,6 +59,7 @@ bool SaveScreenshot(const std::filesystem::path& file);
 
 /// Of the picture drawn last.
 FrameStatistics Statistics();
+DeviceMemory Memory();
 
 }  // namespace Graphics
 

@@ -22,8 +22,10 @@ Mesh::Mesh() = default;
 Mesh::~Mesh() = default;
 
 std::unique_ptr<Mesh> Mesh::Copy() const {
+    Readable();
     auto copy = std::make_unique<Mesh>();
     copy->SetName(Name());
+    copy->_vertexCount = _vertexCount;
     copy->_vertices = _vertices;
     copy->_normals = _normals;
     copy->_uvs = _uvs;
@@ -35,7 +37,47 @@ std::unique_ptr<Mesh> Mesh::Copy() const {
     return copy;
 }
 
+const Mesh& Mesh::Readable() const {
+    if (!std::exchange(_isLetGo, false)) {
+        if (_source) _source = nullptr;
+        return *this;
+    }
+    const std::unique_ptr<Mesh> again = std::exchange(_source, nullptr)();
+    if (!again || again->_vertexCount != _vertexCount) {
+        // Emptied, as indices into vertices that are gone must never reach the device.
+        Log::Error(fmt::format("{} cannot be read again from its file", ToString()), const_cast<Mesh*>(this));
+        _vertexCount = 0;
+        _subMeshes.clear();
+        _changed = true;
+        return *this;
+    }
+    _vertices = std::move(again->_vertices);
+    _normals = std::move(again->_normals);
+    _uvs = std::move(again->_uvs);
+    _uvs2 = std::move(again->_uvs2);
+    _colors = std::move(again->_colors);
+    return *this;
+}
+
+void Mesh::Rewrite() {
+    Readable();
+    _changed = true;
+}
+
+bool Mesh::LetGoOfVertices() {
+    if (!_source || _vertexCount <= gl::MaxMergedVertices || !_blendShapes.empty()) return false;
+    // Swapped out, as clearing would keep their room.
+    std::vector<Vector3>().swap(_vertices);
+    std::vector<Vector3>().swap(_normals);
+    std::vector<Vector2>().swap(_uvs);
+    std::vector<Vector2>().swap(_uvs2);
+    std::vector<Color32>().swap(_colors);
+    _isLetGo = true;
+    return true;
+}
+
 void Mesh::Clear() {
+    Rewrite();
     _normals.clear();
     _uvs.clear();
     _uvs2.clear();
@@ -46,33 +88,34 @@ void Mesh::Clear() {
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
-    const bool shrinks = vertices.size() < _vertices.size();
+    Rewrite();
+    const bool shrinks = std::ssize(vertices) < _vertexCount;
     _vertices = std::move(vertices);
+    _vertexCount = static_cast<int>(_vertices.size());
     for (auto& triangles : _subMeshes) {
         if (shrinks && !AllBelow(triangles, VertexCount())) triangles.clear();
     }
     RecalculateBounds();
-    _changed = true;
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
+    Rewrite();
     _normals = std::move(normals);
-    _changed = true;
 }
 
 void Mesh::SetUvs(std::vector<Vector2> uvs) {
+    Rewrite();
     _uvs = std::move(uvs);
-    _changed = true;
 }
 
 void Mesh::SetUvs2(std::vector<Vector2> uvs) {
+    Rewrite();
     _uvs2 = std::move(uvs);
-    _changed = true;
 }
 
 void Mesh::SetColors(std::vector<Color32> colors) {
+    Rewrite();
     _colors = std::move(colors);
-    _changed = true;
 }
 
 const std::vector<int>& Mesh::Triangles(int subMesh) const {
@@ -85,12 +128,13 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
         Log::Error(fmt::format("{} needs whole triangles of its {} vertices", ToString(), VertexCount()), this);
         return;
     }
+    Rewrite();
     if (subMesh >= SubMeshCount()) _subMeshes.resize(subMesh + 1);
     _subMeshes[subMesh] = std::move(indices);
-    _changed = true;
 }
 
 void Mesh::RecalculateBounds() {
+    Readable();
     Vector3 min = _vertices.empty() ? Vector3() : _vertices[0], max = min;
     const auto include = [&](Vector3 point) {
         min = Min(min, point);
@@ -106,12 +150,13 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::AddBlendShape(BlendShape shape) {
+    Rewrite();
     _blendShapes.push_back(std::move(shape));
     RecalculateBounds();
 }
 
 void Mesh::Blend(const Mesh& source, std::span<const float> weights) {
-    std::vector<Vector3> vertices = source._vertices, normals = source._normals;
+    std::vector<Vector3> vertices = source.Vertices(), normals = source.Normals();
     for (size_t i = 0; i < std::min(weights.size(), source._blendShapes.size()); ++i) {
         AddWeighted(vertices, source._blendShapes[i].positions, weights[i] / 100);
         AddWeighted(normals, source._blendShapes[i].normals, weights[i] / 100);
@@ -121,7 +166,7 @@ void Mesh::Blend(const Mesh& source, std::span<const float> weights) {
 }
 
 size_t Mesh::MemorySize() const {
-    size_t size = _vertices.size() * (sizeof(gl::MeshVertex) + _blendShapes.size() * 2 * sizeof(Vector3));
+    size_t size = _vertexCount * (sizeof(gl::MeshVertex) + _blendShapes.size() * 2 * sizeof(Vector3));
     for (const auto& triangles : _subMeshes) size += triangles.size() * sizeof(int);
     return size;
 }

@@ -34,7 +34,7 @@ Texture::Texture(int width, int height, TextureFormat format, Sampling sampling)
 Texture::Texture(Kind kind, int width, int height, TextureFormat format, Sampling sampling)
     : _kind(kind), _width(std::max(1, width)), _height(std::max(1, height)), _format(format), _sampling(sampling) {
     if (kind == Kind::Target) return;
-    _pixels.resize(static_cast<size_t>(_width) * _height * PixelSize() * (kind == Kind::Cube ? 6 : 1));
+    if (kind != Kind::File) _pixels.resize(ByteSize());
     _endChangedRow = _height;
 }
 
@@ -46,51 +46,48 @@ std::unique_ptr<Texture> Texture::Sized(std::span<const uint8_t> file, Sampling 
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(file.data(), ToInt(file.size()), &width, &height, &channels)) return nullptr;
     if (width > MaxSide || height > MaxSide) return nullptr;
-    return std::make_unique<Texture>(width, height, TextureFormat::RGBA32, sampling);
+    return std::unique_ptr<Texture>(new Texture(Kind::File, width, height, TextureFormat::RGBA32, sampling));
 }
 
 std::unique_ptr<Texture> Texture::Decode(std::span<const uint8_t> file, Sampling sampling) {
     auto texture = Sized(file, sampling);
-    if (!texture) return nullptr;
+    if (!texture || !ReadImageRows(file, texture->_width, texture->_height, [](int, int, const uint8_t*) {})) {
+        return nullptr;
+    }
     texture->_file.assign(file.begin(), file.end());
-    return texture->DecodeFile() ? std::move(texture) : nullptr;
+    return texture;
 }
 
 std::unique_ptr<Texture> Texture::Load(const ResourceFile& file, Sampling sampling) {
     const std::string read = file.ReadAll();
-    const std::span bytes(reinterpret_cast<const uint8_t*>(read.data()), read.size());
-    auto texture = Sized(bytes, sampling);
-    if (!texture || !texture->DecodeFrom(bytes)) return nullptr;
-    texture->_source = file;
+    auto texture = Sized({reinterpret_cast<const uint8_t*>(read.data()), read.size()}, sampling);
+    if (texture) texture->_source = file;
     return texture;
 }
 
-bool Texture::DecodeFile() const {
-    if (!_source) return DecodeFrom(_file);
+bool Texture::ReadFile(const ImageBand& band) const {
+    if (!_source) return ReadImageRows(_file, _width, _height, band);
     try {
         const std::string read = _source->ReadAll();
-        if (DecodeFrom({reinterpret_cast<const uint8_t*>(read.data()), read.size()})) return true;
-        Log::Error(fmt::format("{} has changed since it was loaded", _source->path.string()));
+        if (ReadImageRows({reinterpret_cast<const uint8_t*>(read.data()), read.size()}, _width, _height, band)) {
+            return true;
+        }
+        Log::Error(
+            fmt::format("{} cannot be decoded as an image of {}x{} pixels", _source->path.string(), _width, _height));
     } catch (const DataError& error) {
         Log::Error(error.what());
     }
     return false;
 }
 
-bool Texture::DecodeFrom(std::span<const uint8_t> file) const {
-    int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<uint8_t, void (*)(void*)> rows(
-        stbi_load_from_memory(file.data(), ToInt(file.size()), &width, &height, &channels, 4), stbi_image_free);
-    if (!rows || width != _width || height != _height) return false;
-    const size_t rowSize = static_cast<size_t>(width) * 4;
-    _pixels.resize(rowSize * height);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&_pixels[(height - 1 - y) * rowSize], rows.get() + y * rowSize, rowSize);
-    return true;
-}
-
 std::span<const uint8_t> Texture::Pixels() const {
-    if (_pixels.empty() && IsFromFile()) DecodeFile();
+    if (!_pixels.empty() || !IsFromFile()) return _pixels;
+    const size_t rowSize = static_cast<size_t>(_width) * PixelSize();
+    _pixels.resize(ByteSize());
+    const bool isRead = ReadFile([this, rowSize](int first, int count, const uint8_t* rows) {
+        std::memcpy(&_pixels[first * rowSize], rows, count * rowSize);
+    });
+    if (!isRead) _pixels = std::vector<uint8_t>();
     return _pixels;
 }
 
@@ -98,11 +95,15 @@ void Texture::Trim() {
     if (IsFromFile()) _pixels = std::vector<uint8_t>();
 }
 
+void Texture::LeaveDevice() {
+    _object.reset();
+    _firstChangedRow = 0;
+    _endChangedRow = _height;
+}
+
 size_t Texture::MemorySize() const {
-    const size_t area = static_cast<size_t>(_width) * _height;
-    if (_kind == Kind::Target) return area * (4 + _depthBits / 8);
-    const size_t bytes = area * PixelSize() * (_kind == Kind::Cube ? 6 : 1);
-    return _sampling.mipmaps ? bytes * 4 / 3 : bytes;
+    if (_kind == Kind::Target) return static_cast<size_t>(_width) * _height * (4 + _depthBits / 8);
+    return _sampling.mipmaps ? ByteSize() * 4 / 3 : ByteSize();
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Color.h"
+#include "engine/render/ImageReader.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ struct Sampling {
 };
 
 /// Pixel (0, 0) and uv (0, 0) are the bottom left. Changes reach the graphics device when it next draws the texture.
+/// An image read from a file leaves the device when it has not been drawn for a while, and is read again when it is.
 class Texture : public Asset {
 public:
     /// Starts transparent.
@@ -39,7 +41,8 @@ public:
     static Ref<Texture> White();
     /// Reads the bytes of a PNG or JPEG file; null when they are neither.
     static std::unique_ptr<Texture> Decode(std::span<const uint8_t> file, Sampling sampling = {});
-    /// The same for a resource file, which it reads again rather than keep when its pixels are wanted back.
+    /// The same for a resource file, of which it reads only the size until the pixels are first wanted, and which it
+    /// reads again rather than keep when they are wanted back.
     static std::unique_ptr<Texture> Load(const ResourceFile& file, Sampling sampling = {});
 
     int Width() const { return _width; }
@@ -60,7 +63,8 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
 protected:
-    enum class Kind { Image, Cube, Target };
+    /// A file's image has no pixels until they are wanted.
+    enum class Kind { Image, File, Cube, Target };
 
     Texture(Kind kind, int width, int height, TextureFormat format, Sampling sampling);
 
@@ -71,11 +75,16 @@ private:
     friend class gl::TextureObject;
 
     int PixelSize() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
+    /// Of the pixels in memory, without mipmaps.
+    size_t ByteSize() const {
+        return static_cast<size_t>(_width) * _height * PixelSize() * (_kind == Kind::Cube ? 6 : 1);
+    }
 
     static std::unique_ptr<Texture> Sized(std::span<const uint8_t> file, Sampling sampling);
     bool IsFromFile() const { return !_file.empty() || _source; }
-    bool DecodeFile() const;
-    bool DecodeFrom(std::span<const uint8_t> file) const;
+    void LeaveDevice();
+    /// Hands the file's rows to `band`; false when the file can no longer be read or decoded, which it reports.
+    bool ReadFile(const ImageBand& band) const;
 
     // The image it was read from, for as long as it is unchanged: its bytes, or the resource that holds them.
     std::vector<uint8_t> _file;

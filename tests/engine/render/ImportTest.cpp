@@ -1,8 +1,9 @@
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/EngineTest.h"
+#include "support/DrawingTest.h"
 
 using namespace engine;
 
@@ -37,7 +38,54 @@ std::string Model(std::string_view from = "", std::string_view to = "") {
     return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
 
+/// Nodes side by side in front of the camera, each with a mesh of its own: a strip of 120 vertices.
+std::string Strips(const std::vector<std::string>& names) {
+    constexpr int Count = 120;
+    std::string roots, nodes, meshes;
+    for (size_t i = 0; i < names.size(); ++i) {
+        roots += fmt::format("{}{}", i ? ", " : "", i);
+        nodes += fmt::format(R"({}{{"name": "{}", "mesh": {}, "translation": [{}, 0, 10]}})", i ? ", " : "", names[i],
+                             i, i * 0.5);
+        meshes += fmt::format(R"({}{{"primitives": [{{"attributes": {{"POSITION": 0}}}}]}})", i ? ", " : "");
+    }
+    std::vector<float> corners;
+    for (int i = 0; i < Count; ++i) corners.insert(corners.end(), {i * 0.01f, static_cast<float>(i % 3), 0});
+    std::string json = fmt::format(
+        R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [{}]}}], "nodes": [{}], "meshes": [{}],
+            "accessors": [{{"bufferView": 0, "componentType": 5126, "count": {}, "type": "VEC3"}}],
+            "bufferViews": [{{"buffer": 0, "byteLength": {}}}], "buffers": [{{"byteLength": {}}}]}})",
+        roots, nodes, meshes, Count, Count * 12, Count * 12);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string bytes(reinterpret_cast<const char*>(corners.data()), corners.size() * sizeof(float));
+    const std::string chunks = Word(json.size()) + "JSON" + json + Word(bytes.size()) + std::string("BIN\0", 4) + bytes;
+    return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+}
+
+using ModelDrawingTest = DrawingTest;
+
 }  // namespace
+
+TEST_F(ModelDrawingTest, ALargeMeshThatIsOnlyDrawnReadsItsVerticesAgainFromItsFile) {
+    Resources::AddText("models/strips.glb", Strips({"Kept", "Back", "Lost"}));
+    const auto mesh = [](const char* name) { return Resources::Load<Mesh>(fmt::format("models/strips:{}", name)); };
+    const std::vector<Vector3> vertices = mesh("Kept")->Vertices();  // read before it is drawn
+    ASSERT_EQ(vertices.size(), 120);
+    Add<Camera>();
+    Spawn(R"({"template": "models/strips"})");
+    Step();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+
+    EXPECT_EQ(mesh("Back")->Vertices(), vertices);
+    EXPECT_EQ(mesh("Back")->VertexCount(), 120);
+    Resources::AddText("models/strips.glb", "gone");
+    EXPECT_EQ(mesh("Kept")->Vertices(), vertices);
+    EXPECT_EQ(TakeErrors(), 0);
+    EXPECT_TRUE(mesh("Lost")->Vertices().empty());
+    EXPECT_EQ(TakeErrors("Lost"), 1);
+    EXPECT_EQ(mesh("Lost")->VertexCount(), 0);
+    Step();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2) << "nothing is left of it to draw";
+}
 
 TEST_F(ImportTest, AModelBecomesALeftHandedTemplate) {
     Resources::AddText("models/arm.glb", Model());

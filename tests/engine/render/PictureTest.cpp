@@ -228,3 +228,51 @@ TEST_F(PictureTest, AnImageFromAFileIsReadAgainForItsPixelsAndIsDrawnWithoutIt) 
     EXPECT_EQ(gone->GetPixel(150, 75), Color::Clear());
     EXPECT_EQ(TakeErrors("shot.png"), 2);
 }
+
+TEST_F(PictureTest, SmoothingBuffersLastOnlyAsLongAsTheQualitySmoothsEdges) {
+    Square({0, 0, 10}, Red)->Owner()->SetEulerAngles({0, 0, 30});
+    const auto hasSoftEdge = [] {
+        const std::unique_ptr<Texture> picture = Graphics::Capture();
+        for (int x = 0; x < 200; ++x) {
+            if (const float red = picture->GetPixel(x, 50).r; red > 0.1f && red < 0.9f) return true;
+        }
+        return false;
+    };
+    constexpr size_t FourSamples = 200 * 100 * 4 * 8;  // colour and depth, four bytes each
+    for (const auto& [level, bytes] : {std::pair(2, FourSamples), {1, 0}, {2, FourSamples}}) {
+        Quality::SetLevel(level);
+        EXPECT_EQ(hasSoftEdge(), bytes > 0) << Quality::Current().name;
+        EXPECT_EQ(Graphics::Memory().smoothing, bytes) << Quality::Current().name;
+    }
+}
+
+TEST_F(PictureTest, AnUnseenImageFromAFileLeavesTheDeviceAndComesBackTheSame) {
+    const Ref<Texture> image = Resources::Load<Texture>("images/rgba");
+    RenderTexture target(8, 8);  // what a camera drew lives on the device alone, so it must stay
+    _camera->SetTargetTexture(&target);
+    Square({0, 0, 10}, Red);
+    bool isShown = true;
+    Graphics::OnOverlay().Add([&](DrawList& list) {
+        if (!isShown) return;
+        BatchBuffer left, right;
+        left.AddQuad({50, 50, 0}, {50, 0, 0}, {0, 50, 0}, White);
+        right.AddQuad({150, 50, 0}, {50, 0, 0}, {0, 50, 0}, White);
+        list.AddOrdered(left.Fill({.texture = image}));
+        list.AddOrdered(right.Fill({.texture = &target}));
+    });
+    const std::unique_ptr<Texture> shown = Graphics::Capture();
+    ASSERT_THAT(shown->GetPixel(150, 50), IsColor(Red));
+    const size_t shownBytes = Graphics::Memory().textures;
+
+    isShown = false;
+    _camera->SetEnabled(false);
+    Step(299);
+    EXPECT_EQ(Graphics::Memory().textures, shownBytes) << "a few seconds unseen";
+    Step(2);
+    EXPECT_EQ(Graphics::Memory().textures, shownBytes - image->MemorySize());
+
+    isShown = true;
+    const std::unique_ptr<Texture> again = Graphics::Capture();
+    EXPECT_EQ(Graphics::Memory().textures, shownBytes);
+    EXPECT_TRUE(std::ranges::equal(again->Pixels(), shown->Pixels()));
+}

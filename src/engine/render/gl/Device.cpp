@@ -1,5 +1,6 @@
 #include "engine/render/gl/Device.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Mesh.h"
@@ -11,9 +12,6 @@ namespace engine::gl {
 namespace {
 
 using Item = DrawList::Item;
-
-/// Above this, transforming a mesh's vertices here costs more than a call of its own.
-constexpr int MaxMergedVertices = 100;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -61,21 +59,32 @@ Device::Device() : _info{Text(GL_RENDERER), Text(GL_VENDOR), Text(GL_VERSION)} {
     glDisable(GL_DITHER);
 }
 
-Device::~Device() {
-    glDeleteFramebuffers(1, &_sampleFramebuffer);
-    glDeleteRenderbuffers(2, _sampleBuffers);
+Device::~Device() { FreeSampleBuffers(); }
+
+void Device::BeginFrame() {
+    _statistics = {};
+    ++_frame;
+    TextureObject::LetIdleOnesGo();
+    if (std::exchange(_hasFreed, false)) Resources::ReturnFreedMemory();
 }
 
-void Device::TargetScreen(int samples) {
+void Device::SetSamples(int samples) {
+    if (samples == _samples) return;
+    _samples = samples;
+    // Made again for the new count when next drawn into.
+    FreeSampleBuffers();
+}
+
+void Device::TargetScreen(bool smoothed) {
     const int width = Display::Width(), height = Display::Height();
-    _unresolved = samples > 1;
-    if (_unresolved && _sampleShape != std::array{width, height, samples}) MakeSampleBuffers(width, height, samples);
+    _unresolved = smoothed && _samples > 1;
+    if (_unresolved && _sampleShape != std::array{width, height}) MakeSampleBuffers(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _unresolved ? _sampleFramebuffer : 0);
     glViewport(0, 0, width, height);
 }
 
-void Device::MakeSampleBuffers(int width, int height, int samples) {
-    _sampleShape = {width, height, samples};
+void Device::MakeSampleBuffers(int width, int height) {
+    _sampleShape = {width, height};
     if (!_sampleFramebuffer) {
         glGenFramebuffers(1, &_sampleFramebuffer);
         glGenRenderbuffers(2, _sampleBuffers);
@@ -87,11 +96,24 @@ void Device::MakeSampleBuffers(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, _sampleFramebuffer);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(_sampleBuffers[0], alphaBits > 0 ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
     attach(_sampleBuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    constexpr size_t ColorAndDepthBytes = 8;  // a sample of each is stored in four bytes
+    _memory.smoothing = static_cast<size_t>(width) * height * _samples * ColorAndDepthBytes;
+}
+
+void Device::FreeSampleBuffers() {
+    if (!_sampleFramebuffer) return;
+    glDeleteFramebuffers(1, &_sampleFramebuffer);
+    glDeleteRenderbuffers(2, _sampleBuffers);
+    _sampleFramebuffer = 0;
+    std::ranges::fill(_sampleBuffers, 0);
+    _sampleShape = {};
+    _memory.smoothing = 0;
+    NoteFreed();
 }
 
 void Device::TargetTexture(Texture& texture) {
@@ -106,7 +128,7 @@ void Device::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sampleFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    TargetScreen();
+    TargetScreen(false);
 }
 
 void Device::Clear(std::optional<Color> color, bool depth) {

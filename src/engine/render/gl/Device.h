@@ -7,6 +7,7 @@
 namespace engine::gl {
 
 class Program;
+class TextureObject;
 
 class Device {
 public:
@@ -18,9 +19,19 @@ public:
 
     const GraphicsDeviceInfo& Info() const { return _info; }
     FrameStatistics& Statistics() { return _statistics; }
+    DeviceMemory& Memory() { return _memory; }
+    /// Counts the frames drawn. Starting one clears its statistics and lets idle textures go.
+    uint64_t Frame() const { return _frame; }
+    void BeginFrame();
+    /// Every texture that has a copy here.
+    std::vector<TextureObject*>& Textures() { return _textures; }
+    /// Something large was freed, whose memory goes back to the system when the next frame starts.
+    void NoteFreed() { _hasFreed = true; }
 
-    /// With more than one sample, what is drawn reaches the screen only at Resolve.
-    void TargetScreen(int samples = 1);
+    /// Keeps buffers that smooth edges with that many samples a pixel; with one, it frees them.
+    void SetSamples(int samples);
+    /// Smoothed, what is drawn reaches the screen only at Resolve.
+    void TargetScreen(bool smoothed = false);
     void TargetTexture(Texture& texture);
     /// Copies a multisampled picture to the screen, which becomes the target.
     void Resolve();
@@ -32,7 +43,8 @@ public:
 private:
     using Items = std::span<const DrawList::Item* const>;
 
-    void MakeSampleBuffers(int width, int height, int samples);
+    void MakeSampleBuffers(int width, int height);
+    void FreeSampleBuffers();
     void SetState(const RenderState& state);
     /// False when the item's shader cannot be used.
     bool SetUp(const DrawList::Item& item, const Matrix4& transform, const PropertyTable& environment);
@@ -44,10 +56,15 @@ private:
 
     GraphicsDeviceInfo _info;
     FrameStatistics _statistics;
+    DeviceMemory _memory;
+    uint64_t _frame = 1;
+    std::vector<TextureObject*> _textures;
+    bool _hasFreed = false;
 
     GLuint _sampleFramebuffer = 0;
     GLuint _sampleBuffers[2] = {};
-    std::array<int, 3> _sampleShape = {};  // width, height, samples
+    int _samples = 1;
+    std::array<int, 2> _sampleShape = {};  // width, height
     bool _unresolved = false;
 
     MeshObject _batches;

@@ -1,6 +1,8 @@
 #include "engine/render/gl/MeshObject.h"
 
+#include "engine/base/Global.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/Device.h"
 
 namespace engine::gl {
 
@@ -13,30 +15,37 @@ void Point(Attribute attribute, int parts, size_t stride, size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
-}  // namespace
-
-void AppendVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices) {
-    const size_t count = mesh.Vertices().size();
+void Append(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals, const std::vector<Vector2>& uvs,
+            const std::vector<Vector2>& uvs2, const std::vector<Color32>& colors, std::vector<MeshVertex>& vertices) {
+    const size_t count = positions.size();
     vertices.resize(vertices.size() + count);
     const auto added = std::span(vertices).last(count);
     const auto copy = [&](const auto& values, auto part) {
         for (size_t i = 0; i < std::min(count, values.size()); ++i) added[i].*part = values[i];
     };
-    copy(mesh.Vertices(), &MeshVertex::position);
-    copy(mesh.Normals(), &MeshVertex::normal);
-    copy(mesh.Uvs(), &MeshVertex::uv);
-    copy(mesh.Uvs2(), &MeshVertex::uv2);
-    copy(mesh.Colors(), &MeshVertex::color);
+    copy(positions, &MeshVertex::position);
+    copy(normals, &MeshVertex::normal);
+    copy(uvs, &MeshVertex::uv);
+    copy(uvs2, &MeshVertex::uv2);
+    copy(colors, &MeshVertex::color);
+}
+
+}  // namespace
+
+void AppendVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices) {
+    Append(mesh.Vertices(), mesh.Normals(), mesh.Uvs(), mesh.Uvs2(), mesh.Colors(), vertices);
 }
 
 uint32_t MeshObject::Bind(Mesh& mesh, int subMesh) {
     if (!mesh._object) mesh._object = std::make_unique<MeshObject>();
     if (std::exchange(mesh._changed, false)) {
+        // Read in place, as reading the mesh's own way would keep its vertices.
         std::vector<MeshVertex> vertices;
-        AppendVertices(mesh, vertices);
+        Append(mesh._vertices, mesh._normals, mesh._uvs, mesh._uvs2, mesh._colors, vertices);
         std::vector<uint32_t> indices;
         for (const auto& triangles : mesh._subMeshes) indices.insert(indices.end(), triangles.begin(), triangles.end());
         mesh._object->Upload(vertices, indices);
+        if (mesh.LetGoOfVertices()) Global<Device>().NoteFreed();
     } else {
         mesh._object->Bind();
     }

@@ -9,6 +9,9 @@
 
 namespace engine::gl {
 
+/// Above this, transforming a mesh's vertices here costs more than a call of its own.
+constexpr int MaxMergedVertices = 100;
+
 /// The shaders' attribute locations.
 enum Attribute : GLuint { PositionAttribute, NormalAttribute, UvAttribute, Uv2Attribute, ColorAttribute };
 

@@ -2,13 +2,23 @@
 
 #include <bit>
 
+#include "engine/base/Global.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
 
 namespace engine::gl {
+
+namespace {
+
+/// Five seconds at the usual rate: what a screen shows again soon, as between one ride and the next, stays.
+constexpr uint64_t IdleFrames = 300;
+
+}  // namespace
 
 TextureObject& TextureObject::Bind(Texture& texture) {
     if (!texture._object) texture._object = std::make_unique<TextureObject>(texture);
     TextureObject& object = *texture._object;
+    object._lastBound = Global<Device>().Frame();
     glBindTexture(object._target, object._name);
     if (texture._firstChangedRow < texture._endChangedRow) object.UploadChanges(texture);
     return object;
@@ -16,7 +26,23 @@ TextureObject& TextureObject::Bind(Texture& texture) {
 
 bool TextureObject::IsCube(const Texture& texture) { return texture._kind == Texture::Kind::Cube; }
 
-TextureObject::TextureObject(const Texture& texture) : _target(IsCube(texture) ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D) {
+void TextureObject::LetIdleOnesGo() {
+    Device& device = Global<Device>();
+    std::vector<Texture*> idle;
+    for (const TextureObject* object : device.Textures()) {
+        if (device.Frame() > object->_lastBound + IdleFrames && object->_texture->IsFromFile()) {
+            idle.push_back(object->_texture);
+        }
+    }
+    for (Texture* texture : idle) texture->LeaveDevice();
+    if (!idle.empty()) device.NoteFreed();
+}
+
+TextureObject::TextureObject(Texture& texture)
+    : _texture(&texture), _target(IsCube(texture) ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D), _bytes(texture.MemorySize()) {
+    Device& device = Global<Device>();
+    device.Memory().textures += _bytes;
+    device.Textures().push_back(this);
     const auto longestSide = static_cast<unsigned>(std::max(texture._width, texture._height));
     const int levels = texture._sampling.mipmaps ? static_cast<int>(std::bit_width(longestSide)) : 1;
     const bool alphaOnly = texture._format == TextureFormat::Alpha8;
@@ -35,6 +61,9 @@ TextureObject::TextureObject(const Texture& texture) : _target(IsCube(texture) ?
 
 TextureObject::~TextureObject() {
     if (!HasContext()) return;
+    Device& device = Global<Device>();
+    device.Memory().textures -= _bytes;
+    std::erase(device.Textures(), this);
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_depthBuffer);
     glDeleteTextures(1, &_name);
@@ -79,14 +108,20 @@ void TextureObject::UploadChanges(Texture& texture) const {
     const int first = std::exchange(texture._firstChangedRow, texture._height);
     const int end = std::exchange(texture._endChangedRow, 0);
     const bool cube = IsCube(texture);
-    // Its file is gone, as has been reported, so it shows as transparent.
-    const std::vector<uint8_t> blank(texture.Pixels().empty() ? (end - first) * rowSize : 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int face = 0; face < (cube ? 6 : 1); ++face) {
-        glTexSubImage2D(
-            cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, 0, first, texture._width, end - first,
-            format, GL_UNSIGNED_BYTE,
-            blank.empty() ? texture.Pixels().data() + (face * texture._height + first) * rowSize : blank.data());
+    const auto upload = [&](int from, int count, const uint8_t* rows) {
+        for (int face = 0; face < (cube ? 6 : 1); ++face) {
+            glTexSubImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, 0, from, texture._width,
+                            count, format, GL_UNSIGNED_BYTE, rows + face * texture._height * rowSize);
+        }
+    };
+    // An image from a file that is not in memory goes from its decoder to the device a few rows at a time.
+    const bool isStreamed = texture._pixels.empty() && texture.IsFromFile() && texture.ReadFile(upload);
+    if (!isStreamed && !texture._pixels.empty()) {
+        upload(first, end - first, texture._pixels.data() + first * rowSize);
+    } else if (!isStreamed) {
+        // Its file is gone, as has been reported, so it shows as transparent.
+        upload(first, end - first, std::vector<uint8_t>(texture.ByteSize()).data() + first * rowSize);
     }
     if (texture._sampling.mipmaps) glGenerateMipmap(_target);
     texture.Trim();

@@ -14,8 +14,11 @@ public:
     /// Binds the texture to the active unit, making or updating its copy first.
     static TextureObject& Bind(Texture& texture);
     static bool IsCube(const Texture& texture);
+    /// Deletes the copies of images that can be read again from their files and have not been drawn for some
+    /// frames: the screens that showed them have gone.
+    static void LetIdleOnesGo();
 
-    explicit TextureObject(const Texture& texture);
+    explicit TextureObject(Texture& texture);
     TextureObject(const TextureObject&) = delete;
     ~TextureObject();
 
@@ -27,7 +30,10 @@ private:
     void MakeFramebuffer(const Texture& texture);
     void UploadChanges(Texture& texture) const;
 
+    Texture* _texture;
     GLenum _target;
+    size_t _bytes;
+    uint64_t _lastBound = 0;  // the device's frame
     GLuint _name = 0;
     GLuint _framebuffer = 0;
     GLuint _depthBuffer = 0;

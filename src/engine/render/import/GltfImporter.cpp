@@ -46,7 +46,7 @@ void SetPose(SceneObject& object, const tinygltf::Node& node) {
 
 class Importer {
 public:
-    explicit Importer(const ResourceFile& file) : _name(file.name) {
+    explicit Importer(const ResourceFile& file) : _file(file) {
         tinygltf::TinyGLTF loader;
         // Images stay encoded until a material needs them.
         loader.SetImageLoader(
@@ -66,7 +66,7 @@ public:
     }
 
     std::unique_ptr<SceneObject> Import() {
-        auto root = SceneObject::NewTemplate(std::filesystem::path(_name).filename());
+        auto root = SceneObject::NewTemplate(std::filesystem::path(_file.name).filename());
         for (const int node : _model.scenes.at(std::max(0, _model.defaultScene)).nodes) AddNode(node, root.get(), 0);
         return root;
     }
@@ -82,7 +82,16 @@ private:
         if (node.mesh >= 0) {
             const tinygltf::Mesh& source = _model.meshes.at(node.mesh);
             const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
-            renderer->SetSharedMesh(KeepMesh(ReadMesh(source), name));
+            std::unique_ptr<Mesh> mesh = ReadMesh(source);
+            mesh->SetSource([file = _file, index = node.mesh]() -> std::unique_ptr<Mesh> {
+                try {
+                    Importer again(file);
+                    return again.ReadMesh(again._model.meshes.at(index));
+                } catch (const std::exception&) {
+                    return nullptr;
+                }
+            });
+            renderer->SetSharedMesh(KeepMesh(std::move(mesh), name));
             int subMesh = 0;
             for (const auto& primitive : source.primitives) {
                 renderer->SetSharedMaterial(MaterialAt(primitive.material), subMesh++);
@@ -96,7 +105,7 @@ private:
         mesh->SetName(nodeName);
         const bool isFirst = std::ranges::count(_meshNames, nodeName) == 0;
         _meshNames.push_back(nodeName);
-        return Resources::Keep(std::move(mesh), isFirst ? _name + ":" + nodeName : "").As<Mesh>();
+        return Resources::Keep(std::move(mesh), isFirst ? _file.name + ":" + nodeName : "").As<Mesh>();
     }
 
     /// One value for each of that many vertices.
@@ -198,7 +207,7 @@ private:
         return Resources::Keep(std::move(material)).As<Material>();
     }
 
-    std::string _name;
+    ResourceFile _file;
     tinygltf::Model _model;
     std::vector<bool> _used;
     std::vector<std::string> _meshNames;
