@@ -33,11 +33,14 @@ constexpr int MaxFailures = 2;
 // Swings at an enemy right alongside that may miss in a row: nine in ten land.
 constexpr int MaxMissedSwings = 5;
 constexpr int MaxStillTraffic = 3;
-// Special attacks begun with an enemy near that may hurt nobody in a row: hardly one in forty does.
+// Special attacks that swept an enemy into their reach and may hurt nobody in a row, as when one begins in the middle
+// of a stroke to one side and the enemy has gone by before the blades may strike.
 constexpr int MaxHarmlessSpecials = 3;
-// Near enough for the special attack's rush to reach, across and along; and long enough a rush, in scaled seconds,
-// for one that is not called off at once.
-constexpr float SpecialReachAcross = 12, SpecialReachAlong = 40, SpecialSeconds = 3;
+// The blades' reach, from the player: the player's bike's widest blade is a box 12 wide and 9.5 long whose middle is
+// 0.75 ahead. An enemy whose middle is inside it has its hit box in there too, however the two bikes are turned. The
+// rush hurries the player on and holds the enemies back, so only those ahead are ever swept in, and never one that it
+// merely passed at some distance across.
+constexpr float SpecialReachAcross = 6, SpecialReachBehind = -4, SpecialReachAhead = 5.5f;
 // Where an enemy is alongside, from the player: across either way, and along, ahead being positive.
 constexpr float AlongsideNearest = 1, AlongsideFarthest = 4.5f;
 constexpr float AlongsideBehind = -0.5f, AlongsideAhead = 2.5f;
@@ -63,8 +66,7 @@ struct Watch {
     bool hasPlayerKilled = false;
 
     // The special attack under way.
-    bool isSpecialAimed = false;
-    float specialSince = 0;
+    bool hasSpecialReachedAnEnemy = false;
     int specialHarm = -1;  // wounds and kills; below 0 while none is under way
 
     // The sword stroke under way.
@@ -131,27 +133,33 @@ bool IsEnemyAlongside(const ActorLogicBike& player) {
     });
 }
 
-/// A special attack begun with an enemy near, and not called off at once, hurts someone now and then.
+bool IsEnemyInReachOfTheBlades(const ActorLogicBike& player) {
+    return IsEnemyWhere(player, [](Vector3 offset) {
+        return std::abs(offset.x) < SpecialReachAcross && offset.z > SpecialReachBehind && offset.z < SpecialReachAhead;
+    });
+}
+
+/// A special attack whose blades swept over an enemy hurts someone now and then.
 void OnSpecial(Watch& watch, bool isStarted) {
-    const auto player = Player(watch);
     if (isStarted) {
-        watch.isSpecialAimed =
-            player && IsEnemyWhere(*player, [](Vector3 offset) {
-                return std::abs(offset.x) < SpecialReachAcross && std::abs(offset.z) < SpecialReachAlong;
-            });
-        watch.specialSince = Time::Now();
+        watch.hasSpecialReachedAnEnemy = false;
         watch.specialHarm = 0;
         return;
     }
     const int harm = std::exchange(watch.specialHarm, -1);
-    if (harm < 0 || !watch.isSpecialAimed || Time::Now() - watch.specialSince < SpecialSeconds) return;
+    if (harm < 0 || !watch.hasSpecialReachedAnEnemy) return;
     ++Counts().specialsNearEnemies;
     if (harm > 0) {
         watch.harmlessSpecials = 0;
     } else {
         Fail(watch, watch.harmlessSpecials, MaxHarmlessSpecials,
-             "the special attack, begun with an enemy near, hurt nobody");
+             "the special attack swept its blades over an enemy and hurt nobody");
     }
+}
+
+void WatchSpecial(Watch& watch) {
+    const auto player = Player(watch);
+    if (watch.specialHarm >= 0 && player && IsEnemyInReachOfTheBlades(*player)) watch.hasSpecialReachedAnEnemy = true;
 }
 
 /// A stroke of the sword, not the special attack, that begins with an enemy alongside must land now and then.
@@ -232,6 +240,7 @@ void EndFrame(Watch& watch) {
     if (!watch.failure.empty()) throw Stuck(watch.failure);
     WatchTraffic(watch);
     WatchSwing(watch);
+    WatchSpecial(watch);
     if (watch.swordHits > 0) {
         Counts().swordHits += 1;
         if (HasHurtAnEnemy(watch)) {
@@ -346,7 +355,7 @@ void Referee(Driver& driver) {
 const Refereed& RefereedSoFar() { return Counts(); }
 
 std::string Refereed::Text() const {
-    return fmt::format("{} sword hits, {} swings at an enemy alongside, {} special attacks near enemies, ", swordHits,
+    return fmt::format("{} sword hits, {} swings at an enemy alongside, {} special attacks over enemies, ", swordHits,
                        swingsAlongside, specialsNearEnemies) +
            fmt::format("{} health pickups while hurt, {} other pickups, {} stars thrown, {} vehicles of traffic",
                        healthPickups, otherPickups, starsThrown, trafficDriving);
