@@ -41,6 +41,8 @@ constexpr int MaxHarmlessSpecials = 3;
 // rush hurries the player on and holds the enemies back, so only those ahead are ever swept in, and never one that it
 // merely passed at some distance across.
 constexpr float SpecialReachAcross = 6, SpecialReachBehind = -4, SpecialReachAhead = 5.5f;
+// A special attack called off sooner, as random presses do, may end before its blades strike.
+constexpr float SpecialSeconds = 3;
 // Where an enemy is alongside, from the player: across either way, and along, ahead being positive.
 constexpr float AlongsideNearest = 1, AlongsideFarthest = 4.5f;
 constexpr float AlongsideBehind = -0.5f, AlongsideAhead = 2.5f;
@@ -67,7 +69,8 @@ struct Watch {
 
     // The special attack under way.
     bool hasSpecialReachedAnEnemy = false;
-    int specialHarm = -1;  // wounds and kills; below 0 while none is under way
+    float specialSince = 0;  // scaled seconds
+    int specialHarm = -1;    // wounds and kills; below 0 while none is under way
 
     // The sword stroke under way.
     bool isSwinging = false;
@@ -144,10 +147,11 @@ void OnSpecial(Watch& watch, bool isStarted) {
     if (isStarted) {
         watch.hasSpecialReachedAnEnemy = false;
         watch.specialHarm = 0;
+        watch.specialSince = Time::Now();
         return;
     }
     const int harm = std::exchange(watch.specialHarm, -1);
-    if (harm < 0 || !watch.hasSpecialReachedAnEnemy) return;
+    if (harm < 0 || !watch.hasSpecialReachedAnEnemy || Time::Now() - watch.specialSince < SpecialSeconds) return;
     ++Counts().specialsNearEnemies;
     if (harm > 0) {
         watch.harmlessSpecials = 0;
