@@ -194,6 +194,16 @@ TEST_F(RideScreensTest, AMissionCompletedInARideThatIsKilledCountsOnceWhenItIsCo
     EXPECT_EQ(AchievementsFacade::_pInstance()->_data->_missonCompelted, 0);
 }
 
+TEST_F(RideScreensTest, TheBestDistanceIsRaisedOnlyByALongerRide) {
+    const char* best = GameDefines::GlobalDefines::SAVE_KEY_DISTANCE;
+    for (const auto& [before, ridden, after] : {std::tuple(500.f, 800.f, 800.f), {500.f, 300.f, 500.f}}) {
+        StartRide();
+        KeyValueStore::SetFloat(best, before);
+        EndRideAt(ridden);
+        EXPECT_EQ(KeyValueStore::GetFloat(best), after) << before << " then " << ridden;
+    }
+}
+
 TEST_F(RideScreensTest, TheLeaderboardRanksThePlayerInATableOfAnyLength) {
     StartRide();
     EndRideAt(500.6f);
