@@ -41,15 +41,36 @@ protected:
         return _widget->FindDescendant(name)->GetComponent<Text>()->GetText();
     }
 
-    /// Along the bag's cut line, between shares of the screen's height from its middle.
-    void Swipe(float from, float to) {
-        const auto finger = [this](FingerEvent::Action action, float x) {
-            Input::Inject(FingerEvent{action, Screen::Size() / 2 + Vector2(x, 0.19f) * Screen::Size().y});
+    /// In 20 steps, by finger or as the mouse reports it: a move to each point, and the button's press and release.
+    void Drag(Vector2 from, Vector2 to, bool byMouse) {
+        const auto pointer = [&](FingerEvent::Action action, Vector2 point) {
+            if (!byMouse) {
+                Input::Inject(FingerEvent{action, point});
+            } else {
+                Input::Inject(MouseMoveEvent{point});
+                if (action != FingerEvent::Action::Move) {
+                    Input::Inject(KeyEvent{Key::MouseLeft, action == FingerEvent::Action::Down});
+                }
+            }
             Step();
         };
-        finger(FingerEvent::Action::Down, from);
-        for (int i = 1; i <= 20; ++i) finger(FingerEvent::Action::Move, Lerp(from, to, i / 20.0f));
-        finger(FingerEvent::Action::Up, to);
+        pointer(FingerEvent::Action::Down, from);
+        for (int i = 1; i <= 20; ++i) pointer(FingerEvent::Action::Move, Lerp(from, to, i / 20.0f));
+        pointer(FingerEvent::Action::Up, to);
+    }
+
+    /// Along the bag's cut line, between shares of the screen's height from its middle.
+    void Swipe(float from, float to, bool byMouse = false) {
+        const auto point = [](float x) { return Screen::Size() / 2 + Vector2(x, 0.19f) * Screen::Size().y; };
+        Drag(point(from), point(to), byMouse);
+    }
+
+    /// Where the bag's camera draws a point on the screen, through the square picture in the middle.
+    Vector2 OnScreen(Vector3 point) const {
+        const Vector3 viewport = _widget->FindDescendant("Camera")->GetComponent<Camera>()->WorldToViewportPoint(point);
+        const Vector2 screen = Screen::Size();
+        const float side = std::min(screen.x, screen.y);
+        return (screen - Vector2(side, side)) / 2 + Vector2(viewport.x, viewport.y) * side;
     }
 
     Ref<SceneObject> _widget;
@@ -76,8 +97,13 @@ TEST_F(WidgetsTest, TheBagOpensOnceWhenTornAlongItsWholeCut) {
 }
 
 TEST_F(WidgetsTest, ADragFromEdgeToEdgeOfTheBagOpensItOnAnyScreenAndStopsTheHint) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}, {800, 480}}) {
-        SCOPED_TRACE(width);
+    const struct {
+        int width, height;
+        bool byMouse;
+    } screens[] = {{1280, 720, false}, {720, 1280, false}, {800, 480, false},
+                   {1920, 1080, true}, {1024, 600, true},  {1080, 1920, true}};
+    for (const auto& [width, height, byMouse] : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", width, height, byMouse ? " by mouse" : ""));
         Display::Resize(width, height);
         const auto bag = Show<BlindBagController>("BlindBag");
         int openings = 0;
@@ -86,26 +112,34 @@ TEST_F(WidgetsTest, ADragFromEdgeToEdgeOfTheBagOpensItOnAnyScreenAndStopsTheHint
         Step(2);
         EXPECT_TRUE(IsShown("Spark"));
 
-        // Where the bag's camera draws it on the screen, through the square picture in the middle.
-        const float side = std::min(width, height);
-        const auto onScreen = [&](Vector3 point) {
-            const Vector3 viewport =
-                _widget->FindDescendant("Camera")->GetComponent<Camera>()->WorldToViewportPoint(point);
-            return Vector2((width - side) / 2 + viewport.x * side, (height - side) / 2 + viewport.y * side);
-        };
         const Bounds bounds = _widget->FindDescendant("Bag")->GetComponent<MeshRenderer>()->WorldBounds();
-        const float left = onScreen(bounds.Min()).x, right = onScreen(bounds.Max()).x, inset = (right - left) * 0.04f;
-        const float y = onScreen(_widget->FindDescendant("Left")->Position()).y;
-        Input::Inject(FingerEvent{FingerEvent::Action::Down, {left + inset, y}});
-        Step();
-        for (int i = 1; i <= 20; ++i) {
-            Input::Inject(FingerEvent{FingerEvent::Action::Move, {Lerp(left + inset, right - inset, i / 20.0f), y}});
-            Step();
-        }
-        Input::Inject(FingerEvent{FingerEvent::Action::Up, {right - inset, y}});
-        Step();
+        const float left = OnScreen(bounds.Min()).x, right = OnScreen(bounds.Max()).x, inset = (right - left) * 0.04f;
+        const float y = OnScreen(_widget->FindDescendant("Left")->Position()).y;
+        Drag({left + inset, y}, {right - inset, y}, byMouse);
         EXPECT_EQ(openings, 1);
         EXPECT_FALSE(IsShown("Spark"));
+        DestroyNow(_widget->Parent()->Parent());
+    }
+}
+
+TEST_F(WidgetsTest, ABagLetGoOfHalfTornMarksItsTearFrontWhereTheNextDragTakesItOn) {
+    for (const bool byMouse : {false, true}) {
+        SCOPED_TRACE(byMouse ? "by mouse" : "by finger");
+        const auto bag = Show<BlindBagController>("BlindBag");
+        int openings = 0;
+        BlindBagController::_onOpen().Add(bag.Get(), [&] { ++openings; });
+        bag->DoReset();
+        Step(2);
+        Swipe(-0.22f, 0, byMouse);
+        const Ref<SceneObject> marker = _widget->FindDescendant("Spark");
+        ASSERT_TRUE(marker->IsActiveInHierarchy());
+        ASSERT_GT(marker->WorldScale().x, 0);
+
+        // Only a drag from near the tear front takes it on, and the marker shows where that is.
+        const float front = (OnScreen(marker->Position()).x - Screen::Width() / 2.0f) / Screen::Height();
+        Swipe(front, front + 0.3f, byMouse);
+        EXPECT_EQ(openings, 1);
+        EXPECT_FALSE(marker->IsActiveInHierarchy());
         DestroyNow(_widget->Parent()->Parent());
     }
 }

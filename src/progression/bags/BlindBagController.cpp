@@ -94,8 +94,8 @@ void BlindBagController::OnFrame() {
         }
     } else if (Input::GetMouseButton(0) && _isDragging) {
         if (pointer.x > _mousePreviousPos.x) Peel(pointer.x - _mousePreviousPos.x);
-    } else {
-        _isDragging = false;
+    } else if (std::exchange(_isDragging, false)) {
+        MarkTearFront();
     }
     _meshRenderer->SetBlendShapeWeight(0, _curve.Evaluate(_shapeValue) * 100);
     _mousePreviousPos = {pointer.x, pointer.y, 0};
@@ -135,6 +135,15 @@ void BlindBagController::PlayTearHint(bool isPlaying) {
     if (_tearHintMarker) _tearHintMarker->SetActive(isPlaying);
     if (!_tearHint || _tearHint->IsAnyPlaying() == isPlaying) return;
     isPlaying ? Extensions::RewindAndPlay(_tearHint) : Extensions::SetToFirstFrameOfAnim(_tearHint);
+}
+
+void BlindBagController::MarkTearFront() {
+    if (!_tearHintMarker || _shapeValue <= 0 || _shapeValue > OpenAbove) return;
+    Vector3 front = Lerp(_left->LocalPosition(), _rigth->LocalPosition(), _shapeValue);
+    front.z = _tearHintMarker->LocalPosition().z;
+    _tearHintMarker->SetLocalPosition(front);
+    _tearHintMarker->SetLocalScale(Vector3::One());
+    _tearHintMarker->SetActive(true);
 }
 
 void BlindBagController::FinishTutorialStep() {

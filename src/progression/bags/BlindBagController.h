@@ -30,6 +30,8 @@ private:
     void FinishTutorialStep();
     /// The looping hint of the drag: it runs until the tear begins, and again for the next bag.
     void PlayTearHint(bool isPlaying);
+    /// A part-torn bag goes on tearing only from its tear front, so the hint's marker waits there once a drag lets go.
+    void MarkTearFront();
 
     float _shapeValue = 0;  // how far it is torn
     float _gizmosize = 10;
@@ -48,6 +50,6 @@ private:
     bool _isDragging = false;
     engine::Vector3 _mousePreviousPos;
     engine::Ref<engine::ClipPlayer> _tearHint;
-    engine::Ref<engine::SceneObject> _tearHintMarker;
+    engine::Ref<engine::SceneObject> _tearHintMarker;  // beside the handles, under the same parent
     RenderView _view;
 };
