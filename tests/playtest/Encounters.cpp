@@ -52,10 +52,12 @@ bool IsWindingUp(const ActorLogicBase& actor, const ActorLogicBike&) {
     return data && data->CheckFlag(GameDefines::eBikeFlags::ATTACK_WINDUP);
 }
 
-/// Beside the player, as near as its sword reaches: where an enemy bike may strike.
+/// Beside the player, as near as its sword reaches and wholly on the screen: where an enemy bike may strike. Enemies
+/// strike only from the screen; one that fell behind the camera rides straight up to flank, and the bike of a player
+/// who keeps to a lane can hold it up behind for long.
 bool IsWithinSwordsReach(const ActorLogicBase& actor, const ActorLogicBike& player) {
     const auto* bike = dynamic_cast<const ActorLogicBike*>(&actor);
-    if (!bike || !bike->_pIsMemberOfSquad()) return false;
+    if (!bike || !bike->_pIsMemberOfSquad() || !bike->_pIsInCameraViewFull()) return false;
     const Vector3 offset = bike->_pPosition() - player._pPosition();
     if (std::abs(offset.z) > BehaveAttackMelee::Z_DIFF_MAX) return false;
     const float distance = offset.Length();

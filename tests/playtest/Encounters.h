@@ -3,6 +3,6 @@
 
 class Driver;
 
-/// Throws Stuck when the player rides too long with nothing to meet or no enemy in sight, or when enemies ride within
-/// reach of their swords for long without one winding up an attack.
+/// Throws Stuck when the player rides too long with nothing to meet or no enemy in sight, or when enemies ride on the
+/// screen within reach of their swords for long without one winding up an attack.
 void RequireEncounters(Driver& driver);
