@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
