@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
+#include "engine/scene/Frame.h"
 
 using namespace engine;
 
@@ -275,4 +276,24 @@ TEST_F(PictureTest, AnUnseenImageFromAFileLeavesTheDeviceAndComesBackTheSame) {
     const std::unique_ptr<Texture> again = Graphics::Capture();
     EXPECT_EQ(Graphics::Memory().textures, shownBytes);
     EXPECT_TRUE(std::ranges::equal(again->Pixels(), shown->Pixels()));
+}
+
+TEST_F(PictureTest, AnImageLeavesTheDeviceAfterSecondsUnseenAlsoWhenTheFramesWentUndrawn) {
+    const Ref<Texture> image = Resources::Load<Texture>("images/rgba");
+    bool isShown = true;
+    Graphics::OnOverlay().Add([&](DrawList& list) {
+        BatchBuffer quad;
+        quad.AddQuad({50, 50, 0}, {50, 0, 0}, {0, 50, 0}, White);
+        if (isShown) list.AddOrdered(quad.Fill({.texture = image}));
+    });
+    Step();
+    const size_t shownBytes = Graphics::Memory().textures;
+    isShown = false;
+    Step();
+    // As a run does that draws only the frames it times.
+    Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);
+    Step(360);
+    Frame::On(FramePhase::Draw).Add(&Graphics::DrawFrame);
+    Step();
+    EXPECT_EQ(Graphics::Memory().textures, shownBytes - image->MemorySize());
 }

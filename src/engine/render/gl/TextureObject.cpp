@@ -5,13 +5,14 @@
 #include "engine/base/Global.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/scene/Time.h"
 
 namespace engine::gl {
 
 namespace {
 
-/// Five seconds at the usual rate: what a screen shows again soon, as between one ride and the next, stays.
-constexpr uint64_t IdleFrames = 300;
+/// What a screen shows again soon, as between one ride and the next, stays.
+constexpr float IdleSeconds = 5;
 
 }  // namespace
 
@@ -19,6 +20,7 @@ TextureObject& TextureObject::Bind(Texture& texture) {
     if (!texture._object) texture._object = std::make_unique<TextureObject>(texture);
     TextureObject& object = *texture._object;
     object._lastBound = Global<Device>().Frame();
+    object._lastBoundSeconds = Time::UnscaledNow();
     glBindTexture(object._target, object._name);
     if (texture._firstChangedRow < texture._endChangedRow) object.UploadChanges(texture);
     return object;
@@ -29,10 +31,12 @@ bool TextureObject::IsCube(const Texture& texture) { return texture._kind == Tex
 void TextureObject::LetIdleOnesGo() {
     Device& device = Global<Device>();
     std::vector<Texture*> idle;
+    // Counted in time, not in frames drawn, as frames may go by undrawn; what the last picture showed stays all the
+    // same, as it is likely to show again.
     for (const TextureObject* object : device.Textures()) {
-        if (device.Frame() > object->_lastBound + IdleFrames && object->_texture->IsFromFile()) {
-            idle.push_back(object->_texture);
-        }
+        const bool isIdle =
+            object->_lastBound + 1 < device.Frame() && Time::UnscaledNow() - object->_lastBoundSeconds > IdleSeconds;
+        if (isIdle && object->_texture->IsFromFile()) idle.push_back(object->_texture);
     }
     for (Texture* texture : idle) texture->LeaveDevice();
     if (!idle.empty()) device.NoteFreed();

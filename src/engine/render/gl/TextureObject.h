@@ -15,7 +15,7 @@ public:
     static TextureObject& Bind(Texture& texture);
     static bool IsCube(const Texture& texture);
     /// Deletes the copies of images that can be read again from their files and have not been drawn for some
-    /// frames: the screens that showed them have gone.
+    /// seconds: the screens that showed them have gone.
     static void LetIdleOnesGo();
 
     explicit TextureObject(Texture& texture);
@@ -33,7 +33,8 @@ private:
     Texture* _texture;
     GLenum _target;
     size_t _bytes;
-    uint64_t _lastBound = 0;  // the device's frame
+    uint64_t _lastBound = 0;      // the device's frame
+    float _lastBoundSeconds = 0;  // unscaled game time
     GLuint _name = 0;
     GLuint _framebuffer = 0;
     GLuint _depthBuffer = 0;
