@@ -75,6 +75,8 @@ FAULTS = [
           r"SwitchToState\(RANGED_TEACH\);", "SwitchToState(SPECIAL_TEACH);"),
     Fault("the steering test ends after a second", "src/ride/tutorial/ControllerFtue.cpp",
           r"_timeInState >= TIME_DURING_MOVE_TEST", "_timeInState >= 1"),
+    Fault("the lesson in the special attack never shows its hint", "src/screens/hud/Screen_Ftue.cpp",
+          r"SetElementActive\(true, _swipeTouch\);", ""),
     # Rewards and prices
     Fault("no studs for the distance ridden", "src/screens/results/Screen_Results.cpp",
           r"ToInt\(distance \* _distanceToStudsConversion\)", "ToInt(distance * 0)"),

@@ -79,14 +79,18 @@ void Begin(Lesson& lesson, eStateFtue state) {
     lesson.startedAt = Time::UnscaledNow();
 }
 
-void Observe(Lesson& lesson, const ActorLogicBike& player) {
-    const float steering = player._pUserInput() ? player._pUserInput()->Steer() : 0;
-    lesson.hasSteeredLeft = lesson.hasSteeredLeft || steering < 0;
-    lesson.hasSteeredRight = lesson.hasSteeredRight || steering > 0;
+void ObserveHints(Lesson& lesson) {
     if (!lesson.hasShownHint) {
         lesson.hasShownHint = std::ranges::any_of(HintsOf(*lesson.state),
                                                   [](const char* hint) { return static_cast<bool>(FindWidget(hint)); });
     }
+}
+
+void Observe(Lesson& lesson, const ActorLogicBike& player) {
+    const float steering = player._pUserInput() ? player._pUserInput()->Steer() : 0;
+    lesson.hasSteeredLeft = lesson.hasSteeredLeft || steering < 0;
+    lesson.hasSteeredRight = lesson.hasSteeredRight || steering > 0;
+    ObserveHints(lesson);
     lesson.hasSteeredAfterHint = lesson.hasSteeredAfterHint || (lesson.hasShownHint && steering != 0);
     const MovementSystemBike* moves = player._pMoveSysBike();
     lesson.hasStruck =
@@ -124,7 +128,10 @@ void WatchLessons(Driver& driver) {
     });
     ActorLogicBike::_pOnProjectileFired().Add([lesson] { lesson->hasThrown = true; });
     ControllerSpecialMove::_OnSpecialMoveStart().Add([lesson](bool started) {
-        if (started) lesson->hasUsedSpecial = true;
+        if (!started) return;
+        lesson->hasUsedSpecial = true;
+        // A move started in the very frame that the lesson freezes takes its hint away before the frame is over.
+        if (lesson->state) ObserveHints(*lesson);
     });
     ActorLogicBase::_OnDeathAnyActor().Add([lesson](Ref<ActorLogicBase> victim, int killer) {
         const auto player = GameController::FindPlayer();
