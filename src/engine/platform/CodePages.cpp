@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -49,7 +50,8 @@ std::vector<Mapping> Mappings() {
         const size_t kb = std::strtoull(line.c_str() + colon + 1, nullptr, 10);
         if (name == "Rss") mappings.back().residentKb = kb;
         // Dirty pages may also be the file's own, written but not yet saved, which the cache keeps.
-        if (name == "Anonymous" || name == "Swap") mappings.back().copiedKb += kb;
+        // Private huge pages are left out of Rss, and hold bytes that exist nowhere else.
+        if (name == "Anonymous" || name == "Swap" || name == "Private_Hugetlb") mappings.back().copiedKb += kb;
     }
     return mappings;
 }

@@ -279,21 +279,25 @@ TEST_F(PictureTest, AnUnseenImageFromAFileLeavesTheDeviceAndComesBackTheSame) {
 }
 
 TEST_F(PictureTest, AnImageLeavesTheDeviceAfterSecondsUnseenAlsoWhenTheFramesWentUndrawn) {
-    const Ref<Texture> image = Resources::Load<Texture>("images/rgba");
-    bool isShown = true;
+    const Ref<Texture> unseen = Resources::Load<Texture>("images/rgba");
+    const Ref<Texture> lastShown = Resources::Load<Texture>("images/grey");
+    bool isUnseenShown = true, isLastShown = true;
     Graphics::OnOverlay().Add([&](DrawList& list) {
         BatchBuffer quad;
         quad.AddQuad({50, 50, 0}, {50, 0, 0}, {0, 50, 0}, White);
-        if (isShown) list.AddOrdered(quad.Fill({.texture = image}));
+        if (isUnseenShown) list.AddOrdered(quad.Fill({.texture = unseen}));
+        if (isLastShown) list.AddOrdered(quad.Fill({.texture = lastShown}));
     });
     Step();
     const size_t shownBytes = Graphics::Memory().textures;
-    isShown = false;
+    isUnseenShown = false;
     Step();
     // As a run does that draws only the frames it times.
     Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);
     Step(360);
     Frame::On(FramePhase::Draw).Add(&Graphics::DrawFrame);
+    // What the last drawn picture showed stays, however long ago that was.
+    isLastShown = false;
     Step();
-    EXPECT_EQ(Graphics::Memory().textures, shownBytes - image->MemorySize());
+    EXPECT_EQ(Graphics::Memory().textures, shownBytes - unseen->MemorySize());
 }
