@@ -111,6 +111,16 @@ TEST_F(StartScreenTest, BackAtTheGarageAsksBeforeTheGameQuits) {
     }
 }
 
+TEST_F(StartScreenTest, BackWhileTheBikeSetsOffAsksNothingAndTheRideStartsWithItsHud) {
+    OpenGarage();
+    Tap("Ride");
+    Press(Key::Escape);
+    EXPECT_NE(Location(), "QuitGame");
+    ASSERT_TRUE(Reaches("Game"));
+    Press(Key::Escape);
+    EXPECT_TRUE(Reaches("Pause"));
+}
+
 TEST_F(StartScreenTest, ABoughtBikeIsKeptWithItsPriceAtOnce) {
     OpenGarage(100000);
     Tap("Next");

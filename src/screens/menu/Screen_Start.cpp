@@ -29,6 +29,7 @@
 #include "ride/studs/StudsManager.h"
 #include "ride/tutorial/AdvancedFtueController.h"
 #include "screens/ScreenActions.h"
+#include "ui/input/BackButtonHandler.h"
 #include "ui/widgets/RingAnimator.h"
 
 using namespace engine;
@@ -195,6 +196,7 @@ void Screen_Start::OnExitScreen() {
     _doFadeOut = false;
     _canvasGroup->SetAlpha(1);
     RequestDisableInput(false, this);
+    BackButtonHandler::BlockBackButton(false, this);
     ClearButtons();
 }
 
@@ -284,6 +286,8 @@ void Screen_Start::StartRide(const BikeData& bike, int index) {
     GameController::_pInstance()->_currentBike = bike._pType;
     CreateButtonsDefault();
     RequestDisableInput(true, this);  // at once, or a second finger could open a menu over the intro
+    // Nor may the back button ask to quit: the ride would start behind the question, and its HUD never show.
+    BackButtonHandler::BlockBackButton(true, this);
     _doFadeOut = true;
     _fadeTimer = _fadeOutTime;
     if (const auto valet = OrrinValet::_pInstance()) valet->MountBike();
