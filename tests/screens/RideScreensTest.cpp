@@ -204,13 +204,29 @@ TEST_F(RideScreensTest, TheBestDistanceIsRaisedOnlyByALongerRide) {
     }
 }
 
+TEST_F(RideScreensTest, TheResultsTheLeaderboardAndTheBestDistanceCountTheSameWholeMetres) {
+    for (const auto& [ridden, results, leaderboard] :
+         {std::tuple(4453.7f, "4453m", "4,453"), {895.99f, "895m", "895"}, {12.f, "12m", "12"}}) {
+        SCOPED_TRACE(ridden);
+        StartRide();
+        EndRideAt(ridden);
+        Input::InjectTap({5, 300});
+        StepSeconds(0.5f);
+        EXPECT_EQ(TextOf("Distance/Value"), results);
+        EXPECT_EQ(KeyValueStore::GetFloat(GameDefines::GlobalDefines::SAVE_KEY_DISTANCE), std::trunc(ridden));
+        Tap("Next");
+        ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
+        EXPECT_EQ(TextOf("PlayerCard/Score"), leaderboard);
+    }
+}
+
 TEST_F(RideScreensTest, TheLeaderboardRanksThePlayerInATableOfAnyLength) {
     StartRide();
     EndRideAt(500.6f);
     StepSeconds(8);
     Press(Key::Escape);
     EXPECT_EQ(TextOf("PlayerCard/Rank"), "11.");
-    EXPECT_EQ(TextOf("PlayerCard/Score"), "501");
+    EXPECT_EQ(TextOf("PlayerCard/Score"), "500");
     Press(Key::Escape);
     ASSERT_TRUE(Reaches("StartScreen"));
 
