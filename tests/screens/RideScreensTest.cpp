@@ -153,6 +153,31 @@ TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
     }
 }
 
+TEST_F(RideScreensTest, AMissionCompletedInARideThatIsEndedFromThePauseIsPaidAtTheNextResults) {
+    StartRide(1000);
+    const auto mission = MissionManager::_pInstance()->_activeMissions.back();
+    MissionManager::_pInstance()->AddProgressToActiveMission(2, mission->_targetValue);
+    ASSERT_TRUE(mission->_pIsCompleted());
+    const int wallet = Wallet();
+    Press(Key::Escape);
+    Tap("Quit");
+    ASSERT_TRUE(Reaches("StartScreen"));
+    EXPECT_EQ(Wallet(), wallet);
+    EXPECT_EQ(ExperienceManager::_pInstance()->_pTotalXp(), 0);
+
+    Tap("Ride");
+    ASSERT_TRUE(Reaches("Game"));
+    StepSeconds(0.5f);
+    const int beforeResults = Wallet();
+    EndRideAt(130.7f);
+    EXPECT_EQ(Wallet(), beforeResults + mission->_pStudReward() + 6);
+    Input::InjectTap({5, 300});
+    StepSeconds(0.5f);
+    Tap("Next");
+    EXPECT_EQ(Location(), "LeaderboardAfterGame");
+    EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(mission)));
+}
+
 TEST_F(RideScreensTest, AGameKilledOnTheResultsKeepsItsRewardsAndOffersItsMissionsNeverAgain) {
     // Earlier builds kept a note of the paid missions beside their record; whatever became of it, none is paid twice.
     for (const std::optional<std::string>& note : {std::optional<std::string>(), std::optional<std::string>("ff"),
