@@ -1,5 +1,6 @@
 #include "core/defines/GlobalDefines.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
 #include "progression/achievements/AchievementsFacade.h"
@@ -164,15 +165,26 @@ TEST_F(RideScreensTest, AMissionCompletedInARideThatIsEndedFromThePauseIsPaidAtT
     ASSERT_TRUE(Reaches("StartScreen"));
     EXPECT_EQ(Wallet(), wallet);
     EXPECT_EQ(ExperienceManager::_pInstance()->_pTotalXp(), 0);
+    // Nor can it be swapped away before it is paid.
+    Tap("Missions");
+    ASSERT_EQ(Location(), "Missions");
+    std::vector<bool> swappable;
+    for (const auto row : Widget("List")->GetComponentsInChildren<MissionButton>())
+        swappable.push_back(row->Owner()->FindDescendant("Swap")->IsActiveInHierarchy());
+    EXPECT_THAT(swappable, testing::ElementsAre(true, true, false));
+    Press(Key::Escape);
+    ASSERT_TRUE(Reaches("StartScreen"));
 
     Tap("Ride");
     ASSERT_TRUE(Reaches("Game"));
     StepSeconds(0.5f);
+    const int collected = Game()->_pStudsCollectedThisRun();
     const int beforeResults = Wallet();
     EndRideAt(130.7f);
     EXPECT_EQ(Wallet(), beforeResults + mission->_pStudReward() + 6);
-    Input::InjectTap({5, 300});
-    StepSeconds(0.5f);
+    StepSeconds(10);
+    EXPECT_EQ(TextOf("Earned/Value"), std::to_string(collected + mission->_pStudReward() + 6));
+    EXPECT_EQ(TextOf("Wallet/Amount"), ToText(Wallet(), "n0"));
     Tap("Next");
     EXPECT_EQ(Location(), "LeaderboardAfterGame");
     EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(mission)));
