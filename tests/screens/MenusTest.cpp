@@ -299,24 +299,35 @@ TEST_F(MenusTest, MutedMusicStaysMutedAfterAPause) {
     EXPECT_TRUE(SoundFacade::_pInstance()->_pMusicMuted());
 }
 
-TEST_F(MenusTest, ThePausesSteeringChoiceIsMadeAndLeftByKeys) {
+TEST_F(MenusTest, ThePausesSteeringChoiceOpensOnTheSteeringInUseAndIsMadeAndLeftByKeys) {
     using enum Key;
-    StartRide();
-    Press(Escape);
-    ShowFocus();
-    Type({DownArrow, Return});
-    ASSERT_TRUE(IsVisible("Choice"));
-    EXPECT_FALSE(IsVisible("Continue"));
-    EXPECT_TRUE(Focused()->IsChildOf(Widget("Choice")));
-    Type({Return});
-    EXPECT_TRUE(IsVisible("Tilt/On"));
-    Type({RightArrow, Return});
-    EXPECT_TRUE(IsVisible("Touch/On"));
-    Type({DownArrow, Return});
-    EXPECT_FALSE(IsVisible("Choice"));
-    EXPECT_EQ(Focused()->Name(), "Steering");
-    Type({UpArrow, Return});
-    EXPECT_EQ(Location(), "Game");
+    for (const bool hasTilt : {false, true}) {
+        SCOPED_TRACE(hasTilt);
+        StartRide();
+        if (hasTilt) Input::Inject(TiltEvent{{0, -1, 0}});
+        Press(Escape);
+        ShowFocus();
+        Type({DownArrow, Return});
+        ASSERT_TRUE(IsVisible("Choice"));
+        EXPECT_FALSE(IsVisible("Continue"));
+        EXPECT_EQ(Focused()->Name(), "Touch");
+        Type({LeftArrow, Return});
+        // Without a tilt sensor the steering stays with touch.
+        EXPECT_EQ(IsVisible("Tilt/On"), hasTilt);
+        EXPECT_EQ(IsVisible("Touch/On"), !hasTilt);
+        if (hasTilt) {
+            Type({DownArrow, Return, Return});
+            ASSERT_TRUE(IsVisible("Choice"));
+            EXPECT_EQ(Focused()->Name(), "Tilt");
+            Type({RightArrow, Return});
+            EXPECT_TRUE(IsVisible("Touch/On"));
+        }
+        Type({DownArrow, Return});
+        EXPECT_FALSE(IsVisible("Choice"));
+        EXPECT_EQ(Focused()->Name(), "Steering");
+        Type({UpArrow, Return});
+        EXPECT_EQ(Location(), "Game");
+    }
 }
 
 TEST_F(MenusTest, ThePromptsComeOnceEachInTheirOrder) {

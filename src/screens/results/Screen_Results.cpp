@@ -236,8 +236,10 @@ Routine Screen_Results::CountMissions(Missions missions) {
     co_await Seconds(0.3f);
 
     for (size_t i = 0; i < _missionButtons.size(); i++) {
-        if (!missions[i]->_pHasMadeProgressSinceStartedRecording()) continue;
-        co_await _missionButtons[i]->TweenProgress(missions[i]->_pProgress(), 0.75f);
+        // A mission completed in a ride that was ended from the pause is paid now, its bar full from the start.
+        const bool hasProgressed = missions[i]->_pHasMadeProgressSinceStartedRecording();
+        if (!hasProgressed && !missions[i]->_pIsCompleted()) continue;
+        if (hasProgressed) co_await _missionButtons[i]->TweenProgress(missions[i]->_pProgress(), 0.75f);
         if (_missionButtons[i]->_pBarFill() == 1) co_await CountStuds(missions[i]->_pStudReward());
     }
 }
