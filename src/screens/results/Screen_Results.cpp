@@ -245,10 +245,11 @@ Routine Screen_Results::CountMissions(Missions missions) {
 }
 
 Routine Screen_Results::WatchForSkip(int finalWallet, int finalAward, int finalDistance, Missions missions) {
-    // The sequence that started this must first have posed the screen, or it would undo a skip in this frame.
+    // The sequence that started this must first have posed the screen, or it would undo a skip in this frame. Enter
+    // and the pad's A skip as a touch does, before the button that they press next has come.
     do {
         co_await NextFrame();
-    } while (!Input::GetMouseButton(0));
+    } while (!Input::GetMouseButton(0) && !Input::GetButton("Submit"));
 
     StopCoroutine(this, _countingRoutine);
     _pGlobalStudsLabelValue(finalWallet);
