@@ -1,6 +1,7 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 
@@ -163,6 +164,44 @@ std::string PadLeft(std::string_view text, int width, char fill) { return Paddin
 
 std::string PadRight(std::string_view text, int width, char fill) {
     return std::string(text) + Padding(text, width, fill);
+}
+
+namespace {
+
+/// Letters added, removed or changed, ignoring case.
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = std::exchange(row[0], i);
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)}));
+        }
+    }
+    return row.back();
+}
+
+}  // namespace
+
+std::optional<std::string> NearestSpelling(std::string_view text, const std::vector<std::string>& candidates) {
+    // A third of the letters, and at least two, may be wrong.
+    size_t best = std::max<size_t>(2, text.size() / 3) + 1;
+    std::optional<std::string> nearest;
+    for (const std::string& candidate : candidates) {
+        if (candidate == text) return std::nullopt;
+        if (const size_t distance = EditDistance(text, candidate); distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+std::string DidYouMean(std::string_view text, const std::vector<std::string>& candidates) {
+    const auto nearest = NearestSpelling(text, candidates);
+    return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
 }
 
 }  // namespace engine

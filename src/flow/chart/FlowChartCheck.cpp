@@ -146,9 +146,9 @@ private:
     }
 
     void CheckScreens(const DataNode& holder, const std::string& what) const {
-        const auto& isScreen = FlowHooks::Get().isScreen;
+        const auto& screenProblem = FlowHooks::Get().screenProblem;
         const DataNode* screen = holder.Find("screen");
-        if (!screen || !isScreen) return;
+        if (!screen || !screenProblem) return;
         const auto entries =
             screen->IsArray() ? std::span<const DataNode>(screen->Items()) : std::span<const DataNode>(screen, 1);
         for (const DataNode& entry : entries) {
@@ -156,8 +156,9 @@ private:
             // A name, then arguments after one '?'.
             const std::string& text = entry.AsString();
             const bool isWellFormed = std::ranges::count(text, '?') <= 1;
-            if (!isWellFormed || !isScreen(text.substr(0, text.find('?'))))
-                Complain(entry, fmt::format("{} shows \"{}\", which is no screen", what, text));
+            const std::string problem =
+                isWellFormed ? screenProblem(text.substr(0, text.find('?'))) : "which is no screen";
+            if (!problem.empty()) Complain(entry, fmt::format("{} shows \"{}\", {}", what, text, problem));
         }
     }
 

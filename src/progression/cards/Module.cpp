@@ -39,6 +39,7 @@ void Module::Describe(Type<Module>& type) {
         .Field("_id", &Module::_id)
         .Field("_description", &Module::_description)
         .Field("_studsToLevelUp", &Module::_studsToLevelUp)
+        .Within(0)
         .Field("_portrait", &Module::_portrait)
         .Field("_modifiers", &Module::_modifiers)
         .Field("_rarity", &Module::_rarity)

@@ -15,6 +15,7 @@ using namespace engine;
 void AMission::Describe(Type<AMission>& type) {
     type.Field("_difficulty", &AMission::_difficulty)
         .Field("_targetValue", &AMission::_targetValue)
+        .Within(1)
         .Field("_scriptedDescription", &AMission::_scriptedDescription)
         .Field("_localId", &AMission::_localId)
         .Field("_period", &AMission::_period)
