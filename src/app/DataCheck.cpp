@@ -52,6 +52,18 @@ std::optional<std::vector<std::string>> TextKeys() {
     return texts;
 }
 
+/// The middle parts of the text keys "<prefix><name><suffix>", such as the missions' ids.
+std::optional<std::vector<std::string>> TextsBetween(std::string_view prefix, std::string_view suffix) {
+    const auto keys = TextKeys();
+    if (!keys) return std::nullopt;
+    std::vector<std::string> names;
+    for (const std::string& key : *keys) {
+        if (key.size() > prefix.size() + suffix.size() && key.starts_with(prefix) && key.ends_with(suffix))
+            names.push_back(key.substr(prefix.size(), key.size() - prefix.size() - suffix.size()));
+    }
+    return names;
+}
+
 std::optional<std::vector<std::string>> SoundGroups() {
     const auto root = Resources::FindFile("boot/Sound", ".json") ? Resources::Load<SceneObject>("boot/Sound") : nullptr;
     const auto facade = root ? root->GetComponentInChildren<SoundFacade>(Inactive::Include) : nullptr;
@@ -76,10 +88,16 @@ std::optional<std::vector<std::string>> ClassNames() {
 }
 
 void AddNameKinds() {
-    NameKinds::Add("text", {TextKeys, "the texts of localisation.json, which are nested by the parts of their keys"});
-    NameKinds::Add("sound group", {SoundGroups, "soundEffectGroups in boot/Sound.json"});
-    NameKinds::Add("blueprint", {BlueprintNames, "the blueprints, each a file of data/blueprints/ named after it"});
-    NameKinds::Add("class", {ClassNames, "the registered classes, which build/reference lists"});
+    NameKinds::Add("text", {TextKeys, "localisation.json, nested by the parts of its key"});
+    NameKinds::Add("mission text",
+                   {[] { return TextsBetween("Missions.", ""); }, "localisation.json at Missions.<_localId>"});
+    NameKinds::Add("achievement text",
+                   {[] { return TextsBetween("Achievements.", ""); }, "localisation.json at Achievements.<_localId>"});
+    NameKinds::Add("card text", {[] { return TextsBetween("Module.", ".Name"); },
+                                 "localisation.json at Module.<_id>.Name, with its Description"});
+    NameKinds::Add("sound group", {SoundGroups, "soundEffectGroups of boot/Sound.json"});
+    NameKinds::Add("blueprint", {BlueprintNames, "data/blueprints/, as a file named after it"});
+    NameKinds::Add("class", {ClassNames, "the registry (build/reference lists the classes)"});
 }
 
 /// The first member of that name, depth first.

@@ -35,7 +35,7 @@ const Slip SLIPS[] = {
      "SpawnChance is 1.5, but it must be from 0 to 1"},
     {"screens/Screen_Pause.json", R"({"Button": {"onClick": "OnCredits"}})",
      R"({"Button": {"onClick": "OnCredits"}, "ButtonClickSound": {"_soundGroup": "UI_Clik"}})",
-     R"(_soundGroup: there is no sound group "UI_Clik": name one of soundEffectGroups in boot/Sound.json; did you mean "UI_Click"?)"},
+     R"(_soundGroup: there is no sound group "UI_Clik": add it to soundEffectGroups of boot/Sound.json, or name one that exists; did you mean "UI_Click"?)"},
     {"blueprints/bikes/PlayerBike.json", R"("parent": "Bike")", R"("parent": "PlayerBike")",
      "the blueprint PlayerBike is its own ancestor (PlayerBike -> PlayerBike): give one of them another parent"},
     {"boot/Screens.json", R"({"screenBase": "screens/Screen_Credits"},)", "",

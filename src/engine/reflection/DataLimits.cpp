@@ -24,7 +24,8 @@ std::string Check(const std::string& kind, const std::string& name) {
     if (name.empty() || found == kinds.end()) return {};
     const auto names = found->second.names();
     if (!names || std::ranges::find(*names, name) != names->end()) return {};
-    return "there is no " + kind + " \"" + name + "\": name one of " + found->second.where + DidYouMean(name, *names);
+    return "there is no " + kind + " \"" + name + "\": add it to " + found->second.where + ", or name one that exists" +
+           DidYouMean(name, *names);
 }
 
 }  // namespace engine::NameKinds
@@ -36,13 +37,17 @@ std::string NumberText(double value) { return ToText(value, "G9"); }
 
 }  // namespace
 
+std::string RangeText(double least, double most) {
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    if (least == -unbounded && most == unbounded) return {};
+    if (most == unbounded) return "at least " + NumberText(least);
+    if (least == -unbounded) return "at most " + NumberText(most);
+    return "from " + NumberText(least) + " to " + NumberText(most);
+}
+
 std::string CheckRange(const std::string& name, double value, double least, double most) {
     if (value >= least && value <= most) return {};
-    constexpr double unbounded = std::numeric_limits<double>::infinity();
-    const std::string range = most == unbounded     ? "at least " + NumberText(least)
-                              : least == -unbounded ? "at most " + NumberText(most)
-                                                    : "from " + NumberText(least) + " to " + NumberText(most);
-    return fmt::format("{} is {}, but it must be {}", name, NumberText(value), range);
+    return fmt::format("{} is {}, but it must be {}", name, NumberText(value), RangeText(least, most));
 }
 
 }  // namespace engine

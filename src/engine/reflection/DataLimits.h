@@ -16,7 +16,7 @@ struct NameKind {
     /// Every name of the kind; none when what holds them is missing, and then names pass unchecked. Called while data
     /// is read, so it may load what holds them.
     std::function<std::optional<std::vector<std::string>>()> names;
-    /// Where a new one is added: "soundEffectGroups in boot/Sound.json".
+    /// Where a new one is added: "soundEffectGroups of boot/Sound.json".
     std::string where;
 };
 
@@ -29,6 +29,8 @@ std::string Check(const std::string& kind, const std::string& name);
 
 }  // namespace NameKinds
 
+/// "from 0 to 1", "at least 0", "at most 1"; nothing when any number will do.
+std::string RangeText(double least, double most);
 /// Nothing when the value is from least to most; else "_price is -5, but it must be at least 0".
 std::string CheckRange(const std::string& name, double value, double least, double most);
 

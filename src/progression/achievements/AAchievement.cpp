@@ -28,6 +28,7 @@ void AAchievement::Describe(Type<AAchievement>& type) {
         .Within(0)
         .Field("_scriptedDescription", &AAchievement::_scriptedDescription)
         .Field("_localId", &AAchievement::_localId)
+        .Naming("achievement text")
         .Field("_difficulty", &AAchievement::_difficulty);
 }
 

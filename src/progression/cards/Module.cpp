@@ -37,6 +37,7 @@ void AddEffect(std::vector<Effect>& effects, Effect effect) {
 void Module::Describe(Type<Module>& type) {
     type.Field("_unlockedByDefault", &Module::_unlockedByDefault)
         .Field("_id", &Module::_id)
+        .Naming("card text")
         .Field("_description", &Module::_description)
         .Field("_studsToLevelUp", &Module::_studsToLevelUp)
         .Within(0)

@@ -18,6 +18,7 @@ void AMission::Describe(Type<AMission>& type) {
         .Within(1)
         .Field("_scriptedDescription", &AMission::_scriptedDescription)
         .Field("_localId", &AMission::_localId)
+        .Naming("mission text")
         .Field("_period", &AMission::_period)
         .Field("_endWhenPlayerTakesDamage", &AMission::_endWhenPlayerTakesDamage);
 }
