@@ -155,6 +155,7 @@ void CheckUnique(const std::vector<Entry>& entries, const std::string& what, con
                  std::vector<std::string>& problems) {
     std::map<std::string, std::string> first;
     for (const Entry& entry : entries) {
+        if (entry.name.empty()) continue;  // none
         const auto [earlier, isNew] = first.emplace(entry.name, entry.place);
         if (!isNew) {
             problems.push_back(
@@ -198,7 +199,11 @@ DataNode ReadData(const std::string& file) {
     std::filesystem::path name = file;
     const std::string extension = name.extension().string();
     const std::optional<ResourceFile> found = Resources::FindFile(name.replace_extension().string(), extension);
-    return found ? found->ReadJson() : DataNode();
+    try {
+        return found ? found->ReadJson() : DataNode();
+    } catch (const DataError&) {
+        return {};  // which the loader reports
+    }
 }
 
 std::string PlaceOf(const std::string& file, std::string_view key, std::string_view value) {

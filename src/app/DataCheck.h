@@ -22,5 +22,5 @@ std::vector<std::string> FindDataProblems();
 /// "file:line" of the first member of that JSON file ("missions/Rookie.json") that gives `key` the text `value`, alone
 /// or in an array; the file alone where none does.
 std::string PlaceOf(const std::string& file, std::string_view key, std::string_view value);
-/// The JSON file by that name, each of whose values knows its line; null if there is none.
+/// The JSON file by that name, each of whose values knows its line; null if there is none, or it is not JSON.
 engine::DataNode ReadData(const std::string& file);

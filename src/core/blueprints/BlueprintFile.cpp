@@ -142,8 +142,10 @@ private:
         for (const float value : property._valuesFloat) {
             if (problem.empty()) problem = CheckRange(property._name, value, least, most);
         }
+        // A blueprint's name is checked with the resources that a property names.
         for (const std::string& value : property._valuesString) {
-            if (problem.empty() && !names.empty()) problem = NameKinds::Check(names, value);
+            if (problem.empty() && !names.empty() && property._valueType == ValueType::String)
+                problem = NameKinds::Check(names, value);
         }
         return problem;
     }
@@ -197,10 +199,11 @@ std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& bluepri
             }
             if (const std::string problem = readers.Check(property); !problem.empty()) report(property._place, problem);
             for (int i = 0; i < std::ssize(property._valuesString); ++i) {
-                if (!NamesSomething(property, i)) {
-                    report(property._place,
-                           "\"" + Declaration(property) + "\" names the missing \"" + property._valuesString[i] + "\"");
-                }
+                if (NamesSomething(property, i)) continue;
+                const std::string& name = property._valuesString[i];
+                const bool isBlueprint = property._valueType == ValueType::Blueprint;
+                report(property._place, "\"" + Declaration(property) + "\" names the missing \"" + name + "\"" +
+                                            (isBlueprint ? DidYouMean(name, Names(blueprints)) : ""));
             }
         }
     }
