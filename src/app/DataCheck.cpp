@@ -182,6 +182,11 @@ void CheckUniqueNames(std::vector<std::string>& problems) {
     CheckUnique(ValuesOf("boot/Progression.json", "_chains"), "the chain", "list each chain once in _chains", problems);
     CheckUnique(RowsOf("boot/Sound.json", "soundEffectGroups", 0), "the sound group",
                 "give each group of soundEffectGroups a name of its own", problems);
+    CheckUnique(ValuesOf("boot/Sound.json", "musicGroupName"), "the music group",
+                "give each group of music a name of its own", problems);
+    CheckUnique(ValuesOf("pools/Pools.json", "template"), "the pool", "list each pool once", problems);
+    CheckUnique(ValuesOf("ride/Showroom.json", "_bikes"), "the parked bike",
+                "a bike's place in _bikes is its index: list each once", problems);
     CheckUnique(ValuesOf("boot/Screens.json", "screenBase"), "the screen", "list each screen once in screensToLoad",
                 problems);
 }
