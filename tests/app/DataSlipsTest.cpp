@@ -27,6 +27,8 @@ const Slip SLIPS[] = {
      R"(nothing reads "float _healthMaxBsae": no blueprint-filled class has a member _healthMaxBsae, and no code reads a property of that name; did you mean "_healthMaxBase"?)"},
     {"pickups/Health.json", R"("_type": "HEALTH")", R"("_tpye": "HEALTH")",
      R"(ActorLogicPickup has no field "_tpye"; did you mean "_type"? (build/reference ActorLogicPickup lists its fields))"},
+    {"flow/Main.json", R"("Credits": {"screen": "Screen_Credits")", R"("Credits": {"screne": "Screen_Credits")",
+     R"(location "Credits" has no member "screne"; did you mean "screen"?)"},
     {"cards/NanoRepair.json", R"("_id": "NanoRepair")", R"("_id": "CarbonWeave")",
      R"(the card id "CarbonWeave" is also at cards/CarbonWeave.json:4: give each card an _id of its own)"},
     {"BikeDataDefinitions.json", R"(["medium", "MEDIUM_BIKE", 5000])", R"(["medium", "MEDIUM_BIKE", -5000])",
