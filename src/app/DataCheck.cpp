@@ -1,7 +1,6 @@
 #include "app/DataCheck.h"
 
 #include <map>
-#include <set>
 
 #include "core/blueprints/BlueprintFile.h"
 #include "core/blueprints/BlueprintManager.h"
