@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -15,7 +16,21 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// RssAnon: the pages that the process alone holds, which no file backs. Mapped files, such as libraries, count in
+/// the resident figure but not here.
+double AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::strtod(line.c_str() + line.find(':') + 1, nullptr) / 1024;
+    }
+    return 0;
+}
+
 }  // namespace
+
+void Summary::SampleAnonymousMemory() {
+    peakAnonymousMegabytes = std::max(peakAnonymousMegabytes, AnonymousMegabytes());
+}
 
 double Percentile(std::vector<float> values, size_t percent) {
     if (values.empty()) return 0;
@@ -44,6 +59,7 @@ std::string Summary::ToJson() const {
                                   {"frame_ms_p99", Rounded(Percentile(frames, 99))},
                                   {"frame_ms_max", Rounded(frames.empty() ? 0 : std::ranges::max(frames))},
                                   {"peak_rss_mb", Rounded(PeakMegabytes())},
+                                  {"peak_anon_mb", Rounded(peakAnonymousMegabytes)},
                                   {"screens", screens}}
         .dump();
 }
