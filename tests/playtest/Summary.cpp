@@ -1,9 +1,12 @@
 #include "playtest/Summary.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <array>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -17,13 +20,15 @@ double PeakMegabytes() {
 }
 
 /// RssAnon: the pages that the process alone holds, which no file backs. Mapped files, such as libraries, count in
-/// the resident figure but not here.
+/// the resident figure but not here. It is statm's resident pages less its shared ones, which are those of files and
+/// of shared memory, and reading it there costs a tenth of what /proc/self/status does.
 double AnonymousMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("RssAnon:")) return std::strtod(line.c_str() + line.find(':') + 1, nullptr) / 1024;
-    }
-    return 0;
+    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    std::array<char, 128> text = {};
+    if (statm < 0 || pread(statm, text.data(), text.size() - 1, 0) <= 0) return 0;
+    size_t pages = 0, resident = 0, shared = 0;
+    if (std::sscanf(text.data(), "%zu %zu %zu", &pages, &resident, &shared) != 3) return 0;
+    return static_cast<double>((resident - shared) * getpagesize()) / (1 << 20);
 }
 
 }  // namespace
