@@ -8,6 +8,7 @@
 #include "actors/moves/SwipeMoves.h"
 #include "actors/weapons/Weapon.h"
 #include "ai/behaviours/attacks/BehaveAttackBike.h"
+#include "engine/base/Cast.h"
 #include "playtest/Driver.h"
 #include "ride/GameController.h"
 
@@ -67,7 +68,7 @@ bool IsWindingUp(const ActorLogicBase& actor, const ActorLogicBike&) {
 /// strike only from the screen; one that fell behind the camera rides straight up to flank, and the bike of a player
 /// who keeps to a lane can hold it up behind for long.
 bool IsWithinSwordsReach(const ActorLogicBase& actor, const ActorLogicBike& player) {
-    const auto* bike = dynamic_cast<const ActorLogicBike*>(&actor);
+    const auto* bike = CachedCast<const ActorLogicBike>(&actor);
     if (!bike || !bike->_pIsMemberOfSquad() || !bike->_pIsInCameraViewFull()) return false;
     const Vector3 offset = bike->_pPosition() - player._pPosition();
     if (std::abs(offset.z) > BehaveAttackMelee::Z_DIFF_MAX) return false;

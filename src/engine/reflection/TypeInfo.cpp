@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <unordered_map>
+
 #include "engine/base/Text.h"
 #include "engine/reflection/Type.h"
 
@@ -78,6 +80,12 @@ FieldInfo& TypeBuilder::LastField() {
 
 const TypeInfo* Object::Class() const { return FindClass(typeid(*this)); }
 
-std::string Object::ClassName() const { return WithoutNamespace(FullNameOf(typeid(*this))); }
+std::string Object::ClassName() const {
+    // Screens are asked their names in every frame, and demangling a name costs far more than looking it up.
+    thread_local std::unordered_map<const std::type_info*, std::string> names;
+    const std::type_info& type = typeid(*this);
+    if (const auto found = names.find(&type); found != names.end()) return found->second;
+    return names.emplace(&type, WithoutNamespace(FullNameOf(type))).first->second;
+}
 
 }  // namespace engine
