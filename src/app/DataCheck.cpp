@@ -190,6 +190,14 @@ void CheckUniqueNames(std::vector<std::string>& problems) {
                 problems);
 }
 
+/// The text between the marker and the next quote.
+std::optional<std::string> QuotedAfter(const std::string& text, std::string_view marker) {
+    const size_t start = text.find(marker);
+    if (start == std::string::npos) return std::nullopt;
+    const size_t from = start + marker.size();
+    return text.substr(from, text.find('"', from) - from);
+}
+
 bool IsTemplate(const DataNode& root) {
     return root.IsObject() && !root.Find("class") &&
            (root.Find("components") || root.Find("children") || root.Find("template"));
@@ -259,12 +267,17 @@ std::vector<std::string> FindDataProblems() {
     Log::OnMessage().Remove(listener);
     // What names a refused file is refused in turn: only the first of such a chain says what is wrong.
     const auto isFollowOn = [&](const std::string& problem) {
-        constexpr std::string_view named = " named \"";
-        const size_t start = problem.find(named);
-        if (start == std::string::npos) return false;
-        const size_t from = start + named.size();
-        const std::string file = problem.substr(from, problem.find('"', from) - from) + ".";
-        return std::ranges::any_of(problems, [&](const std::string& other) { return other.starts_with(file); });
+        if (const auto file = QuotedAfter(problem, " named \"")) {
+            return std::ranges::any_of(problems,
+                                       [&](const std::string& other) { return other.starts_with(*file + "."); });
+        }
+        // A blueprint is named after its file, and one whose file is refused is missing to all that name it.
+        auto blueprint = QuotedAfter(problem, " names the missing \"");
+        if (!blueprint) blueprint = QuotedAfter(problem, "there is no blueprint \"");
+        return blueprint && std::ranges::any_of(problems, [&](const std::string& other) {
+                   const std::filesystem::path file = other.substr(0, other.find(':'));
+                   return other.starts_with("blueprints/") && file.extension() == ".json" && file.stem() == *blueprint;
+               });
     };
     std::vector<std::string> once;
     for (const std::string& problem : problems) {

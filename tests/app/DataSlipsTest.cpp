@@ -38,6 +38,9 @@ const Slip SLIPS[] = {
     {"screens/Screen_Pause.json", R"({"Button": {"onClick": "OnCredits"}})",
      R"({"Button": {"onClick": "OnCredits"}, "ButtonClickSound": {"_soundGroup": "UI_Clik"}})",
      R"(_soundGroup: there is no sound group "UI_Clik": add it to soundEffectGroups of boot/Sound.json, or name one that exists; did you mean "UI_Click"?)"},
+    // A blueprint that is refused whole is missing to all that name it: only its own fault is told.
+    {"blueprints/enemies/EnemySmall.json", R"("int _maxStuds": 6,)", R"("int _maxStuds": 6, "int _maxStuds": 7,)",
+     R"("int _maxStuds" is given twice)"},
     {"blueprints/bikes/PlayerBike.json", R"("parent": "Bike")", R"("parent": "PlayerBike")",
      "the blueprint PlayerBike is its own ancestor (PlayerBike -> PlayerBike): give one of them another parent"},
     {"boot/Screens.json", R"({"screenBase": "screens/Screen_Credits"},)", "",
