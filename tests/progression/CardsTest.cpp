@@ -60,7 +60,22 @@ TEST_F(CardsTest, BakingSumsTheCurrentLevelsAndListsEachEffectOnce) {
     EXPECT_EQ(totals._katanaDotsOnHit.size(), 2u);
     EXPECT_THAT(totals._impactEffectTypeMelee, testing::ElementsAre(Module::EEffectType::FIRE));
     EXPECT_THAT(totals._weaponEffectMelee, testing::ElementsAre(Module::EEffectWeapon::ENERGY));
-    EXPECT_EQ(Manager().ComputeMaximumPossibleExtraHealth(), 130 + 70 + 40);
+}
+
+TEST_F(CardsTest, TheMostExtraHealthIsWhatTheBestCardsGiveTogether) {
+    std::vector<std::pair<int, Ref<Module>>> health;
+    for (const Ref<Module> card : Manager()._allModules) {
+        card->MaxOut();
+        card->Equip(0);
+        Manager().BakeModifiers();
+        health.emplace_back(Manager()._data._maxHealthBonus, card);
+        card->UnEquip(false);
+    }
+    std::ranges::stable_sort(health, std::greater(), [](const auto& entry) { return entry.first; });
+    for (int slot = 0; slot < ModuleManager::SLOT_COUNT; ++slot) health[slot].second->Equip(slot);
+    Manager().BakeModifiers();
+    ASSERT_GT(health[1].first, 0) << "the cards give health";
+    EXPECT_EQ(Manager().ComputeMaximumPossibleExtraHealth(), Manager()._data._maxHealthBonus);
 }
 
 TEST_F(CardsTest, ADamagedEntryKeepsTheCardAndWhatIsSoundOfIt) {

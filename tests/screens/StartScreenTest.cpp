@@ -79,8 +79,9 @@ TEST_F(StartScreenTest, EachBikeIsNamedAndTheArrowsStopAtTheEndsOfTheRow) {
 
 TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrder) {
     OpenGarage();
-    const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"}, {3, "LARGE_BIKE"},
-                                                 {5, "TURBO_BIKE"}, {6, "INVALID"},    {-1, "INVALID"}};
+    const int count = std::ssize(Game()->_parkedVehiclesController->_bikes);
+    const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"},  {3, "LARGE_BIKE"},
+                                                 {5, "TURBO_BIKE"}, {count, "INVALID"}, {-1, "INVALID"}};
     for (const auto& [bay, name] : cases) EXPECT_EQ(ScreenActions::BikeName(bay), name) << "bay " << bay;
 }
 
