@@ -90,7 +90,9 @@ struct StoreWriter::Work {
             lock.lock();
             triedCount = taken;
         }
-        file.reset();
+        lock.unlock();
+        file.reset();  // closing may fold the journal in, which waits for the disk
+        lock.lock();
         isFinished = true;
     }
 
