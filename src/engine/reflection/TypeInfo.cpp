@@ -71,6 +71,11 @@ void TypeBuilder::AddField(const char* name, const TypeInfo& type, ptrdiff_t off
     Members(where).fields.push_back({name, &type, &_type, offset, isSerialised});
 }
 
+FieldInfo& TypeBuilder::LastField() {
+    if (_type._members.fields.empty()) throw std::logic_error(_type.Name() + ": a limit needs a field before it");
+    return _type._members.fields.back();
+}
+
 const TypeInfo* Object::Class() const { return FindClass(typeid(*this)); }
 
 std::string Object::ClassName() const { return WithoutNamespace(FullNameOf(typeid(*this))); }

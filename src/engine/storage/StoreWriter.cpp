@@ -8,8 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/base/Options.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/ProfileLock.h"
+#include "engine/storage/StoreHome.h"
 
 namespace engine {
 namespace {
@@ -34,6 +38,8 @@ SaveTrouble TroubleOf(StoreFault fault, bool isOpen = false) {
         case StoreFault::Locked: return isOpen ? SaveTrouble::Busy : SaveTrouble::Locked;
         case StoreFault::Denied: return SaveTrouble::Denied;
         case StoreFault::Unreachable: return SaveTrouble::Unreachable;
+        case StoreFault::Gone: return SaveTrouble::Gone;
+        case StoreFault::InUse: return SaveTrouble::InUse;
         default: return SaveTrouble::Failing;
     }
 }
@@ -110,7 +116,7 @@ struct StoreWriter::Work {
     }
 
     bool Save() {
-        if (file && file->HasMoved()) Rehome();
+        if (file && file->HasMoved() && !Rehome()) return false;
         if (unwritten.empty()) return true;
         if ((!file || file->IsReadOnly()) && !Reopen()) return false;
         try {
@@ -185,6 +191,7 @@ struct StoreWriter::Work {
         const bool wasRead = file.has_value() && !file->MayLackItsJournal();
         if (wasRead && StoreFile::WhyUnwritable(path)) return false;
         try {
+            StoreHome::Claim(path);
             StoreFile opened(path, 0);
             if (opened.IsReadOnly()) return false;
             if (!opened.Read().empty() && !wasRead) {
@@ -208,38 +215,40 @@ struct StoreWriter::Work {
 
     /// The path no longer names the file that was opened, as when a sync tool or a restored backup put another in its
     /// place. The journal must not reach that file, and this run's progress must not be lost: the file there is
-    /// renamed, and everything held is saved afresh.
-    void Rehome() {
+    /// renamed, and everything held is saved afresh. Until that works, the file stays left.
+    bool Rehome() {
         file->Leave();
-        file.reset();
         for (const auto& entry : values) unwritten.insert(entry.first);
         try {
-            std::error_code ignored;
-            std::string kept;
-            if (std::filesystem::exists(path, ignored)) {
-                kept =
-                    fmt::format(" The file now there is kept as {}.", StoreFile::SetAside(path, "replaced").string());
-            }
-            StoreFile opened(path, 0);
-            opened.Read();
-            file = std::move(opened);
+            std::optional<std::filesystem::path> kept;
+            file = StoreHome::Rehomed(*file, path, values, kept);
             Say(LogType::Warning,
-                fmt::format("{} was replaced, moved or deleted by another program while the game ran.{} The "
-                            "game's progress is saved afresh.",
-                            path.string(), kept));
+                fmt::format("{} was replaced, moved or deleted by another program while the game ran.{} The game's "
+                            "progress is saved afresh.",
+                            path.string(),
+                            kept ? fmt::format(" The file now there is kept as {}.", kept->string()) : ""));
+            return true;
         } catch (const StoreError& error) {
             Fail(error);
+            return false;
         }
     }
 
     /// The last save waits a little for a lock, which may be a backup passing.
     void SaveAtShutdown() {
+        Folders::MakeDataAgain();
         const bool wasBusy = trouble == SaveTrouble::Busy;
         if (wasBusy && file) file->SetLockWait(static_cast<int>(shutdownLockWait * 1000));
         if (!Save() && wasBusy) {
             Say(LogType::Error,
                 fmt::format("Cannot save to {}: another program held its lock until the game closed. The "
                             "progress made since it took the lock is lost.",
+                            path.string()));
+        }
+        if (trouble == SaveTrouble::InUse) {
+            Say(LogType::Error,
+                fmt::format("Cannot save to {}: another copy of the game held its folder until this one "
+                            "closed. The progress made since it took the folder is lost.",
                             path.string()));
         }
     }
@@ -260,11 +269,14 @@ struct StoreWriter::Work {
         }
     }
 
-    /// The first of a run of failures is logged.
+    /// The first of a run of failures is logged, and each change of trouble.
     void Fail(const StoreError& error) {
-        const bool isFirst = trouble == SaveTrouble::None;
-        trouble = TroubleOf(error.fault, file.has_value());
-        if (!isFirst) return;
+        const SaveTrouble before = trouble.exchange(TroubleOf(error.fault, file.has_value()));
+        if (before == trouble) return;
+        if (trouble == SaveTrouble::Gone || trouble == SaveTrouble::InUse) {
+            Say(LogType::Warning, fmt::format("Saving to {} waits: {}.", path.string(), error.what()));
+            return;
+        }
         if (trouble == SaveTrouble::Busy) {
             Say(LogType::Warning,
                 fmt::format("Saving to {} waits: {}. The changes are kept, and saved once it lets go.", path.string(),
@@ -279,6 +291,7 @@ struct StoreWriter::Work {
 
 StoreWriter::StoreWriter(const std::filesystem::path& path, const KeyValueStore::WaitCallback& whileWaiting)
     : _work(std::make_shared<Work>(path)) {
+    Global<ProfileLock>();  // made on the thread that owns the globals, as the writer may follow the folder elsewhere
     _work->Open(whileWaiting);
     _thread = std::thread([work = _work] { work->Run(); });
 }
