@@ -700,6 +700,7 @@ def slow_disk_trials(played):
             free_ride = pool.submit(play, free, {})
             slow, untroubled = slow_ride.result(), free_ride.result()
         figures = {name: (slow[name], untroubled[name]) for name in ("frame_ms_max", "frame_ms_p99")}
+        print(f"{delays}: frames (slow, free) {figures}", flush=True)
         expect(slow["frame_ms_max"] <= untroubled["frame_ms_max"] + leeway_ms, f"frames (slow, free): {figures}")
         expect(slow["frame_ms_p99"] <= untroubled["frame_ms_p99"] * 1.1, f"frames (slow, free): {figures}")
         expect(totals(stored(profile)) == totals(stored(free)), f"kept {totals(stored(profile))} against "
