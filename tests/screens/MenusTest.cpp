@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "core/defines/GlobalDefines.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Global.h"
@@ -95,13 +97,18 @@ TEST_F(MenusTest, TheGarageSaysWhileProgressIsNotBeingSaved) {
     {
         const FullDisk full;
         KeyValueStore::SetInt("STUDS", 7);
-        EXPECT_FALSE(KeyValueStore::Save());
+        KeyValueStore::Save();
+        EXPECT_FALSE(KeyValueStore::Flush());
         Step();
         EXPECT_TRUE(IsVisible("SaveTrouble/Banner"));
         EXPECT_THAT(TextOf("SaveTrouble/Banner/Text"), testing::StartsWith("Progress is not being saved"));
         EXPECT_EQ(TakeErrors("Cannot save"), 1);
     }
-    EXPECT_TRUE(KeyValueStore::Save());
+    // Tried again four times a second, on the store's own thread.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (KeyValueStore::Trouble() != KeyValueStore::SaveTrouble::None && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     Step();
     EXPECT_FALSE(IsVisible("SaveTrouble/Banner"));
 }
