@@ -1,3 +1,4 @@
+#include "engine/base/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,6 +67,34 @@ TEST_F(CamerasAndEffectsTest, TrailsShareAMeshThatFollowsThemAndIsClearedWithThe
     DestroyNow(mover);
     Step();
     EXPECT_EQ(mesh->VertexCount(), 0);
+}
+
+TEST_F(CamerasAndEffectsTest, ATubeTurnsItsCornersByTheAxisItRunsAlong) {
+    Spawn(R"({"tag": "MainCamera", "position": [0, 5, -10], "components": {"Camera": {}}})");
+    const struct {
+        Vector3 motion;
+        Vector3 up;  // from the lower to the upper corners of the tube's cross-section
+    } cases[] = {
+        {{0, 0, 1}, Vector3(1, 1, 0).Normalized()},
+        {{0.2f, 0.3f, 1}, Vector3(2, 2, -1) / 3},
+        {{1, 0, 0.5f}, Vector3(-1, 2, 2) / 3},
+        {{0.5f, 1, 0.5f}, Vector3(1, -1, 1).Normalized()},
+    };
+    for (const auto& [motion, up] : cases) {
+        SCOPED_TRACE(ToText(motion, "G"));
+        const auto mover = Spawn(R"({"components": {
+            "TavrinTrailRenderer": {"_material": "materials/Glow", "_triangulator": "CUBOID"}}})");
+        for (int frame = 0; frame < 10; ++frame) {
+            mover->Translate(motion);
+            Step();
+        }
+        const auto batch = TavrinTrailRendererManager::_pInstance()->Owner()->GetComponentInChildren<MeshRenderer>();
+        const auto vertices = batch->SharedMesh()->Vertices();
+        ASSERT_GE(vertices.size(), 4u);
+        EXPECT_LT(Distance((vertices[2] - vertices[0]).Normalized(), up), 0.01f);
+        DestroyNow(mover);
+        Step();
+    }
 }
 
 TEST_F(CamerasAndEffectsTest, AFlatMeshOverhangsToFitWholeQuads) {
