@@ -15,6 +15,7 @@
 #include "progression/missions/MissionManager.h"
 #include "progression/widgets/AchievementButton.h"
 #include "progression/widgets/ModuleButton.h"
+#include "progression/widgets/ShinyCardController.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
@@ -62,6 +63,21 @@ TEST_F(MenusTest, ABagPaysOneCardAndNoBagPaysNothing) {
     ASSERT_EQ(Location(), "Upgrade");
     Press(Key::Escape);
     EXPECT_TRUE(IsEnabled("Header/Back") && IsVisible("Open"));
+}
+
+TEST_F(MenusTest, TheLastBagLeavesTheSlotsShownHoweverQuicklyItsCardIsPutAway) {
+    OpenGarage();
+    ExperienceManager::_pInstance()->AwardABlindBag();
+    Tap("Bags");
+    Tap("Open");
+    BlindBagController::_onOpen()();
+    Step(3);
+    // Put away in the very frame that the card comes to rest, before the slots have been brought back.
+    FindComponent<ShinyCardController>()->SkipToEndOfAnimation();
+    Widget("Keep")->GetComponent<Button>()->Click();
+    Step(3);
+    EXPECT_EQ(Bags(), 0);
+    EXPECT_TRUE(IsVisible("Slot4"));
 }
 
 TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
