@@ -1,6 +1,7 @@
 #include <set>
 
 #include "actors/bike/BikeDataDefinitions.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/controls/Button.h"
@@ -33,6 +34,19 @@ TEST_F(StartScreenTest, ABikeIsBoughtAtItsPriceAndRiddenOnTheNextPress) {
     Tap("Ride");
     EXPECT_TRUE(Reaches("Game"));
     EXPECT_NE(Game()->_currentBike, GameDefines::ePlayerVehicleType::ORRIN_BIKE);
+}
+
+TEST_F(StartScreenTest, TheBagsButtonWigglesOnlyWhileABagIsWaiting) {
+    for (const bool hasBag : {true, false}) {
+        SCOPED_TRACE(hasBag ? "a bag" : "no bag");
+        OpenGarage();
+        if (hasBag) ExperienceManager::_pInstance()->AwardABlindBag();
+        Tap("Missions");
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches("StartScreen"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(Widget("Bags")->GetComponent<ClipPlayer>()->IsPlaying("BlindBagNotification"), hasBag);
+    }
 }
 
 TEST_F(StartScreenTest, ASwipeAcrossTheBikeNeitherRidesNorBuysIt) {
