@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "screens/ScreenTour.h"
 #include "screens/menu/ScrollComponent.h"
+#include "screens/results/Screen_Leaderboard.h"
 
 using namespace engine;
 
@@ -119,7 +120,14 @@ bool StaysOnScreen(const Box& box, Vector2 screen) {
            box.rect.YMax() <= screen.y - gap;
 }
 
-/// Each text, button or panel that reaches the screen's edge, and each that lies over a text of its own screen.
+/// Whether the first lies inside the second, give or take the slack of anti-aliased edges.
+bool LiesWithin(const Rect& inner, const Rect& outer, float slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.XMax() <= outer.XMax() + slack &&
+           inner.YMax() <= outer.YMax() + slack;
+}
+
+/// Each text, button or panel that reaches the screen's edge, each that lies over a text of its own screen, and each
+/// button or panel that hides a panel of its own screen in part or whole: one may lie on another, not across its edge.
 std::vector<std::string> LayoutFaults() {
     constexpr float Slack = 2;  // pixels, by which neighbours' anti-aliased edges may touch
     const Vector2 screen(static_cast<float>(Display::Width()), static_cast<float>(Display::Height()));
@@ -131,12 +139,16 @@ std::vector<std::string> LayoutFaults() {
             faults.push_back(Describe(box) + " reaches the screen's edge");
         for (size_t j = 0; j < i; j++) {
             const Box& below = boxes[j];
-            if (below.kind != Kind::Text || below.screen != box.screen || IsWithin(below.object, box.object) ||
-                IsWithin(box.object, below.object))
+            if (below.screen != box.screen || IsWithin(below.object, box.object) || IsWithin(box.object, below.object))
                 continue;
             const Rect overlap = Intersection(box.rect, below.rect);
-            if (overlap.width > Slack && overlap.height > Slack)
+            if (overlap.width <= Slack || overlap.height <= Slack) continue;
+            if (below.kind == Kind::Text) {
                 faults.push_back(Describe(box) + " covers " + Describe(below));
+            } else if (below.kind == Kind::Panel && box.kind != Kind::Text &&
+                       !LiesWithin(box.rect, below.rect, Slack)) {
+                faults.push_back(Describe(box) + " lies across " + Describe(below));
+            }
         }
     }
     return faults;
@@ -191,3 +203,23 @@ protected:
 TEST_P(LayoutTest, EveryScreenFitsAndNoControlHidesAText) { Tour(); }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest, TourSizes, TourSizeName);
+
+/// The leaderboard after a ride, with the player's row among the others, in upright windows less tall than a phone.
+class ShortWindowLayoutTest : public ScreensFixture, public testing::WithParamInterface<Size> {};
+
+TEST_P(ShortWindowLayoutTest, LeaderboardRowsStayApartAndClearOfTheButtons) {
+    StartRide();
+    Game()->Distance = 3500;  // between the seventh and the eighth of the table
+    Game()->OnDeathSqauenceFinished();
+    StepSeconds(10);
+    Tap("Next");
+    StepSeconds(1);
+    ASSERT_TRUE(ScreenOf<Screen_Leaderboard>()->Owner()->IsActive());
+    // Made smaller while it shows, as a player drags a window's corner.
+    Display::Resize(GetParam().width, GetParam().height);
+    StepSeconds(1);
+    for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << fault;
+    EXPECT_TRUE(IsVisible("PlayerRow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortWindowLayoutTest, testing::Values(Size{700, 900}, Size{1080, 1500}), TourSizeName);

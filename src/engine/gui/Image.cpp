@@ -1,5 +1,7 @@
 #include "engine/gui/Image.h"
 
+#include <algorithm>
+
 #include "engine/gui/draw/Painter.h"
 #include "engine/reflection/Type.h"
 
@@ -120,6 +122,12 @@ Rect Slice(const Rect& outer, Vector2 low, Vector2 high, int column, int row) {
 }
 
 }  // namespace
+
+bool Image::IsSolid() const {
+    constexpr float Faint = 0.5f;  // a gradient's stop below this opacity lets what is behind show
+    const bool isPlate = !_sprite || _border || _sprite->Border() != Edges{};
+    return !_isHollow && isPlate && std::ranges::none_of(_gradient, [](Color stop) { return stop.a < Faint; });
+}
 
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>()

@@ -19,8 +19,8 @@ public:
     Ref<Sprite> GetSprite() const { return _sprite; }
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    /// A plate drawn whole, or a plain box, as against a picture with a shape of its own.
-    bool IsSolid() const { return !_isHollow && (!_sprite || _border || _sprite->Border() != Edges{}); }
+    /// A plate drawn whole, or a plain box, as against a picture with a shape of its own or a shade that fades out.
+    bool IsSolid() const;
 
     void Paint(Painter& painter, const Rect& rect) override;
 

@@ -96,6 +96,19 @@ TEST_F(RectTest, NestedLayoutsFitTheirContent) {
     EXPECT_THAT(ScreenRectOf("List"), IsRect(0, 615, 430, 105));
 }
 
+TEST_F(RectTest, AShrinkingStackKeepsItsItemsSizeUntilTheyRunPastIt) {
+    const std::string rows =
+        Widget("R0", R"("size": 40)") + "," + Widget("R1", R"("size": 40)") + "," + Widget("R2", R"("size": 40)");
+    SpawnCanvas(Widget("List", R"("margins": [0, 520, 1180, 0])",
+                       R"("StackLayout": {"spacing": 10, "stretch": true, "shrink": true})", rows));
+    Step();
+    EXPECT_THAT(ScreenRectOf("R2"), IsRect(0, 580, 100, 40));
+    Resize(1280, 630);  // the list is 110 high, and 140 would run past it
+    Step();
+    EXPECT_THAT(ScreenRectOf("R0"), IsRect(0, 600, 100, 30));
+    EXPECT_THAT(ScreenRectOf("R2"), IsRect(0, 520, 100, 30));
+}
+
 TEST_F(RectTest, AnUnknownPresetIsRefused) {
     Resources::AddText("Bad.json", Widget("A", R"("anchor": "middle")"));
     EXPECT_FALSE(Resources::Load<SceneObject>("Bad"));

@@ -86,7 +86,8 @@ void StackLayout::Describe(Type<StackLayout>& type) {
         .Field("portraitAxis", &StackLayout::_portraitAxis)
         .Field("spacing", &StackLayout::_spacing)
         .Field("stretch", &StackLayout::_stretch)
-        .Field("share", &StackLayout::_share);
+        .Field("share", &StackLayout::_share)
+        .Field("shrink", &StackLayout::_shrink);
 }
 
 int StackLayout::MainAxis() const {
@@ -96,7 +97,9 @@ int StackLayout::MainAxis() const {
 Vector2 StackLayout::ItemSize(RectTransform& item, Vector2 room) const {
     const int along = MainAxis(), across = 1 - along;
     Vector2 size = item.Size();
-    if (_share) size[along] = EqualPart(room[along], Items().size(), _spacing);
+    const float part = EqualPart(room[along], Items().size(), _spacing);
+    if (_share) size[along] = part;
+    if (_shrink) size[along] = std::min(size[along], part);
     if (_stretch) size[across] = room[across];
     return size;
 }

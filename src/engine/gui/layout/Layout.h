@@ -59,6 +59,7 @@ private:
     float _spacing = 0;
     bool _stretch = false;  // across the axis, to the room there is
     bool _share = false;    // along the axis, the room in equal parts
+    bool _shrink = false;   // along the axis, no more than an equal part of the room, so that all of them fit
 };
 
 /// Children in cells of one size, row by row from the top left.
