@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
 #include <vector>
 
 using namespace engine;
@@ -37,14 +39,16 @@ std::vector<Base*> Numbers(std::integer_sequence<int, N...>) {
 
 TEST(CastTest, FindsWhatDynamicCastFindsForEachClassAndEachBase) {
     Plain plain;
-    Heard heard;
+    Heard heard, otherHeard;  // the answer for one object of a class holds for another at its own address
     Louder louder;
-    Pair pair;
+    Pair pair, otherPair;
     std::vector<Base*> objects = {&plain,
                                   &heard,
+                                  &otherHeard,
                                   &louder,
                                   static_cast<Base*>(static_cast<LeftPart*>(&pair)),
                                   static_cast<Base*>(static_cast<RightPart*>(&pair)),
+                                  static_cast<Base*>(static_cast<RightPart*>(&otherPair)),
                                   nullptr};
     std::ranges::copy(Numbers(std::make_integer_sequence<int, 80>()), std::back_inserter(objects));
     for (int round = 0; round < 3; ++round) {
@@ -56,7 +60,7 @@ TEST(CastTest, FindsWhatDynamicCastFindsForEachClassAndEachBase) {
             EXPECT_EQ(CachedCast<Numbered<7>>(object), dynamic_cast<Numbered<7>*>(object));
         }
     }
-    EXPECT_EQ(CachedCast<Part>(objects[4]), static_cast<Part*>(static_cast<RightPart*>(&pair)));
+    EXPECT_EQ(CachedCast<Part>(objects[5]), static_cast<Part*>(static_cast<RightPart*>(&pair)));
 
     Listener* listener = &louder;
     for (int round = 0; round < 2; ++round) {
@@ -64,4 +68,13 @@ TEST(CastTest, FindsWhatDynamicCastFindsForEachClassAndEachBase) {
         EXPECT_EQ(CachedCast<Base>(listener), static_cast<Base*>(&louder));
         EXPECT_EQ(CachedCast<Plain>(listener), nullptr);
     }
+
+    // An object destroyed, and another of another class made in its memory.
+    alignas(Heard) std::byte memory[sizeof(Heard)];
+    Base* reused = new (memory) Heard;
+    EXPECT_EQ(CachedCast<Listener>(reused), dynamic_cast<Listener*>(reused));
+    reused->~Base();
+    reused = new (memory) Plain;
+    EXPECT_EQ(CachedCast<Listener>(reused), nullptr);
+    reused->~Base();
 }

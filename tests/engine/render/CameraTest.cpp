@@ -2,6 +2,7 @@
 
 #include "engine/platform/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -40,15 +41,22 @@ TEST_F(CameraTest, PortraitKeepsEnoughOfTheWidthInView) {
 TEST_F(CameraTest, ViewFollowsItsFieldOfViewAndTheScreensSize) {
     const auto camera = Add<Camera>();
     const auto heightAt45Degrees = [&] { return camera->WorldToViewportPoint({0, 10, 10}).y; };
+    // Where the least width across asks for more than the field of view: half of it is tan(half that width) / aspect.
+    const auto widened = [](float aspect) { return 0.5f * aspect / std::tan(75 * Deg2Rad) + 0.5f; };
     EXPECT_NEAR(heightAt45Degrees(), 0.5f / std::tan(30 * Deg2Rad) + 0.5f, 1e-4f);
-    // 90 degrees from left to right are in view already.
+    // Each of what the view's proportions come from changes alone.
     camera->SetFieldOfView(90);
-    camera->SetMinHorizontalFieldOfView(90);
     EXPECT_NEAR(heightAt45Degrees(), 1, 1e-4f);
-    // Narrow enough to widen the view: 90 degrees across leave tan(45) / (720 / 1280) up and down.
+    camera->SetMinHorizontalFieldOfView(150);
+    EXPECT_NEAR(heightAt45Degrees(), widened(1280.0f / 720), 1e-4f);
     Display::Resize(720, 1280);
     Step();
-    EXPECT_NEAR(heightAt45Degrees(), 0.5f * 720 / 1280 + 0.5f, 1e-4f);
+    EXPECT_NEAR(heightAt45Degrees(), widened(720.0f / 1280), 1e-4f);
+    EXPECT_NEAR(camera->Aspect(), 720.0f / 1280, 1e-6f);
+    RenderTexture target(200, 100);
+    camera->SetTargetTexture(&target);
+    EXPECT_NEAR(heightAt45Degrees(), widened(2), 1e-4f);
+    camera->SetTargetTexture(nullptr);
     EXPECT_NEAR(camera->Aspect(), 720.0f / 1280, 1e-6f);
 }
 
