@@ -35,6 +35,25 @@ TEST_F(CardsTest, LevelsArePaidForAndKeptWithTheSlot) {
     EXPECT_FALSE(Card("SteelPlating")->_pIsEquipped());
 }
 
+TEST_F(CardsTest, ACatalogueWithAGapOrACardTwiceIsRefusedAndSaysWhy) {
+    const auto shipped = Manager()._allModules;
+    EXPECT_TRUE(Manager().IsValidInput());
+    const auto twin = Card("GoldRush");
+    const std::string name = twin->Name();
+    twin->SetName(Card("Whetstone")->Name());
+    const std::pair<ModuleManager::Modules, const char*> cases[] = {
+        {{Card("Whetstone"), nullptr}, "one module is null"},
+        {{Card("Whetstone"), Card("SteelPlating"), Card("Whetstone")}, "the same object as another"},
+        {{Card("Whetstone"), twin}, "duplicate name"}};
+    for (const auto& [catalogue, why] : cases) {
+        Manager()._allModules = catalogue;
+        EXPECT_FALSE(Manager().IsValidInput()) << why;
+        EXPECT_EQ(TakeErrors(why), 1) << why;
+    }
+    twin->SetName(name);
+    Manager()._allModules = shipped;
+}
+
 TEST_F(CardsTest, ALevelAndItsPriceAreSavedInOneTransaction) {
     Wallet().RewardStuds(10000, false);
     Card("Whetstone")->Unlock();

@@ -178,12 +178,20 @@ TEST_F(WidgetsTest, ACardTextGivesTheValuesOfItsLevel) {
     }
 }
 
-TEST_F(WidgetsTest, EachFoilCardFliesInAndSettlesFacingTheCamera) {
+TEST_F(WidgetsTest, EachFoilCardSpinsAsItFliesInAndSettlesFacingTheCamera) {
     const auto card = Show<ShinyCardController>("ShinyCard");
     for (const char* name : {"cards/Whetstone", "cards/GoldRush"}) {
         card->Init(Resources::Load<Module>(name));
         EXPECT_FALSE(card->_pAnimationFinished());
-        EXPECT_TRUE(StepUntil([&] { return card->Animate(), card->_pAnimationFinished(); }, 2));
+        std::set<int> headings;  // in twelfths of a turn
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                card->Animate();
+                headings.insert(static_cast<int>(card->Owner()->LocalEulerAngles().y / 30));
+                return card->_pAnimationFinished();
+            },
+            2));
+        EXPECT_GE(headings.size(), 12u);
         EXPECT_LT(card->Owner()->Up().z, -0.95f);
     }
 }
