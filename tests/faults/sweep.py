@@ -226,9 +226,9 @@ class Worker:
         # A fault's object file would only crowd the cache that the checkouts share.
         self.env = dict(os.environ, CCACHE_READONLY="1")
 
-    def build(self, target=None):
+    def build(self, targets=()):
         command = ["cmake", "--build", str(self.tree / "build"), "--parallel", str(self.jobs)]
-        ok, output = run(command + (["--target", target] if target else []), self.tree, 1200, self.env)
+        ok, output = run(command + (["--target", *targets] if targets else []), self.tree, 1200, self.env)
         return ok, output
 
     def sources_stamp(self):
@@ -249,6 +249,9 @@ class Worker:
             raise SystemExit(f"{self.tree} does not build unbroken:\n{output[-3000:]}")
         ok, output = run(["ctest", "--test-dir", "build", "--show-only=json-v1"], self.tree, 600)
         self.tests = json.loads(output)["tests"]
+        # What the tests and bots run; the benchmarks are left unbuilt.
+        programs = {pathlib.Path(test["command"][0]).name for test in self.tests}
+        self.targets = sorted(name for name in programs if name.endswith("_tests")) + ["playtest"]
         stamp = self.tree / "build" / "sweep-unbroken.stamp"
         sources = self.sources_stamp()
         if not stamp.exists() or stamp.read_text() != sources:
@@ -319,13 +322,13 @@ class Worker:
         """What catches the fault in the built tree, or None."""
         label = folder(fault.file)
         target = "roadblade" if fault.file == "src/app/main.cpp" else f"{label}_tests"
-        ok, _ = self.build(target)
+        ok, _ = self.build([target])
         if not ok:
             return NOT_BUILT
         outcome = self.ctest("-L", f"^{label}$")
         if outcome:
             return outcome
-        ok, _ = self.build()
+        ok, _ = self.build(self.targets)
         if not ok:
             return NOT_BUILT
         return self.rest(label) or self.bots()
@@ -378,7 +381,11 @@ def survivors(table, marked):
     for row in table.rows.values():
         if row["outcome"] == SURVIVED and Table.fault(row).key() not in judged:
             groups[folder(row["file"])].append(row)
-    lines = []
+    lines = ["# Survivors of the fault sweep still to be judged, by folder",
+             "",
+             "Whoever takes a group adds a mark to the end of its lines (such as `  << NAME`); the sweep keeps marks",
+             "when it writes this file again. A survivor is judged when a test catches it or triage.md explains it.",
+             ""]
     for name in sorted(groups):
         lines.append(f"## {name} ({len(groups[name])})")
         for row in sorted(groups[name], key=lambda r: (r["file"], int(r["line"]))):
@@ -414,7 +421,9 @@ def main():
         return
 
     if options.again:
-        todo = [Table.fault(row) for row in table.rows.values() if row["outcome"].startswith(options.again)]
+        judged = triaged()  # nothing that can be seen changes there, so no new test can catch them
+        todo = [Table.fault(row) for row in table.rows.values()
+                if row["outcome"].startswith(options.again) and Table.fault(row).key() not in judged]
         earlier = {Table.fault(row).key(): row["earlier"] or row["outcome"] for row in table.rows.values()}
     else:
         todo = [fault for fault in choose(options.paths, options.sample, options.seed) if fault.key() not in table.rows]
