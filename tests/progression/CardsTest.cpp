@@ -2,6 +2,7 @@
 
 #include "progression/ProgressionTest.h"
 #include "progression/cards/ModuleManager.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "support/StoreFaults.h"
 
 using namespace engine;
@@ -80,6 +81,13 @@ TEST_F(CardsTest, BakingSumsTheCurrentLevelsAndListsEachEffectOnce) {
     EXPECT_THAT(totals._impactEffectTypeMelee, testing::ElementsAre(Module::EEffectType::FIRE));
     EXPECT_THAT(totals._weaponEffectMelee, testing::ElementsAre(Module::EEffectWeapon::ENERGY));
     EXPECT_EQ(Manager().ComputeMaximumPossibleExtraHealth(), 130 + 70 + 40);
+}
+
+TEST_F(CardsTest, AnEnergyCardWidensTheSpecialsBarAsTheRideStarts) {
+    Spawn(R"({"components": {"ControllerSpecialMove": {"_energyMax": 100}}})");
+    Card("FusionCore")->Equip(0);
+    Manager().BakeModifiers();
+    EXPECT_EQ(ControllerSpecialMove::_pBarValueMax(), 125);
 }
 
 TEST_F(CardsTest, ADamagedEntryKeepsTheCardAndWhatIsSoundOfIt) {
