@@ -221,7 +221,7 @@ TEST_F(WidgetsTest, AnAchievementRowPaysItsRewardOnce) {
     EXPECT_EQ(Wallet()._studs, achievement->_reward);
 }
 
-TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoal) {
+TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoalAndFillsOverTime) {
     const auto row = Show<AchievementButton>("AchievementRow");
     AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(1500);
     const auto& steps = Resources::Load<AchievementsChain>("achievements/Damage")->_achievements;
@@ -230,6 +230,13 @@ TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoal) {
         EXPECT_EQ(TextOf("Count"), count);
         EXPECT_EQ(TextOf("DoneCount"), count);
     }
+    // Its bar fills over time to where it is told, and a full one turns the row complete.
+    row->StartRoutine(row->TweenProgress(1, 0.5f));
+    StepSeconds(0.3f);
+    EXPECT_FALSE(IsShown("Done"));
+    StepSeconds(0.3f);
+    EXPECT_EQ(row->_pBarFill(), 1);
+    EXPECT_TRUE(IsShown("Done"));
 }
 
 TEST_F(WidgetsTest, TheFirstSlotOpensAtLevelTwoAndPlaysItsUnlockOnce) {
