@@ -58,6 +58,9 @@ TEST_F(WidgetsTest, ALongListKeepsOnlyItsWindowAlive) {
     Step(2);
     EXPECT_TRUE(rows->live.contains(9999));
     EXPECT_EQ(content->Owner()->ChildCount(), 8);
+    int shown = 0;
+    for (int i = 0; i < content->Owner()->ChildCount(); ++i) shown += content->Owner()->Child(i)->IsActive();
+    EXPECT_EQ(shown, std::ssize(rows->live));
 
     rows->count = 0;
     list->OnElementCountChanged();
