@@ -92,6 +92,9 @@ TEST_F(CoreMath, BoxesAndPlanesFollowATransform) {
     TavrinEngine::MotivaTransformRotationWrapper(object)._pForward(Vector3::Right());
     const SimpleTransform pose = object;
     EXPECT_THAT(pose.right(), IsNear(Vector3::Back()));
+    EXPECT_FLOAT_EQ(pose(0, 2), pose.right().z);  // row by axis, column by component
+    EXPECT_FLOAT_EQ(pose(2, 0), pose.forward().x);
+    EXPECT_THROW(static_cast<void>(pose(0, 3)), std::out_of_range);
 
     const Bounds moved = TransformBounds(pose, {{0, 0, 1}, {1, 2, 3}});
     EXPECT_THAT(moved.center, IsNear(Vector3(2, 2, 3)));
