@@ -97,6 +97,7 @@ TEST_F(DownloadTest, ACacheThatCannotBeWrittenIsFatal) {
     FileHelper::WriteTextFile(DataFolder() / "file", "");
     const auto request = Make<DownloadRequest_RemoteWCaching>("/item");
     request->dataPath(DataFolder() / "file/below");
+    EXPECT_TRUE(request->localFilePath.starts_with((DataFolder() / "file/below/").string())) << request->localFilePath;
     EXPECT_EQ(Fetch(request), "failed");
     EXPECT_EQ(request->_pCurrentStatus(), DownloadStatus::ERROR);
     EXPECT_EQ(TakeErrors("EXEPTION"), 1);
