@@ -10,6 +10,7 @@
 #include "ai/squads/SquadBikers.h"
 #include "ai/tactics/TacticFtueStandOff.h"
 #include "ai/tactics/TacticTriangle.h"
+#include "core/blueprints/ReadProperties.h"
 #include "engine/reflection/Registry.h"
 
 void RegisterAi(engine::Registry& registry) {
@@ -18,4 +19,12 @@ void RegisterAi(engine::Registry& registry) {
                  KnowledgeSystemBike, KnowledgeSystemPlayer>();
     registry.Add<SquadBikers, TacticTriangleMRO, TacticFtueStandOff, TacticTriangleMelee, TacticTriangleWithRanged>();
     registry.Add<BezierControlPoint, BezierWaypoint, BezierCurveManager, PathSpline, PathNodeGroup, PathNode>();
+    DataBlueprints::DeclareReadProperties({{BrainActorBase::BPPARAM_ARRIVAL_RANGE, 0},
+                                           {.name = BrainActorBase::BPPARAM_KNOWLEDGE_SYS, .names = "class"},
+                                           {BrainActorBase::BPPARAM_BEHAVE_DEFAULT_ROOT},
+                                           {BrainActorBase::BPPARAM_BEHAVE_DEFAULT_MOVE},
+                                           {BrainActorBase::BPPARAM_BEHAVE_DEFAULT_ATTACK},
+                                           {BrainActorBase::BPPARAM_BEHAVE_DEFAULT_MISC},
+                                           {BrainVehicle::BPPARAM_LOOKAHEAD_MIN, 0},
+                                           {BrainVehicle::BPPARAM_LOOKAHEAD_MAX, 0}});
 }

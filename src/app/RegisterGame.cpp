@@ -4,6 +4,7 @@
 #include "ai/RegisterAi.h"
 #include "app/ConnectAppServices.h"
 #include "app/ConnectUi.h"
+#include "app/DataCheck.h"
 #include "core/RegisterCore.h"
 #include "debug/RegisterDebug.h"
 #include "engine/reflection/Registry.h"
@@ -36,4 +37,5 @@ void RegisterGame(engine::Registry& registry) {
     registry.AddHook(engine::LoadHook::CodeLoaded,
                      [] { FlowHooks::Get().loadingToGameShownTime = Screen_LoadingToGame::_time; });
     ConnectUi(registry);
+    ConnectDataChecks(registry);
 }

@@ -1,9 +1,11 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <random>
 
+#include "app/DataCheck.h"
 #include "app/GameOptions.h"
 #include "app/RegisterGame.h"
 #include "engine/Engine.h"
@@ -52,6 +54,11 @@ void Play(Options options) {
     Engine game(std::move(options), RegisterGame);
     if (!Display::CanDraw()) throw std::runtime_error(Display::Failure());
     if (Application::IsQuitRequested()) return;  // while start-up waited for the store
+    if (const std::vector<std::string> problems = FindDataProblems(); !problems.empty()) {
+        throw std::runtime_error(fmt::format("its data has {} mistake{}; mend {} and start it again:\n{}",
+                                             problems.size(), problems.size() == 1 ? "" : "s",
+                                             problems.size() == 1 ? "it" : "them", fmt::join(problems, "\n")));
+    }
     if (!game.Start(FirstSceneName)) throw std::runtime_error("its first scene could not be loaded");
 
     auto lastFrame = std::chrono::steady_clock::now();

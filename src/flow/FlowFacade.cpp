@@ -151,6 +151,13 @@ JsonPtr FlowFacade::ReadFlow(const TextAsset& source, bool isSubFlow) const {
     return document;
 }
 
+void FlowFacade::CheckCharts() const {
+    if (_flowSourceData) ReadFlow(*_flowSourceData, false);
+    for (const SubFlowSource& source : _subFlowSources) {
+        if (source._flowSrc) ReadFlow(*source._flowSrc, true);
+    }
+}
+
 void FlowFacade::startInitialising() {
     Initialize1();
     Initialize2();

@@ -48,6 +48,8 @@ public:
     void startInitialising() override;
     JsonPtr FindFlowData(const std::string& flowId) override;
 
+    /// Reads its charts, logging an error for each name that one lacks, as its start does.
+    void CheckCharts() const;
     /// Follows "BackButton", unless an earlier listener has handled the press.
     void OnDeviceBackButtonPressed(bool& isHandled);
 

@@ -21,6 +21,6 @@ struct FlowHooks {
     /// The unscaled time at which the loading-to-game screen was last shown.
     std::function<float()> loadingToGameShownTime;
     std::function<std::string()> appVersion;
-    /// Whether a flow location may show a screen of that name.
-    std::function<bool(const std::string& name)> isScreen;
+    /// Why a flow location may not show a screen of that name ("which is no screen"); empty when it may.
+    std::function<std::string(const std::string& name)> screenProblem;
 };

@@ -1,5 +1,8 @@
 #include "ride/GameController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "actors/bike/ActorDataBike.h"
 #include "actors/bike/ActorLogicBike.h"
 #include "actors/bike/SelectableBike.h"
@@ -183,7 +186,7 @@ void GameController::Start_Running() {
         ControllerArea::CreateStartingArea(_startingAreaEnemies);
     }
 
-    playerStartZ = Player->_pPosition().z;
+    _pPlayerStartZ(Player->_pPosition().z);
     TimeRemaining = INIT_TIME;
     _endingDelay = -1;
     ControllerSpecialMove::_pStartedRace(true);
@@ -205,7 +208,7 @@ void GameController::Update_Running() {
         _endingDelay -= Time::Delta();
         if (_endingDelay <= 0) return sm.SetState(EState::Results);
     }
-    if (Player) Distance = Player->_pPosition().z - playerStartZ;
+    if (Player) Distance = std::max(Distance, Player->_pPosition().z - playerStartZ);
 }
 
 void GameController::End_Running() {
@@ -288,12 +291,17 @@ static std::optional<float> StoredBestDistance() {
     return std::isfinite(best) ? std::optional(best) : std::nullopt;
 }
 
+/// A distance counts in the whole metres reached, as the results show it, so that the leaderboard, which rounds,
+/// shows the same number.
+static float WholeMetres(float distance) { return std::trunc(distance); }
+
 void GameController::SavePlayerDistance() const {
     const std::optional<float> best = StoredBestDistance();
-    if (!best || *best < Distance) KeyValueStore::SetFloat(GlobalDefines::SAVE_KEY_DISTANCE, Distance);
+    const float ridden = WholeMetres(Distance);
+    if (!best || *best < ridden) KeyValueStore::SetFloat(GlobalDefines::SAVE_KEY_DISTANCE, ridden);
 }
 
-float GameController::_pHighScore() const { return StoredBestDistance().value_or(Distance); }
+float GameController::_pHighScore() const { return WholeMetres(StoredBestDistance().value_or(Distance)); }
 
 bool GameController::_pIsMid() const {
     return KeyValueStore::HasKey(SAVE_KEY_MID) ? KeyValueStore::GetString(SAVE_KEY_MID) == "True" : _isMid;

@@ -81,7 +81,11 @@ public:
     void UpdateTimers(const char* key, std::string_view timerType);
 
     GameDefines::ePlayerVehicleType _pCurrentBike() const { return _currentBike; }
-    void _pPlayerStartZ(float z) { playerStartZ = z; }
+    /// Measures the ride's distance afresh from here.
+    void _pPlayerStartZ(float z) {
+        playerStartZ = z;
+        Distance = 0;
+    }
     int _pStudsCollectedThisRun() const { return _studsCollectedThisRun; }
     void _pStudsCollectedThisRun(int value) { _studsCollectedThisRun = value; }
     bool _pCanCollectStuds() const { return _canCollectStuds; }
@@ -113,6 +117,7 @@ public:
     TavrinEngine::StateMachine<EState> sm;
     engine::Ref<ActorLogicBike> Player;
     GameDefines::ePlayerVehicleType _currentBike{};
+    /// The furthest the ride has reached, in metres: a bike that falls or is thrown back keeps what it rode.
     float Distance = 0;
     float TimeRemaining = 0;
     std::vector<engine::Ref<ActorLogicBike>> TempAI;

@@ -14,6 +14,10 @@
 #include "ride/controllers/TargetMarker.h"
 #include "ride/death/DeathLocation.h"
 #include "ride/encounters/ControllerArea.h"
+#include "ride/encounters/ControllerSpawnerEnemy.h"
+#include "ride/encounters/ControllerSpawnerObstacle.h"
+#include "ride/encounters/ControllerSpawnerPickup.h"
+#include "ride/encounters/ControllerStage.h"
 #include "ride/road/BgBuildings.h"
 #include "ride/road/EnvironmentController.h"
 #include "ride/road/EnvironmentSection.h"
@@ -33,4 +37,10 @@ void RegisterRide(engine::Registry& registry) {
         .Add<BgBuildings, EnvironmentController, EnvironmentSection, RoadPoint, PlayerTrigger, GoalLinePFX>()
         .Add<ControllerFtue, AdvancedFtueController>()
         .Add<OrrinValet, ParkedVehiclesController, StudsManager, StudsMover>();
+    ControllerStage::DeclareReadProperties();
+    ControllerWave::DeclareReadProperties();
+    ControllerSpawnerBase::DeclareReadProperties();
+    ControllerSpawnerEnemy::DeclareReadProperties();
+    ControllerSpawnerObstacle::DeclareReadProperties();
+    ControllerSpawnerPickup::DeclareReadProperties();
 }

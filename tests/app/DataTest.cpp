@@ -39,13 +39,6 @@ std::vector<const TypeInfo*> FilledMemberTypes(const std::string& memberName) {
 
 }  // namespace
 
-DataNode DataTest::ReadData(const std::string& file) {
-    std::filesystem::path name = file;
-    const std::string extension = name.extension().string();
-    const std::optional<ResourceFile> found = Resources::FindFile(name.replace_extension().string(), extension);
-    return found ? found->ReadJson() : DataNode();
-}
-
 const DataNode* DataTest::FindNode(const DataNode& node, const std::function<bool(const DataNode&)>& isIt) {
     if (isIt(node)) return &node;
     if (!node.IsArray() && !node.IsObject()) return nullptr;
@@ -53,16 +46,6 @@ const DataNode* DataTest::FindNode(const DataNode& node, const std::function<boo
         if (const DataNode* found = FindNode(child, isIt)) return found;
     }
     return nullptr;
-}
-
-std::string DataTest::PlaceOf(const std::string& file, std::string_view key, std::string_view value) {
-    const DataNode root = ReadData(file);
-    const auto isIt = [&](const DataNode& node) { return node.IsString() && node.AsString() == value; };
-    const DataNode* found = FindNode(root, [&](const DataNode& node) {
-        return node.Key() == key && (isIt(node) || (node.IsArray() && std::ranges::any_of(node.Items(), isIt)));
-    });
-    if (!found) return file;
-    return found->IsArray() ? std::ranges::find_if(found->Items(), isIt)->Place() : found->Place();
 }
 
 std::vector<ResourceFile> DataTest::TemplateFiles() {
@@ -75,6 +58,8 @@ std::vector<ResourceFile> DataTest::TemplateFiles() {
     });
     return files;
 }
+
+TEST_F(DataTest, HasNoMistakeThatStartUpRefuses) { EXPECT_THAT(FindDataProblems(), IsEmpty()); }
 
 TEST_F(DataTest, EveryTemplateLoads) {
     for (const ResourceFile& file : TemplateFiles())

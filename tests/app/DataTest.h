@@ -1,9 +1,11 @@
-/// The fixture for checks of the shipped data. Add a topic's checks in a file beside this one, as TEST_F(DataTest,
-/// ...), and start each message with the place in the data, as the loader does: "missions/Rookie.json:12: ...".
+/// The fixture for checks of the shipped data. A mistake that start-up must refuse belongs in FindDataProblems (see
+/// app/DataCheck.h); add other checks in a file beside this one, as TEST_F(DataTest, ...), and start each message with
+/// the place in the data, as the loader does: "missions/Rookie.json:12: ...". PlaceOf and ReadData find it.
 #pragma once
 
 #include <functional>
 
+#include "app/DataCheck.h"
 #include "engine/assets/Resources.h"
 #include "support/GameTest.h"
 
@@ -36,14 +38,9 @@ public:
     /// "missions/Rookie.json": the name by which the loader's messages call a data file.
     static std::string FileName(const engine::ResourceFile& file) { return file.name + file.path.extension().string(); }
 
-    /// A JSON file by that name ("missions/Rookie.json"), each of whose values knows its line; null if there is none.
-    static engine::DataNode ReadData(const std::string& file);
     /// The first node, depth first, that is it.
     static const engine::DataNode* FindNode(const engine::DataNode& node,
                                             const std::function<bool(const engine::DataNode&)>& isIt);
-    /// "file:line" of the first member of that JSON file that gives `key` the text `value`, alone or in an array; the
-    /// file alone where none does.
-    static std::string PlaceOf(const std::string& file, std::string_view key, std::string_view value);
 
 protected:
     std::string FirstScene() override { return {}; }

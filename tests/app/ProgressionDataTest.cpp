@@ -61,6 +61,7 @@ TEST_F(DataTest, EveryCardIsListedHasTextsAndGivesSomethingAtEachLevel) {
 }
 
 TEST_F(DataTest, MissionsHaveUniqueNamesTextsKnownRidersAndEveryKindInEveryDifficulty) {
+    constexpr const char* ACROSS_RIDES = "across your rides";
     std::set<std::string> names, kinds;
     for (const ResourceFile& file : Resources::List("missions")) {
         const auto bag = Resources::Load<SceneObject>(file.name);
@@ -70,9 +71,16 @@ TEST_F(DataTest, MissionsHaveUniqueNamesTextsKnownRidersAndEveryKindInEveryDiffi
             const std::string place = PlaceOf(FileName(file), "name", name);
             EXPECT_TRUE(names.insert(name).second) << place << ": another mission is called " << name;
             EXPECT_GT(mission->_targetValue, 0) << place << ": " << name << " needs a target above 0";
-            EXPECT_THAT(English("Missions." + mission->_localId), testing::HasSubstr("{0"))
+            const std::string text = English("Missions." + mission->_localId);
+            EXPECT_THAT(text, testing::HasSubstr("{0"))
                 << place << ": " << name << " needs a text with {0} at Missions." << mission->_localId << " in "
                 << TEXTS;
+            // The words alone tell a goal that adds up over the rides from one that a single ride must reach.
+            const bool addsUp = mission->_period == AMission::EPeriod::Ever;
+            EXPECT_EQ(text.find(ACROSS_RIDES) != std::string::npos, addsUp)
+                << place << ": " << name << (addsUp ? " adds up over the rides" : " counts within one ride")
+                << ", so its text at Missions." << mission->_localId << " in " << TEXTS
+                << (addsUp ? " needs \"" : " may not say \"") << ACROSS_RIDES << "\"";
             kinds.insert(mission->ClassName() + EnumName(mission->_difficulty));
             if (const auto defeat = mission.As<MissionDefeatEnemies>()) {
                 for (const std::string& rider : defeat->_enemyTypes) {

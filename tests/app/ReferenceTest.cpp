@@ -74,19 +74,21 @@ TEST_F(ReferenceTest, NamesTheFileThatDefinesEachRegisteredClass) {
     for (const auto& [name, file] : cases) EXPECT_EQ(classes.at(name).file, file);
 }
 
-TEST_F(ReferenceTest, GivesEachFieldItsTypeAndDefaultAndEachEnumerationItsValues) {
+TEST_F(ReferenceTest, GivesEachFieldItsTypeDefaultAndLimitsAndEachEnumerationItsValues) {
     const std::map<std::string, Entry> classes = Reference();
     EXPECT_THAT(classes.at("VehicleSelectionCamera").text, HasSubstr("\n  float _step = 11\n"));
     EXPECT_THAT(classes.at("SelectableBike").text, HasSubstr("\n  ePlayerVehicleType _vehicleType = INVALID\n"));
     EXPECT_THAT(classes.at("SelectableBike").text, HasSubstr("\n  string _bikeId = \"\"\n"));
+    EXPECT_THAT(classes.at("SelectableBike").text, HasSubstr("\n  string _playerBp = \"\" (names a blueprint)\n"));
+    EXPECT_THAT(classes.at("ActorDataPickup").text, HasSubstr("\n  float _healthPercent = 0 (from 0 to 1)\n"));
     EXPECT_THAT(classes.at("ParkedVehiclesController").text, HasSubstr("\n  list<Ref<SelectableBike>> _bikes = []\n"));
     EXPECT_THAT(_enums, HasSubstr("enum ePlayerVehicleType: INVALID=0 ORRIN_BIKE=1 LARGE_BIKE=2"));
 }
 
 TEST_F(ReferenceTest, ShowsWhatAClassInheritsUnderItsBaseAndAnswersForABase) {
-    EXPECT_THAT(
-        Reference().at("MissionDistance").text,
-        HasSubstr("\n  from AMission:\n    EMissionDiffficulty _difficulty = EASY\n    float _targetValue = 0\n"));
+    EXPECT_THAT(Reference().at("MissionDistance").text,
+                HasSubstr("\n  from AMission:\n    EMissionDiffficulty _difficulty = EASY\n    float _targetValue = 0 "
+                          "(at least 1)\n"));
     const std::map<std::string, Entry> base = Reference("AMission");
     ASSERT_EQ(base.size(), 1u);
     EXPECT_EQ(base.at("AMission").file, "src/progression/missions/AMission.h");

@@ -4,9 +4,9 @@
 For a landscape and a portrait display: the window opens whole inside the display; F11 and Alt+Enter make it cover
 the display and give it back its place; and each time the picture is drawn for the new size, which shows in that it
 looks like the picture before, scaled. Needs Xvfb, a window manager that can make a window cover its display
-(openbox), xdotool, xwininfo, ImageMagick's import and PIL; without them it skips. It waits for what it checks rather
-than for a time, so that a busy machine only makes it slower, and it ends every program it started, also when it fails
-or is stopped.
+(openbox), xdotool, xwininfo, xprop, ImageMagick's import and PIL; without them it skips. It waits for what it checks
+rather than for a time, so that a busy machine only makes it slower, and it ends every program it started, also when it
+fails or is stopped.
 
     desktop_window.py BUILD/roadblade
 """
@@ -97,6 +97,9 @@ class Desktop:
         self.environment = dict(os.environ, DISPLAY=self.display, ALSOFT_DRIVERS="null")
         self._manager = started(["openbox"], env=self.environment, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
+        # A window that opens before the manager runs is placed without it, and asks in vain to cover the display.
+        # The manager names itself on the display once it has taken it, as a busy machine may make it late to.
+        wait_for("the window manager", lambda: "window id #" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
 
     def run(self, *command):
         return subprocess.run(command, env=self.environment, capture_output=True, text=True).stdout
@@ -142,7 +145,12 @@ def check_display(game, width, height, profile):
 
 def check_window(desktop, width, height):
     window = wait_for("the window", lambda: desktop.run("xdotool", "search", "--name", "^Roadblade$").split())[0]
-    desktop.run("xdotool", "windowactivate", "--sync", window)
+
+    def is_active():
+        desktop.run("xdotool", "windowactivate", window)
+        return desktop.run("xdotool", "getactivewindow").split() == [window]
+    # The keys go to the active window; the manager may take a while to make it so.
+    wait_for("the window to be given the keyboard", is_active)
     # The splash screen stands still once it has faded in from black, its logo bright.
     last = [None]
 
@@ -202,7 +210,7 @@ def lacks(*tools):
 
 def main():
     end_on_signals()
-    if lacks("Xvfb", "openbox", "xdotool", "xwininfo", "import"):
+    if lacks("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
         for number, (width, height) in enumerate(DISPLAYS):

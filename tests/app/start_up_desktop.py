@@ -105,10 +105,15 @@ def check_locked_save(desktop, folder):
         print(f"a locked save: the window was up {took:.2f} s after the start")
         if took > ANSWER:
             fail(f"the window took {took:.2f} s to come up")
-        time.sleep(0.5)
-        picture = desktop.picture(window)
-        # Words are light on a dark ground.
-        light = sum(1 for level in picture.getdata() if level > 160) / (picture.width * picture.height)
+        # Words are light on a dark ground. A busy machine may take a while to draw the first of them, but the
+        # game waits for the save for ten seconds, so they must come well within that.
+        shown_by = time.monotonic() + ANSWER
+        while True:
+            picture = desktop.picture(window)
+            light = sum(1 for level in picture.getdata() if level > 160) / (picture.width * picture.height)
+            if 0.005 < light < 0.2 or time.monotonic() > shown_by:
+                break
+            time.sleep(0.2)
         print(f"  {light:.1%} of it is light")
         if not 0.005 < light < 0.2:
             fail(f"the window shows no words while it waits ({light:.1%} of it is light)")

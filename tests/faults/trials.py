@@ -6,12 +6,15 @@ Each trial starts from a copy of a played profile, and passes when the game ride
 import argparse
 import concurrent.futures
 import contextlib
+import ctypes
 import json
 import os
 import pathlib
 import random
 import re
+import select
 import shutil
+import struct
 import signal
 import sqlite3
 import subprocess
@@ -72,6 +75,64 @@ def expect_kept(before, profile):
         expect(totals(after)[name] >= value, f"{name} went back from {value}")
 
 
+def entries(store):
+    """The entries of a store file by its own name; a damaged one fails the trial."""
+    try:
+        with contextlib.closing(sqlite3.connect(f"file:{store}?mode=ro", uri=True)) as connection:
+            return dict(connection.execute("SELECT key, value FROM entries"))
+    except sqlite3.Error as error:
+        raise Failure(f"{store.name}: {error}")
+
+
+def backup_of(profile):
+    """An older copy of the store, as a backup tool keeps one: its pages are laid out otherwise than the store's."""
+    backup = profile / "backup.db"
+    shutil.copy(profile / "store.db", backup)
+    with contextlib.closing(sqlite3.connect(backup, isolation_level=None)) as connection:
+        connection.execute("INSERT INTO entries VALUES ('BackedUp', ?)", ("x" * 20000,))
+    return backup
+
+
+def same_ride(profile, store):
+    """The totals of a ride with the first seed from a copy of that store, in a folder of its own."""
+    folder = profile / "untroubled"
+    folder.mkdir()
+    shutil.copy(store, folder / "store.db")
+    ride(folder, "--seed", "1")
+    return totals(stored(folder))
+
+
+def put_in_place(file, store):
+    """As a sync tool or a restored backup does it."""
+    shutil.copy(file, store.with_name("store.db.tmp"))
+    os.rename(store.with_name("store.db.tmp"), store)
+
+
+class Arrivals:
+    """Names that a folder gains, made or renamed there, told as soon as the system knows."""
+    MADE, MOVED_IN = 0x100, 0x80
+
+    def __init__(self, folder):
+        libc = ctypes.CDLL(None, use_errno=True)
+        self.descriptor = libc.inotify_init1(os.O_CLOEXEC)
+        expect(self.descriptor >= 0 and libc.inotify_add_watch(self.descriptor, bytes(folder),
+                                                               self.MADE | self.MOVED_IN) >= 0, "cannot watch")
+
+    def wait_for(self, name, seconds):
+        deadline = time.monotonic() + seconds
+        while select.select([self.descriptor], [], [], max(0, deadline - time.monotonic()))[0]:
+            events = os.read(self.descriptor, 65536)
+            while events:
+                length = struct.unpack_from("iIII", events)[3]
+                if events[16:16 + length].rstrip(b"\0").decode() == name:
+                    return True
+                events = events[16 + length:]
+        return False
+
+    def close(self):
+        os.close(self.descriptor)
+
+
 def bad_values(value):
     yield "garbage", '\x01{"[~;:%s\u00ac'
     yield "wrong type", 7 if isinstance(value, str) else 0.5 if isinstance(value, int) else "7"
@@ -114,8 +175,59 @@ def kill_trials(played):
         expect_kept(flushed, profile)
         expect(not list(profile.glob("*.unreadable-*")), "the store was damaged")
 
+    def start_riding(profile):
+        """Rides until the store holds some of the ride's progress."""
+        game = subprocess.Popen(ride_command(profile, 3600, "--seed", "1"), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 120
+        while game.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+            with contextlib.suppress(sqlite3.OperationalError):
+                if totals(stored(profile)) != totals(played):
+                    return game
+        game.kill()
+        raise Failure(f"no progress was saved; the game ended with {game.wait()}")
+
+    def killed_as_the_replacement_is_saved_over(profile):
+        """The game notices a replaced store and saves afresh under its name: a kill the moment that name is taken
+        must find all that had been saved before."""
+        backup = backup_of(profile)
+        backed_up = entries(backup)
+        with start_riding(profile) as game:
+            flushed = stored(profile)
+            put_in_place(backup, profile / "store.db")
+            arrivals = Arrivals(profile)
+            seen = arrivals.wait_for("store.db", 10)
+            game.kill()
+            game.wait()
+            arrivals.close()
+        expect(seen, "the game did not save afresh")
+        ride(profile)
+        expect_kept(flushed, profile)
+        expect(entries(profile / "store.db.replaced-1") == backed_up, "the copy put in its place was changed")
+
+    def killed_as_the_store_is_replaced(profile):
+        """A kill comes in the moment before the game notices an older copy put in the store's place: the journal
+        left beside is not that copy's. The next start must read the copy as it was put there, and keep the journal."""
+        backup = backup_of(profile)
+        with start_riding(profile) as game:
+            game.kill()
+            game.wait()
+        journal = (profile / "store.db-wal").read_bytes()
+        expect(journal, "nothing was left in the journal")
+        put_in_place(backup, profile / "store.db")
+        ride(profile, "--seed", "1")
+        expect(not list(profile.glob("*.unreadable-*")), "the store was damaged")
+        after = stored(profile)
+        expect(after.get("BackedUp") == "x" * 20000 and totals(after) == same_ride(profile, backup),
+               f"the copy put there was not what the game went on from: {totals(after)}")
+        stray = profile / "store.db.stray-1-wal"
+        expect(stray.exists() and stray.read_bytes() == journal, "the journal left beside was not kept")
+
     for seed in range(1, 101):
         yield f"kill {seed}", lambda profile, seed=seed: trial(profile, seed)
+    yield "killed as the replacement is saved over", killed_as_the_replacement_is_saved_over
+    yield "killed as the store is replaced", killed_as_the_store_is_replaced
 
 
 def hangup_trials(played):
@@ -299,9 +411,80 @@ def launch_trials(played):
             lock.symlink_to(profile / "gone" / "profile.lock")
         second_copy_refused(profile, replace)
 
+    def moved_in(profile):
+        """A folder of its own, holding the played store, which can be renamed and deleted."""
+        home = profile / "home"
+        home.mkdir()
+        shutil.copy(profile / "store.db", home / "store.db")
+        return home
+
+    def riding_on(home):
+        first = start(home, seconds=600)
+        while not (home / "store.db-wal").exists() and first.poll() is None:
+            time.sleep(0.05)
+        return first
+
+    def folder_renamed_and_made_again(profile):
+        """The folder is renamed and a new one made under its name: the first copy moves its save into it, and so
+        must hold it, and turn a second copy away."""
+        home = moved_in(profile)
+        first = riding_on(home)
+        home.rename(profile / "renamed")
+        home.mkdir()
+        deadline = time.monotonic() + 10
+        while not (home / "store.db").exists() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        second = subprocess.run(ride_command(home, 8), capture_output=True, text=True, timeout=60)
+        expect(second.returncode != 0 and "another copy of the game is running" in second.stdout + second.stderr,
+               f"the second copy went on: {second.stderr[-400:]}")
+        finish(first)
+        went_on(home)
+
+    def folder_deleted_and_a_second_copy(profile):
+        """The folder is deleted, and a second copy starts on its path, making it again: the first may not write
+        over that copy's save, and must say so; once it has closed, the first saves, keeping the other's save."""
+        home = moved_in(profile)
+        first = riding_on(home)
+        shutil.rmtree(home)
+        time.sleep(1)
+        second = subprocess.run(ride_command(home, 8), capture_output=True, text=True, errors="replace", timeout=120)
+        # Either copy may take the new folder first; then the other waits for it, or is turned away.
+        is_refused = "another copy of the game is running" in second.stdout + second.stderr
+        expect(is_refused or second.returncode in (0, 1), f"the second copy ended with {second.returncode}")
+        said = finish(first)
+        went_on(home)
+        if not is_refused:
+            expect("another copy of the game is running" in said, "the first copy did not say that another held it")
+            kept = list(home.glob("store.db.replaced-*"))
+            expect(len(kept) == 1 and "cadR" in entries(kept[0]), f"the second copy's save was not kept: {kept}")
+
+    def damaged_beside_taken_names(profile, take):
+        """A damaged save and its journal are set aside under names that nothing has, never over what has them."""
+        damaged, journal = b"x" * 5000, b"the journal of a damaged save"
+        (profile / "store.db").write_bytes(damaged)
+        (profile / "store.db-wal").write_bytes(journal)
+        taken = profile / "store.db.unreadable-1"
+        take(taken)
+
+        def found():
+            return {path.name: os.readlink(path) if path.is_symlink() else path.read_bytes()
+                    for path in profile.glob("store.db.unreadable-1*")}
+
+        before = found()
+        run = subprocess.run(ride_command(profile, 3), capture_output=True, text=True, errors="replace", timeout=120)
+        expect(run.returncode in (0, 1) and "could not be read" in run.stderr, f"ended with {run.returncode}")
+        expect(found() == before, f"what had the name was written over: {sorted(found())}")
+        aside = profile / "store.db.unreadable-2"
+        expect(aside.read_bytes() == damaged, "the damaged save was not kept")
+        expect(pathlib.Path(f"{aside}-wal").read_bytes() == journal, "its journal was not kept")
+
     for trial in (full_disk_freed, lock_held, unreadable_then_readable, two_copies, lock_deleted, lock_unreadable,
-                  lock_dangling_link):
+                  lock_dangling_link, folder_renamed_and_made_again, folder_deleted_and_a_second_copy):
         yield trial.__name__.replace("_", " "), trial
+    for name, take in (("a link that leads nowhere", lambda taken: taken.symlink_to(taken.parent / "gone" / "x")),
+                       ("a link in a loop", lambda taken: taken.symlink_to(taken.name)),
+                       ("its journal's name", lambda taken: pathlib.Path(f"{taken}-wal").write_bytes(b"older"))):
+        yield f"damaged save, {name} taken", lambda profile, take=take: damaged_beside_taken_names(profile, take)
 
 
 def riding_trials(played):
@@ -324,13 +507,7 @@ def riding_trials(played):
         summary = json.loads(out.splitlines()[-1])
         expect(summary["rides"] > 0 and summary["errors"] == 0, f"errors: {err[:400]}")
         expect(summary["frame_ms_max"] < longest_frame_ms, f"a frame took {summary['frame_ms_max']} ms")
-
-    def entries(store):
-        try:
-            with contextlib.closing(sqlite3.connect(f"file:{store}?mode=ro", uri=True)) as connection:
-                return dict(connection.execute("SELECT key, value FROM entries"))
-        except sqlite3.Error as error:
-            raise Failure(f"{store.name}: {error}")
+        return err
 
     def expect_as_untroubled(profile, troubled):
         """The same ride from the same save, without the trouble, gains what the troubled one kept."""
@@ -370,26 +547,51 @@ def riding_trials(played):
         finally:
             subprocess.run(["umount", "--lazy", disk], check=True)
 
-    def replaced_mid_ride(profile):
-        # An older copy, as a backup tool keeps one: its pages are laid out otherwise than the store's.
-        backup = profile / "backup.db"
-        shutil.copy(profile / "played.db", backup)
-        with contextlib.closing(sqlite3.connect(backup, isolation_level=None)) as connection:
-            connection.execute("INSERT INTO entries VALUES ('BackedUp', ?)", ("x" * 20000,))
+    def replaced_mid_ride(profile, taken=None):
+        """`taken` names what another program left under the first name that the copy put there would be given."""
+        backup = backup_of(profile)
         backed_up = entries(backup)
+        if taken:
+            (profile / "store.db.replaced-1").symlink_to(taken)
 
         def replace(game):
-            # As a sync tool or a restored backup does it, two seconds into the ride.
+            # Two seconds into the ride.
             time.sleep(2)
-            shutil.copy(backup, profile / "store.db.tmp")
-            os.rename(profile / "store.db.tmp", profile / "store.db")
+            put_in_place(backup, profile / "store.db")
             expect(game.poll() is None, "the ride was over before the store was replaced")
 
         play(profile, replace)
         expect_as_untroubled(profile, profile)
-        expect(entries(profile / "store.db.replaced-1") == backed_up, "the copy put in its place was changed")
+        aside = profile / f"store.db.replaced-{2 if taken else 1}"
+        expect(aside.exists() and entries(aside) == backed_up, "the copy put in its place was changed")
+        if taken:
+            expect(os.readlink(profile / "store.db.replaced-1") == taken, "the link there was written over")
         said = ride(profile)
         expect("could not be read" not in said and not list(profile.glob("*.unreadable-*")), "the store was damaged")
+
+    def folder_deleted_mid_ride(profile, is_put_back):
+        """The player deletes the whole folder, and may put back a copy of it with mv: it must not land inside a
+        folder that the game made meanwhile, and the ride is saved as if nothing had happened."""
+        home = profile / "home"
+        home.mkdir()
+        shutil.copy(profile / "played.db", home / "store.db")
+        kept = profile / "kept"
+        shutil.copytree(home, kept)
+
+        def delete(game):
+            time.sleep(2)
+            shutil.rmtree(home)
+            time.sleep(1)
+            if is_put_back:
+                subprocess.run(["mv", kept, home], check=True)
+            expect(game.poll() is None, "the ride was over before the folder was deleted")
+
+        said = play(home, delete)
+        expect("starts without it" not in said, "the log said that the run went on without the save")
+        expect(not (home / "kept").exists(), "the folder put back landed inside one that the game had made")
+        expect_as_untroubled(profile, home)
+        if is_put_back:
+            expect(entries(home / "store.db.replaced-1") == entries(profile / "played.db"), "the copy was not kept")
 
     def prepared(trial):
         def run(profile, *arguments):
@@ -434,6 +636,12 @@ def riding_trials(played):
         for megabytes in 1, 3:
             yield f"{megabytes} MB free", lambda profile, free=megabytes << 20: prepared(small_disk)(profile, free)
     yield "store replaced mid-ride", prepared(replaced_mid_ride)
+    for name, taken in ("a link that leads nowhere", "gone/store.db"), ("a link in a loop", "store.db.replaced-1"):
+        yield f"store replaced mid-ride, its first name {name}", lambda profile, taken=taken: prepared(
+            replaced_mid_ride)(profile, taken)
+    for name, is_put_back in ("put back with mv", True), ("left deleted", False):
+        yield f"folder deleted mid-ride, {name}", lambda profile, is_put_back=is_put_back: prepared(
+            folder_deleted_mid_ride)(profile, is_put_back)
 
 
 def main():

@@ -28,6 +28,9 @@ std::filesystem::path NewTemporaryFolder() {
     return path;
 }
 
+// Every drawn frame takes longer than this, and a headless ride pays nothing that shows for the reading.
+constexpr std::chrono::milliseconds MemorySampleInterval{10};
+
 int FramesIn(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds / Driver::FrameSeconds))); }
 
 }  // namespace
@@ -102,7 +105,12 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         _game->Step(FrameSeconds);
-        const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+        const auto end = std::chrono::steady_clock::now();
+        const std::chrono::duration<float, std::milli> taken = end - start;
+        if (end - _memorySampledAt >= MemorySampleInterval) {
+            _summary.SampleAnonymousMemory();
+            _memorySampledAt = end;
+        }
         _summary.frameMilliseconds.push_back(taken.count());
         if (std::exchange(_isFrameDrawn, false)) _summary.drawnFrameMilliseconds.push_back(taken.count());
         _summary.gameSeconds += FrameSeconds;

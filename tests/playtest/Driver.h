@@ -2,6 +2,7 @@
 /// before a launch is in SetUp.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -100,4 +101,5 @@ private:
     bool _isFrameDrawn = false;
     bool _isListening = false;
     double _clockStart = 0;
+    std::chrono::steady_clock::time_point _memorySampledAt;
 };

@@ -44,7 +44,8 @@ void OnFinish(Ending& ending) {
     if (player && player->_pIsAlive() && !ending.hasLeftTheRoad) {
         ending.failure = fmt::format("the ride ended after {:.0f} m while the player still rode", ride->Distance);
     }
-    const float best = std::max(ending.bestBefore, ride->Distance);
+    // A ride counts its whole metres.
+    const float best = std::max(ending.bestBefore, std::trunc(ride->Distance));
     if (std::abs(ride->_pHighScore() - best) > DistanceTolerance) {
         ending.failure = fmt::format("after a ride of {:.0f} m, with {:.0f} m the best before it, the best is {:.0f} m",
                                      ride->Distance, ending.bestBefore, ride->_pHighScore());

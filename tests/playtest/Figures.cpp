@@ -60,7 +60,7 @@ void ReadResults(const Summary& summary, Shown& shown) {
     shown.hasSeenResults = true;
     if (summary.ridesSeen.empty() || !summary.ridesSeen.back().hasEnded) return;
     // The label counts whole metres of what was ridden.
-    ExpectShown("Distance/Value", "the distance ridden", std::lround(summary.ridesSeen.back().distance), 1);
+    ExpectShown("Distance/Value", "the distance ridden", static_cast<long>(summary.ridesSeen.back().distance));
     ExpectShown("Earned/Value", "the studs that the ride paid", Wallet() - shown.walletAtStart);
     ExpectShown("Wallet/Amount", "the wallet", Wallet());
 }
@@ -88,7 +88,8 @@ void ReadLeaderboard(Shown& shown) {
     const char* row = FindWidget("PlayerCard") ? "PlayerCard/Score" : "PlayerRow/Score";
     if (!FindWidget(row)) return;
     shown.hasSeenLeaderboard = true;
-    ExpectShown(row, "the best distance", std::lround(GameController::_pInstance()->_pHighScore()), 1);
+    // In the same whole metres as the results.
+    ExpectShown(row, "the best distance", static_cast<long>(GameController::_pInstance()->_pHighScore()));
 }
 
 }  // namespace

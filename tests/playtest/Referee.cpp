@@ -2,10 +2,12 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "actors/bike/ActorDataBike.h"
 #include "actors/bike/ActorLogicBike.h"
@@ -58,7 +60,7 @@ struct Watch {
     int stars = 0;
     float energy = 0;
     int wallet = 0;
-    std::map<int, float> enemyHealth;
+    std::vector<std::pair<int, float>> enemyHealth;  // by id
 
     // During this frame.
     int swordHits = 0;
@@ -78,8 +80,8 @@ struct Watch {
     bool hasSwingLanded = false;
 
     // Of each vehicle of traffic on the road that has yet to show that it drives: since when, scaled; below 0 once
-    // judged.
-    std::map<int, float> trafficSince;
+    // judged. By id, and the next frame's is filled in the other.
+    std::vector<std::pair<int, float>> trafficSince, nextTrafficSince;
 
     // Failures in a row, of each kind.
     int harmlessBlows = 0;
@@ -217,27 +219,30 @@ void JudgeBlow(Watch& watch) {
 
 /// Traffic drives at its speed, or near it, unless it has been knocked about.
 void WatchTraffic(Watch& watch) {
-    std::map<int, float> waiting;
+    std::vector<std::pair<int, float>>& waiting = watch.nextTrafficSince;
+    waiting.clear();
+    // Ids come in order from the dictionary, so each list stays sorted.
     for (const auto& [id, actor] : ActorDataBase::_pActorDict()) {
         const auto npc = actor.As<ActorLogicNpc>();
         if (!npc || !npc->_pIsAlive() || npc->_pSpeedBase() <= 0) continue;
-        const auto found = watch.trafficSince.find(id);
-        const float since = found == watch.trafficSince.end() ? Time::Now() : found->second;
+        const auto found = std::ranges::lower_bound(watch.trafficSince, id, {}, &std::pair<int, float>::first);
+        const bool isSeen = found != watch.trafficSince.end() && found->first == id;
+        const float since = isSeen ? found->second : Time::Now();
         if (since < 0) {
-            waiting[id] = since;
+            waiting.emplace_back(id, since);
         } else if (npc->_pVelocity().z > ShareOfSpeed * npc->_pSpeedBase()) {
             ++Counts().trafficDriving;
             watch.stillTraffic = 0;
-            waiting[id] = -1;
+            waiting.emplace_back(id, -1);
         } else if (Time::Now() - since > SecondsToDrive) {
             Fail(watch, watch.stillTraffic, MaxStillTraffic,
                  fmt::format("{}, which should drive at {}, stood still", npc->Owner()->Name(), npc->_pSpeedBase()));
-            waiting[id] = -1;
+            waiting.emplace_back(id, -1);
         } else {
-            waiting[id] = since;
+            waiting.emplace_back(id, since);
         }
     }
-    watch.trafficSince = std::move(waiting);
+    std::swap(watch.trafficSince, waiting);
 }
 
 void EndFrame(Watch& watch) {
@@ -270,7 +275,7 @@ void EndFrame(Watch& watch) {
     watch.enemyHealth.clear();
     for (const auto& [id, actor] : ActorDataBase::_pActorDict()) {
         if (actor.As<ActorLogicBike>() && actor->_pIsAlive() && !actor->_pIsPlayer() && actor->_pHealthMax() > 0) {
-            watch.enemyHealth[id] = actor->_pHealth();
+            watch.enemyHealth.emplace_back(id, actor->_pHealth());
         }
     }
 }

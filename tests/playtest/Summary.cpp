@@ -1,8 +1,12 @@
 #include "playtest/Summary.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -15,7 +19,23 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// RssAnon: the pages that the process alone holds, which no file backs. Mapped files, such as libraries, count in
+/// the resident figure but not here. It is statm's resident pages less its shared ones, which are those of files and
+/// of shared memory, and reading it there costs a tenth of what /proc/self/status does.
+double AnonymousMegabytes() {
+    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    std::array<char, 128> text = {};
+    if (statm < 0 || pread(statm, text.data(), text.size() - 1, 0) <= 0) return 0;
+    size_t pages = 0, resident = 0, shared = 0;
+    if (std::sscanf(text.data(), "%zu %zu %zu", &pages, &resident, &shared) != 3) return 0;
+    return static_cast<double>((resident - shared) * getpagesize()) / (1 << 20);
+}
+
 }  // namespace
+
+void Summary::SampleAnonymousMemory() {
+    peakAnonymousMegabytes = std::max(peakAnonymousMegabytes, AnonymousMegabytes());
+}
 
 double Percentile(std::vector<float> values, size_t percent) {
     if (values.empty()) return 0;
@@ -44,6 +64,7 @@ std::string Summary::ToJson() const {
                                   {"frame_ms_p99", Rounded(Percentile(frames, 99))},
                                   {"frame_ms_max", Rounded(frames.empty() ? 0 : std::ranges::max(frames))},
                                   {"peak_rss_mb", Rounded(PeakMegabytes())},
+                                  {"peak_anon_mb", Rounded(peakAnonymousMegabytes)},
                                   {"screens", screens}}
         .dump();
 }

@@ -23,6 +23,7 @@ struct Summary {
     int warnings = 0;
     std::vector<float> frameMilliseconds;       // every frame
     std::vector<float> drawnFrameMilliseconds;  // the frames that drew a picture
+    double peakAnonymousMegabytes = 0;          // the most anonymous memory seen at the end of a frame
 
     // Kept by whatever watches the game.
     int rides = 0;
@@ -34,6 +35,8 @@ struct Summary {
     std::set<std::string> screens;
     std::vector<RideSeen> ridesSeen;  // not printed
 
+    /// Reads how much anonymous memory the process holds now, and keeps the peak.
+    void SampleAnonymousMemory();
     std::string ToJson() const;
 };
 

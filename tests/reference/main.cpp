@@ -12,6 +12,7 @@
 #include "app/GameOptions.h"
 #include "app/RegisterGame.h"
 #include "engine/Engine.h"
+#include "engine/reflection/DataLimits.h"
 #include "engine/reflection/Registry.h"
 #include "engine/storage/Folders.h"
 
@@ -103,8 +104,10 @@ void PrintMembers(const TypeInfo& type, const TypeInfo& owner, const std::string
         for (const TypeInfo* inner = field.type; inner; inner = inner->element) {
             if (inner->enumTable) enums.insert(inner->enumTable);
         }
-        fmt::print("{}{}{} {}{}\n", indent, field.isSerialised ? "" : "state ", TypeText(*field.type), field.name,
-                   defaults[i].empty() ? "" : " = " + defaults[i]);
+        std::string limit = RangeText(field.least, field.most);
+        if (!field.names.empty()) limit = "names a " + field.names;
+        fmt::print("{}{}{} {}{}{}\n", indent, field.isSerialised ? "" : "state ", TypeText(*field.type), field.name,
+                   defaults[i].empty() ? "" : " = " + defaults[i], limit.empty() ? "" : " (" + limit + ")");
     }
     for (const PropertyInfo& property : members.properties) {
         fmt::print("{}property {} {}{}\n", indent, TypeText(*property.type), property.name,

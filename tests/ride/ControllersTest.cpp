@@ -25,6 +25,7 @@ TEST_F(RideControllersTest, TheWalletTakesGameplayStudsOnlyDuringARideAndKeepsIt
     wallet->RewardStuds(500, false);
     wallet->RewardStuds(-300, false);
     EXPECT_FALSE(wallet->SpendStuds(201));
+    EXPECT_FALSE(wallet->SpendStuds(-60000));  // a price that would pay
     EXPECT_TRUE(wallet->SpendStuds(200));
 
     StartRide();

@@ -109,7 +109,25 @@ TEST_F(RideTest, FallingOffTheViaductEndsTheRideAndKeepsTheBestDistance) {
     StartRide();
     StepSeconds(1);
     Game()->OnDeathSqauenceFinished();
-    EXPECT_EQ(Game()->_pHighScore(), best);
+    EXPECT_EQ(Game()->_pHighScore(), std::trunc(best));
+}
+
+TEST_F(RideTest, ABikeThrownBackKeepsTheDistanceItRode) {
+    StartRide();
+    StepSeconds(2);
+    const float reached = Game()->Distance;
+    ASSERT_GT(reached, 80);
+    Player()->_pPosition(Player()->_pPosition() - Vector3(0, 0, 60));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Game()->Distance, reached);
+    ASSERT_TRUE(StepUntil([&] { return Game()->Distance > reached + 10; }, 5));
+
+    const float furthest = Game()->Distance;
+    Player()->_pPosition(Player()->_pPosition() - Vector3(0, 0, 60));
+    Step();
+    Game()->OnDeathSqauenceFinished();
+    EXPECT_EQ(Game()->Distance, furthest);
+    EXPECT_EQ(Game()->_pHighScore(), std::trunc(furthest));
 }
 
 TEST_F(RideTest, AStoredBestDistanceThatIsNoNumberGivesWayToTheNextRide) {
@@ -128,9 +146,9 @@ TEST_F(RideTest, AStoredBestDistanceThatIsNoNumberGivesWayToTheNextRide) {
         StepSeconds(1);
         Game()->OnDeathSqauenceFinished();
         ASSERT_TRUE(Reaches(EState::Results));
-        EXPECT_GT(Game()->Distance, 0);
-        EXPECT_EQ(KeyValueStore::GetFloat(key, -1), Game()->Distance);
-        EXPECT_EQ(Game()->_pHighScore(), Game()->Distance);
+        EXPECT_GT(Game()->Distance, 1);
+        EXPECT_EQ(KeyValueStore::GetFloat(key, -1), std::trunc(Game()->Distance));
+        EXPECT_EQ(Game()->_pHighScore(), std::trunc(Game()->Distance));
     }
 }
 

@@ -68,6 +68,11 @@ protected:
         // they have work of their own.
         Press(Key::UpArrow);
         if (!ScreenDpadNavManager::_pInstance()->_pIsEnabled()) return;
+        // Nor do they act on a focus that has yet to come into sight, as the results' button does once counted.
+        StepUntil([] {
+            const Ref<Graphic> focus = ScreenElementLinks::_pFocusElement();
+            return !focus || ScreenElementLinks::IsSeen(*focus);
+        });
         const std::set<SceneObject*> reached = ReachedByArrows();
         for (SceneObject* control : TappableControls()) {
             if (!IsReached(control, reached))
@@ -91,6 +96,7 @@ private:
             for (const auto& [key, name] : Arrows) {
                 const auto links = toTry[i]->Owner()->GetComponentInParent<ScreenElementLinks>();
                 if (!toTry[i]->Owner()->IsActiveInHierarchy() || !links->TakeFocus(toTry[i])) break;
+                Step();  // keys act on a focus that has been seen
                 Press(key);
                 const Ref<Graphic> focus = ScreenElementLinks::_pFocusElement();
                 if (focus && !Widgets::TapPoint(focus->Owner()) && !IsInScroller(focus->Owner().Get()))

@@ -1,4 +1,5 @@
 #include "core/defines/GlobalDefines.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "flow/FlowController.h"
 #include "screens/ScreensFixture.h"
@@ -62,8 +63,7 @@ TEST_F(LaunchTest, TheKeysTurnTheWheelAsItsChevronsDoAndEnterGoesOn) {
     StepSeconds(3);
     Input::Inject(KeyEvent{Key::UpArrow, false});
     EXPECT_EQ(ChosenAge(), GameDefines::GlobalDefines::AGE_MAX);
-    Input::Inject(MouseMoveEvent{Screen::Size() / 2});
-    Input::Inject(WheelEvent{{0, -1}});
+    Input::Inject(WheelEvent{{0, 1}});
     EXPECT_EQ(ChosenAge(), GameDefines::GlobalDefines::AGE_MAX - 1);
 
     Press(Key::Return);
@@ -78,4 +78,46 @@ TEST_F(LaunchTest, TheFlowCheckCanStandInForTheGate) {
     EXPECT_TRUE(Reaches("FtueStart"));
     EXPECT_EQ(FlowController::_pInstance()->_pFlowState(), Adv);
     EXPECT_EQ(KeyValueStore::GetInt("cf0e70b3"), 1);
+}
+
+TEST_F(LaunchTest, TheWheelTurnsByTheMouseWheelByTypingAndAsFarAsADrag) {
+    Launch({});
+    ASSERT_TRUE(Reaches("AgeGate"));
+    // As a list scrolls, wherever the pointer is: rolled towards the player, it brings up the ages below.
+    for (const char* over : {"Picker", "Title", "Older"}) {
+        Input::Inject(MouseMoveEvent{RectTransform::Of(Widget(over))->ScreenRect().Center()});
+        Input::Inject(WheelEvent{{0, -1}});
+        Step();
+    }
+    Input::Inject(WheelEvent{{0, -2}});
+    EXPECT_EQ(ChosenAge(), 5);
+    Input::Inject(WheelEvent{{0, 1}});
+    EXPECT_EQ(ChosenAge(), 4);
+
+    // Digits typed together make one age; after a pause they begin another. Past the last age is its "21+".
+    const std::pair<std::vector<const char*>, int> typings[] = {
+        {{"1", "8"}, 18}, {{"7"}, 7}, {{"0", "9"}, 9}, {{"35"}, 21}, {{"2"}, 2}};
+    for (const auto& [keys, age] : typings) {
+        for (const char* text : keys) {
+            Input::Inject(TextEvent{text});
+            Step(2);
+        }
+        EXPECT_EQ(ChosenAge(), age) << keys.front();
+        StepSeconds(1);
+    }
+
+    // A long drag turns it entry by entry under the pointer.
+    const auto entries = Widget("Entries")->GetComponentsInChildren<AgeButton>();
+    const float spacing = std::abs(RectTransform::Of(entries[0]->Owner())->ScreenRect().Center().y -
+                                   RectTransform::Of(entries[1]->Owner())->ScreenRect().Center().y);
+    const Vector2 from = RectTransform::Of(Widget("Picker"))->ScreenRect().Center();
+    Input::Inject(FingerEvent{FingerEvent::Action::Down, from});
+    for (int i = 1; i <= 30; i++) {
+        Input::Inject(FingerEvent{FingerEvent::Action::Move, from + Vector2(0, spacing * 5 * i / 30)});
+        Step();
+    }
+    StepSeconds(0.5f);
+    EXPECT_EQ(ChosenAge(), 7);
+    Input::Inject(FingerEvent{FingerEvent::Action::Up, from + Vector2(0, spacing * 5)});
+    EXPECT_EQ(ChosenAge(), 7);
 }

@@ -1,8 +1,11 @@
 #include <sys/stat.h>
 
 #include "core/defines/GlobalDefines.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Global.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/controls/Button.h"
+#include "engine/platform/InputState.h"
 #include "presentation/sound/SoundFacade.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/bags/BlindBagController.h"
@@ -25,6 +28,9 @@ protected:
     static Ref<ModuleManager> Cards() { return ModuleManager::_pInstance(); }
     static bool IsEnabled(std::string_view path) { return Widget(path)->GetComponent<Button>()->IsInteractable(); }
     static Ref<SceneObject> Focused() { return ScreenElementLinks::_pFocusElement()->Owner(); }
+    static Ref<Graphic> Mark() {
+        return FindComponent<DpadNavLayer>()->Owner()->FindChild("Arrow")->GetComponent<Graphic>();
+    }
 
     /// After a tap the first key only brings back the focus.
     void ShowFocus() { Type({Key::Return}); }
@@ -244,25 +250,65 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
 
 TEST_F(MenusTest, AKeyActsOnlyOnAFocusThatCanBeSeen) {
     OpenGarage();
-    const auto mark = [] {
-        return FindComponent<DpadNavLayer>()->Owner()->FindChild("Arrow")->GetComponent<Graphic>();
-    };
+    // After a tap the first key only brings the focus back, once the notice has come in.
+    Tap("Slot3");
+    StepSeconds(0.5f);
+    Press(Key::Return);
+    ASSERT_EQ(Location(), "SlotLocked");
+    EXPECT_TRUE(Mark()->IsActiveAndEnabled());
+    Press(Key::Return);
+    ASSERT_EQ(Location(), "StartScreen");
+
+    // The back key brings it too, and a question that it asks is first on its safe answer.
     Tap("Slot3");
     Press(Key::Escape);
     ASSERT_EQ(Location(), "StartScreen");
-    EXPECT_FALSE(mark()->IsActiveAndEnabled());
+    EXPECT_TRUE(Mark()->IsActiveAndEnabled());
+    Press(Key::Escape);
+    ASSERT_EQ(Location(), "QuitGame");
+    EXPECT_EQ(Focused()->Name(), "No");
+    StepSeconds(0.5f);
     Press(Key::Return);
     EXPECT_EQ(Location(), "StartScreen");
-    EXPECT_TRUE(mark()->IsActiveAndEnabled());
-    Press(Key::Return);
-    EXPECT_NE(Location(), "StartScreen");
 
     // The garage fades out as the ride begins, and its focus goes with it.
     OpenGarage();
     Press(Key::Return);
     StepSeconds(0.5f);
     ASSERT_EQ(Focused()->Name(), "Ride");
-    EXPECT_FALSE(mark()->IsActiveAndEnabled());
+    EXPECT_FALSE(Mark()->IsActiveAndEnabled());
+}
+
+TEST_F(MenusTest, AKeyPressedAsTheScreensChangeActsOnNeitherAndShowsItCame) {
+    const auto springs = [this] {
+        Step(2);
+        const float width = Mark()->GetRectTransform()->Size().x;
+        StepSeconds(1);
+        return width > Mark()->GetRectTransform()->Size().x + 20;
+    };
+
+    // Held down from the loading screen into the garage.
+    Launch({{"UserAge", 21}, {"NEWV", 1}, {"FTUE", 8}});
+    ASSERT_NE(Location(), "StartScreen");
+    Input::Inject(KeyEvent{Key::Return, true});
+    ASSERT_TRUE(Reaches("StartScreen"));
+    EXPECT_TRUE(springs()) << "the mark shows that the key came";
+    Input::Inject(KeyEvent{Key::Return, false});
+    Step(2);
+    EXPECT_EQ(Location(), "StartScreen");
+
+    // Pressed as the back key brought up the question, in a frame long enough for the next one to see it.
+    const double pressed = Clock::RealSeconds();
+    Input::InjectKeyPress(Key::Escape);
+    Step();
+    ASSERT_EQ(Location(), "QuitGame");
+    Global<InputState>().deviceTime = pressed;
+    Input::InjectKeyPress(Key::Return);
+    Global<InputState>().deviceTime.reset();
+    EXPECT_TRUE(springs());
+    EXPECT_EQ(Location(), "QuitGame");
+    Press(Key::Return);
+    EXPECT_EQ(Location(), "StartScreen");
 }
 
 TEST_F(MenusTest, EachLockedSlotNamesItsOwnLevel) {
@@ -303,24 +349,34 @@ TEST_F(MenusTest, MutedMusicStaysMutedAfterAPause) {
     EXPECT_TRUE(SoundFacade::_pInstance()->_pMusicMuted());
 }
 
-TEST_F(MenusTest, ThePausesSteeringChoiceIsMadeAndLeftByKeys) {
+TEST_F(MenusTest, ThePausesSteeringChoiceOpensOnTheSteeringInUseAndIsMadeAndLeftByKeys) {
     using enum Key;
-    StartRide();
-    Press(Escape);
-    ShowFocus();
-    Type({DownArrow, Return});
-    ASSERT_TRUE(IsVisible("Choice"));
-    EXPECT_FALSE(IsVisible("Continue"));
-    EXPECT_TRUE(Focused()->IsChildOf(Widget("Choice")));
-    Type({Return});
-    EXPECT_TRUE(IsVisible("Tilt/On"));
-    Type({RightArrow, Return});
-    EXPECT_TRUE(IsVisible("Touch/On"));
-    Type({DownArrow, Return});
-    EXPECT_FALSE(IsVisible("Choice"));
-    EXPECT_EQ(Focused()->Name(), "Steering");
-    Type({UpArrow, Return});
-    EXPECT_EQ(Location(), "Game");
+    for (const bool hasTilt : {false, true}) {
+        SCOPED_TRACE(hasTilt);
+        StartRide();
+        if (hasTilt) Input::Inject(TiltEvent{{0, -1, 0}});
+        Press(Escape);
+        Type({DownArrow, Return});
+        ASSERT_TRUE(IsVisible("Choice"));
+        EXPECT_FALSE(IsVisible("Continue"));
+        EXPECT_EQ(Focused()->Name(), "Touch");
+        Type({LeftArrow, Return});
+        // Without a tilt sensor the steering stays with touch.
+        EXPECT_EQ(IsVisible("Tilt/On"), hasTilt);
+        EXPECT_EQ(IsVisible("Touch/On"), !hasTilt);
+        if (hasTilt) {
+            Type({DownArrow, Return, Return});
+            ASSERT_TRUE(IsVisible("Choice"));
+            EXPECT_EQ(Focused()->Name(), "Tilt");
+            Type({RightArrow, Return});
+            EXPECT_TRUE(IsVisible("Touch/On"));
+        }
+        Type({DownArrow, Return});
+        EXPECT_FALSE(IsVisible("Choice"));
+        EXPECT_EQ(Focused()->Name(), "Steering");
+        Type({UpArrow, Return});
+        EXPECT_EQ(Location(), "Game");
+    }
 }
 
 TEST_F(MenusTest, ThePromptsComeOnceEachInTheirOrder) {

@@ -1,5 +1,6 @@
 #include "core/defines/GlobalDefines.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
 #include "progression/achievements/AchievementsFacade.h"
@@ -153,6 +154,42 @@ TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
     }
 }
 
+TEST_F(RideScreensTest, AMissionCompletedInARideThatIsEndedFromThePauseIsPaidAtTheNextResults) {
+    StartRide(1000);
+    const auto mission = MissionManager::_pInstance()->_activeMissions.back();
+    MissionManager::_pInstance()->AddProgressToActiveMission(2, mission->_targetValue);
+    ASSERT_TRUE(mission->_pIsCompleted());
+    const int wallet = Wallet();
+    Press(Key::Escape);
+    Tap("Quit");
+    ASSERT_TRUE(Reaches("StartScreen"));
+    EXPECT_EQ(Wallet(), wallet);
+    EXPECT_EQ(ExperienceManager::_pInstance()->_pTotalXp(), 0);
+    // Nor can it be swapped away before it is paid.
+    Tap("Missions");
+    ASSERT_EQ(Location(), "Missions");
+    std::vector<bool> swappable;
+    for (const auto row : Widget("List")->GetComponentsInChildren<MissionButton>())
+        swappable.push_back(row->Owner()->FindDescendant("Swap")->IsActiveInHierarchy());
+    EXPECT_THAT(swappable, testing::ElementsAre(true, true, false));
+    Press(Key::Escape);
+    ASSERT_TRUE(Reaches("StartScreen"));
+
+    Tap("Ride");
+    ASSERT_TRUE(Reaches("Game"));
+    StepSeconds(0.5f);
+    const int collected = Game()->_pStudsCollectedThisRun();
+    const int beforeResults = Wallet();
+    EndRideAt(130.7f);
+    EXPECT_EQ(Wallet(), beforeResults + mission->_pStudReward() + 6);
+    StepSeconds(10);
+    EXPECT_EQ(TextOf("Earned/Value"), std::to_string(collected + mission->_pStudReward() + 6));
+    EXPECT_EQ(TextOf("Wallet/Amount"), ToText(Wallet(), "n0"));
+    Tap("Next");
+    EXPECT_EQ(Location(), "LeaderboardAfterGame");
+    EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(mission)));
+}
+
 TEST_F(RideScreensTest, AGameKilledOnTheResultsKeepsItsRewardsAndOffersItsMissionsNeverAgain) {
     // Earlier builds kept a note of the paid missions beside their record; whatever became of it, none is paid twice.
     for (const std::optional<std::string>& note : {std::optional<std::string>(), std::optional<std::string>("ff"),
@@ -204,13 +241,29 @@ TEST_F(RideScreensTest, TheBestDistanceIsRaisedOnlyByALongerRide) {
     }
 }
 
+TEST_F(RideScreensTest, TheResultsTheLeaderboardAndTheBestDistanceCountTheSameWholeMetres) {
+    for (const auto& [ridden, results, leaderboard] :
+         {std::tuple(4453.7f, "4453m", "4,453"), {895.99f, "895m", "895"}, {12.f, "12m", "12"}}) {
+        SCOPED_TRACE(ridden);
+        StartRide();
+        EndRideAt(ridden);
+        Input::InjectTap({5, 300});
+        StepSeconds(0.5f);
+        EXPECT_EQ(TextOf("Distance/Value"), results);
+        EXPECT_EQ(KeyValueStore::GetFloat(GameDefines::GlobalDefines::SAVE_KEY_DISTANCE), std::trunc(ridden));
+        Tap("Next");
+        ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
+        EXPECT_EQ(TextOf("PlayerCard/Score"), leaderboard);
+    }
+}
+
 TEST_F(RideScreensTest, TheLeaderboardRanksThePlayerInATableOfAnyLength) {
     StartRide();
     EndRideAt(500.6f);
     StepSeconds(8);
     Press(Key::Escape);
     EXPECT_EQ(TextOf("PlayerCard/Rank"), "11.");
-    EXPECT_EQ(TextOf("PlayerCard/Score"), "501");
+    EXPECT_EQ(TextOf("PlayerCard/Score"), "500");
     Press(Key::Escape);
     ASSERT_TRUE(Reaches("StartScreen"));
 

@@ -114,5 +114,6 @@ void ScreenTour::Tour() {
         manager->ManualChangeScreens(next, nullptr);
         Stop(screen->_pScreenName(), 0.5f);
         Facades<FlowFacade>::Instance()->CurrentLocation("StartScreen");
+        Time::SetScale(1);  // which the pause stops until its own button goes on
     }
 }

@@ -1,10 +1,15 @@
 #include <set>
 
 #include "actors/input/GyroSteering.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/draw/WidgetWalk.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/Time.h"
 #include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/tutorial/ControllerFtue.h"
 #include "screens/ScreensFixture.h"
+#include "screens/hud/Screen_Pause.h"
 
 using namespace engine;
 using enum eStateFtue;
@@ -52,6 +57,37 @@ TEST_F(TutorialTest, TiltSteeringGetsThePictureInPlaceOfTheButtons) {
     // Changing one's mind in the pause screen must not leave the bike without any steering.
     GyroSteering::ToggleGyro(false);
     EXPECT_TRUE(IsVisible("Steering/Left"));
+}
+
+/// Whether something of `below` is drawn after `front` last laid a solid panel over the whole display.
+bool ShowsThrough(Ref<SceneObject> below, Ref<SceneObject> front) {
+    const Rect display(0, 0, static_cast<float>(Display::Width()), static_cast<float>(Display::Height()));
+    bool isShown = false;
+    for (const Ref<Canvas> canvas : Canvas::Roots()) {
+        WalkWidgets(*canvas, WalkPurpose::Draw, [&](const WidgetNode& node) {
+            const float alpha = node.graphic ? node.tint.a * node.graphic->GetColor().a : 0;
+            if (alpha < 0.01f) return;
+            if (node.object->IsChildOf(below)) isShown = true;
+            const auto image = dynamic_cast<Image*>(node.graphic);
+            if (!image || !image->IsSolid() || alpha < 1 || !node.object->IsChildOf(front)) return;
+            const Vector3 min = node.toPixels.MultiplyPoint(Vector3(node.rect.Min()));
+            const Vector3 max = node.toPixels.MultiplyPoint(Vector3(node.rect.Max()));
+            if (min.x <= display.x && min.y <= display.y && max.x >= display.XMax() && max.y >= display.YMax())
+                isShown = false;
+        });
+    }
+    return isShown;
+}
+
+TEST_F(TutorialTest, NothingOfTheLessonShowsThroughThePause) {
+    ResumeAt(START);
+    StepSeconds(2.1f);
+    const auto card = Widget("TeachLeft");
+    ASSERT_TRUE(card->IsActiveInHierarchy());
+    Press(Key::Escape);
+    ASSERT_EQ(Location(), "Pause");
+    ASSERT_TRUE(card->IsActiveInHierarchy());
+    EXPECT_FALSE(ShowsThrough(card, ScreenOf<Screen_Pause>()->Owner()));
 }
 
 TEST_F(TutorialTest, OnlySteeringAwayEndsTheDodgeLessonAndAPauseKeepsItFrozen) {

@@ -1,7 +1,11 @@
 /// Faults of the store's file and folder as a player's machine has them, and what a kill would leave of it.
 #pragma once
 
+#include <grp.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,16 +53,27 @@ inline int CommittedTransactions(const std::filesystem::path& store) {
     return commits;
 }
 
+/// Takes away the capabilities of root, which is then held to a file's permissions like any other user.
+inline bool DropCapabilities() {
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capset, &header, none) == 0;
+}
+
 /// Runs the check in a child process without the powers of root, which reads any file whatever its permissions.
-/// The child owns the data folder, as a player owns theirs. Gives the child's exit code.
+/// The child owns the data folder, as a player owns theirs. It is whoever owns the build, who can reach the game's
+/// files however the folders above the checkout are guarded, while another user may not; on a build of root's, it
+/// is root without its capabilities. Gives the child's exit code.
 inline int AsPlayer(const std::filesystem::path& folder, const std::function<bool()>& check) {
-    constexpr uid_t Nobody = 65534;
+    struct stat build = {};
+    if (stat("/proc/self/exe", &build) != 0) return -1;
     const bool isRoot = geteuid() == 0;
-    if (isRoot && chown(folder.c_str(), Nobody, Nobody) != 0) return -1;
+    if (isRoot && chown(folder.c_str(), build.st_uid, build.st_gid) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        if (isRoot && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
-        _exit(check() ? 0 : 1);
+        const bool isPlayer = !isRoot || (setgroups(1, &build.st_gid) == 0 && setgid(build.st_gid) == 0 &&
+                                          setuid(build.st_uid) == 0 && DropCapabilities());
+        _exit(!isPlayer ? 2 : check() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);

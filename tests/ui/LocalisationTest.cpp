@@ -2,6 +2,7 @@
 #include "engine/gui/Text.h"
 #include "support/GameTest.h"
 #include "ui/localisation/LocalisationFacade.h"
+#include "ui/localisation/TavrinNGUILocalize.h"
 
 using namespace engine;
 using namespace TavrinEngine::Localisation;
@@ -91,7 +92,11 @@ TEST_F(LocalisationTest, LabelsFollowTheLanguageWhichIsKept) {
             ->GetComponent<Text>();
     };
     const auto play = label("Menu.Play");
-    EXPECT_EQ(label("Menu.Missing")->GetText(), "Menu.Missing");
+    // Data that names a missing text is refused as it loads; code may still ask for one.
+    const auto missing = label("Menu.Play")->GetComponent<TavrinNGUILocalize>();
+    missing->key = "Menu.Missing";
+    missing->AssignTextFromKey();
+    EXPECT_EQ(missing->GetComponent<Text>()->GetText(), "Menu.Missing");
     EXPECT_EQ(table->GetString("Menu/Odd"), "INVALID");
     table->SetLanguageCodeOverride("fr-CA");
     EXPECT_EQ(play->GetText(), "Jouer");

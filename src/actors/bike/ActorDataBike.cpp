@@ -11,17 +11,24 @@ void ActorDataBike::Describe(Type<ActorDataBike>& type) {
     type.Base<ActorDataVehicle>()
         .Field("_materialPawnlet", &ActorDataBike::_materialPawnlet)
         .Field("_attachLeftHand", &ActorDataBike::_attachLeftHand)
+        .Naming("blueprint")
         .Field("_attachRightHand", &ActorDataBike::_attachRightHand)
+        .Naming("blueprint")
         .Field("_attachHead", &ActorDataBike::_attachHead)
         .Field("_attachShoulders", &ActorDataBike::_attachShoulders)
         .Field("_attachBack", &ActorDataBike::_attachBack)
         .Field("_smokeStart", &ActorDataBike::_smokeStart)
         .Field("_ammoStars", &ActorDataBike::_ammoStars)
+        .Within(0, 10)
         .Field("_ammoMines", &ActorDataBike::_ammoMines)
+        .Within(0)
         .Field("_energyAward", &ActorDataBike::_energyAward)
+        .Within(0)
         .Field("_pushBikeIdle", &ActorDataBike::_pushBikeIdle)
         .Field("_spawnPriority", &ActorDataBike::_spawnPriority)
-        .Field("_healthMaxKids", &ActorDataBike::_healthMaxKids);
+        .Within(0)
+        .Field("_healthMaxKids", &ActorDataBike::_healthMaxKids)
+        .Within(-1);
 }
 
 void ActorDataBike::OnWake() {

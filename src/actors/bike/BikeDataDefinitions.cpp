@@ -3,7 +3,7 @@
 #include "engine/reflection/Type.h"
 
 void BikeData::Describe(engine::Type<BikeData>& type) {
-    type.Field("_pID", &BikeData::_pID).Field("_pType", &BikeData::_pType).Field("_pCost", &BikeData::_pCost);
+    type.Field("_pID", &BikeData::_pID).Field("_pType", &BikeData::_pType).Field("_pCost", &BikeData::_pCost).Within(0);
 }
 
 void BikeDataDefinitions::Describe(engine::Type<BikeDataDefinitions>& type) {

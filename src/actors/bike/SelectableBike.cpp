@@ -47,6 +47,7 @@ void SelectableBike::Describe(Type<SelectableBike>& type) {
         .Field("_playerObjects", &SelectableBike::_playerObjects)
         .Field("_lockedState", &SelectableBike::_lockedState)
         .Field("_playerBp", &SelectableBike::_playerBp)
+        .Naming("blueprint")
         .Field("_aiBp", &SelectableBike::_aiBp)
         .Field("_vehicleType", &SelectableBike::_vehicleType)
         .Field("_bikeId", &SelectableBike::_bikeId)

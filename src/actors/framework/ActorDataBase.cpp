@@ -26,6 +26,7 @@ ActorTable& Table() { return Global<ActorTable>(); }
 void ActorDataBase::Describe(Type<ActorDataBase>& type) {
     type.Base<DataBlueprintBehaviour>()
         .Field("_healthMaxBase", &ActorDataBase::_healthMaxBase)
+        .Within(-1)
         .Field("_moveSystType", &ActorDataBase::_moveSystType)
         .State("_idActor", &ActorDataBase::_idActor);
 }

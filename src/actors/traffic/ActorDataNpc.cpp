@@ -13,12 +13,17 @@ void ActorDataNpc::Describe(Type<ActorDataNpc>& type) {
         .Field("_aiAvoidsUs", &ActorDataNpc::_aiAvoidsUs)
         .Field("_aiAttractedToUs", &ActorDataNpc::_aiAttractedToUs)
         .Field("_damageOnHitPlayerMin", &ActorDataNpc::_damageOnHitPlayerMin)
+        .Within(0)
         .Field("_damageOnHitPlayerMax", &ActorDataNpc::_damageOnHitPlayerMax)
+        .Within(0)
         .Field("_damageOnHitAiMin", &ActorDataNpc::_damageOnHitAiMin)
+        .Within(0)
         .Field("_damageOnHitAiMax", &ActorDataNpc::_damageOnHitAiMax)
+        .Within(0)
         .Field("_knockbackToColliderFromUs", &ActorDataNpc::_knockbackToColliderFromUs)
         .Field("_knockbackToUsFromPlayer", &ActorDataNpc::_knockbackToUsFromPlayer)
-        .Field("_audioCollision", &ActorDataNpc::_audioCollision);
+        .Field("_audioCollision", &ActorDataNpc::_audioCollision)
+        .Naming("sound group");
 }
 
 void ActorDataNpc::OnWake() {

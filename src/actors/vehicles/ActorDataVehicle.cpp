@@ -10,11 +10,14 @@ using Vehicles = ActorRegistry<ActorLogicVehicle>;
 void ActorDataVehicle::Describe(Type<ActorDataVehicle>& type) {
     type.Base<ActorDataProject>()
         .Field("_speedBase", &ActorDataVehicle::_speedBase)
+        .Within(0)
         .Field("_lateralFriction", &ActorDataVehicle::_lateralFriction)
         .Field("_turnAccel", &ActorDataVehicle::_turnAccel)
         .Field("_enemyType", &ActorDataVehicle::_enemyType)
         .Field("_minStuds", &ActorDataVehicle::_minStuds)
-        .Field("_maxStuds", &ActorDataVehicle::_maxStuds);
+        .Within(0)
+        .Field("_maxStuds", &ActorDataVehicle::_maxStuds)
+        .Within(0);
 }
 
 const Vehicles::List& ActorDataVehicle::_actorLogicVehicles() { return Vehicles::All(); }

@@ -19,11 +19,17 @@ void Weapon::Describe(Type<Weapon>& type) {
         .Field("_leftHanded", &Weapon::_leftHanded)
         .Field("_typeDamage", &Weapon::_typeDamage)
         .Field("_damage", &Weapon::_damage)
+        .Within(0)
         .Field("_impulse", &Weapon::_impulse)
+        .Within(0)
         .Field("_distToTargetMin", &Weapon::_distToTargetMin)
+        .Within(0)
         .Field("_distToTargetMax", &Weapon::_distToTargetMax)
+        .Within(0)
         .Field("_timeWindUp", &Weapon::_timeWindUp)
+        .Within(0)
         .Field("_timeCoolDown", &Weapon::_timeCoolDown)
+        .Within(0)
         .Field("_ownerActor", &Weapon::_ownerActor);
 }
 

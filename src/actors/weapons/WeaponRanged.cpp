@@ -28,6 +28,7 @@ struct StarEvents {
 void WeaponRanged::Describe(Type<WeaponRanged>& type) {
     type.Base<Weapon>()
         .Field("_projectileBp", &WeaponRanged::_projectileBp)
+        .Naming("blueprint")
         .Field("_ammo", &WeaponRanged::_ammo)
         .Field("_maxAmno", &WeaponRanged::_maxAmno);
 }

@@ -1,6 +1,13 @@
 #include "core/blueprints/BlueprintFile.h"
 
+#include <set>
+
+#include "core/blueprints/DataBlueprintBehaviour.h"
+#include "core/blueprints/ReadProperties.h"
+#include "core/reflection/ReflectionExtensions.h"
 #include "engine/base/Text.h"
+#include "engine/reflection/DataLimits.h"
+#include "engine/reflection/Registry.h"
 
 using namespace engine;
 
@@ -58,6 +65,12 @@ std::string Declaration(const DataBlueprintProperty& property) {
            (property._objectMemberName == property._name ? "" : " -> " + property._objectMemberName);
 }
 
+std::vector<std::string> Names(const IDataBlueprintList& blueprints) {
+    std::vector<std::string> names;
+    for (const DataBlueprint& blueprint : blueprints) names.push_back(blueprint._pName());
+    return names;
+}
+
 /// An empty name means "none", which is no mistake.
 bool NamesSomething(const DataBlueprintProperty& property, int index) {
     if (property._valueType == ValueType::String || property._valuesString[index].empty()) return true;
@@ -66,14 +79,90 @@ bool NamesSomething(const DataBlueprintProperty& property, int index) {
     return static_cast<bool>(value.AsObject());
 }
 
+/// The members of the blueprint-filled classes, and the properties that code reads by name: what a property may be.
+class Readers {
+public:
+    Readers() {
+        for (const TypeInfo* type : Registry::Classes()) {
+            if (type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) _classes.push_back(type);
+        }
+        std::set<std::string> names;
+        for (const TypeInfo* type : _classes) {
+            for (const TypeInfo* level = type; level; level = level->Base()) {
+                for (const FieldInfo& field : level->Described().fields) names.insert(field.name);
+                for (const PropertyInfo& property : level->Described().properties) names.insert(property.name);
+            }
+        }
+        for (const std::string& name : ReadPropertyNames()) names.insert(name);
+        _names.assign(names.begin(), names.end());
+    }
+
+    /// What is wrong with the property, or nothing.
+    std::string Check(const DataBlueprintProperty& property) const {
+        const ReadByName* read = FindReadProperty(property._name);
+        const std::string& member = property._objectMemberName;
+        const auto fits = [&](const auto& info) { return property.DoesMatchSystemType(*info.type); };
+        const TypeInfo* holder = nullptr;
+        std::vector<const FieldInfo*> filled;
+        bool fitsOne = false;
+        for (const TypeInfo* type : _classes) {
+            if (!Extensions::HasFieldOrProperty(*type, member)) continue;
+            holder = type;
+            fitsOne = fitsOne || Extensions::HasFieldOrProperty(*type, member, fits, fits);
+            const FieldInfo* field = Extensions::GetFieldInfo(*type, member);
+            if (field && fits(*field)) filled.push_back(field);
+        }
+        if (!read && !holder) {
+            return fmt::format(
+                "nothing reads \"{}\": no blueprint-filled class has a member {}, and no code reads a "
+                "property of that name{}",
+                Declaration(property), member, DidYouMean(member, _names));
+        }
+        if (!read && !fitsOne) {
+            return fmt::format("\"{}\" cannot fill {} of {}, a {} (build/reference {} lists its members)",
+                               Declaration(property), member, holder->Name(),
+                               Extensions::GetFieldOrPropertyType(*holder, member)->Name(), holder->Name());
+        }
+        std::string problem;
+        if (read) problem = CheckValues(property, read->least, read->most, read->names);
+        for (const FieldInfo* field : filled) {
+            if (problem.empty()) problem = CheckValues(property, field->least, field->most, field->names);
+        }
+        return problem;
+    }
+
+private:
+    static std::string CheckValues(const DataBlueprintProperty& property, double least, double most,
+                                   const std::string& names) {
+        std::string problem;
+        for (const int value : property._valuesInt) {
+            if (problem.empty() && property._valueType == ValueType::Int)
+                problem = CheckRange(property._name, value, least, most);
+        }
+        for (const float value : property._valuesFloat) {
+            if (problem.empty()) problem = CheckRange(property._name, value, least, most);
+        }
+        // A blueprint's name is checked with the resources that a property names.
+        for (const std::string& value : property._valuesString) {
+            if (problem.empty() && !names.empty() && property._valueType == ValueType::String)
+                problem = NameKinds::Check(names, value);
+        }
+        return problem;
+    }
+
+    std::vector<const TypeInfo*> _classes;
+    std::vector<std::string> _names;
+};
+
 }  // namespace
 
 DataBlueprint ReadBlueprint(std::string name, const DataNode& file) {
-    std::string parent;
+    std::string parent, parentPlace;
     std::vector<DataBlueprintProperty> properties;
     for (const DataNode& member : file.Members()) {
         if (member.Key() == "parent") {
             parent = member.AsString();
+            parentPlace = member.Place();
         } else if (member.Key() != "description") {
             DataBlueprintProperty property = ReadProperty(member);
             if (std::ranges::count(properties, property._name, &DataBlueprintProperty::_name) > 0) {
@@ -82,11 +171,12 @@ DataBlueprint ReadBlueprint(std::string name, const DataNode& file) {
             properties.push_back(std::move(property));
         }
     }
-    return {std::move(name), std::move(parent), std::move(properties), file.File()};
+    return {std::move(name), std::move(parent), std::move(properties), file.File(), std::move(parentPlace)};
 }
 
 std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints) {
     std::vector<std::string> problems;
+    const Readers readers;
     for (const DataBlueprint& blueprint : blueprints) {
         const auto report = [&](const std::string& place, const std::string& problem) {
             problems.push_back((place.empty() ? blueprint._pName() : place) + ": " + problem);
@@ -95,8 +185,11 @@ std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& bluepri
         if (const DataBlueprint* first = blueprints.GetBlueprint(blueprint._pName()); first != &blueprint) {
             report(blueprint._pFile(), "the blueprint " + blueprint._pName() + " is also in " + first->_pFile());
         }
-        if (!parent && !blueprint._pParentBlueprintName().empty())
-            report(blueprint._pFile(), "unknown parent \"" + blueprint._pParentBlueprintName() + "\"");
+        if (!parent && !blueprint._pParentBlueprintName().empty()) {
+            report(blueprint._pParentPlace(), "unknown parent \"" + blueprint._pParentBlueprintName() + "\"" +
+                                                  DidYouMean(blueprint._pParentBlueprintName(), Names(blueprints)));
+        }
+        if (!blueprint._pCutParentProblem().empty()) problems.push_back(blueprint._pCutParentProblem());
 
         for (const DataBlueprintProperty& property : blueprint._pPropertiesReadOnly()) {
             const DataBlueprintProperty* inherited = parent ? parent->GetProperty(property._name) : nullptr;
@@ -104,11 +197,13 @@ std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& bluepri
                 report(property._place, "\"" + Declaration(property) + "\" overrides \"" + Declaration(*inherited) +
                                             "\" of " + inherited->_place);
             }
+            if (const std::string problem = readers.Check(property); !problem.empty()) report(property._place, problem);
             for (int i = 0; i < std::ssize(property._valuesString); ++i) {
-                if (!NamesSomething(property, i)) {
-                    report(property._place,
-                           "\"" + Declaration(property) + "\" names the missing \"" + property._valuesString[i] + "\"");
-                }
+                if (NamesSomething(property, i)) continue;
+                const std::string& name = property._valuesString[i];
+                const bool isBlueprint = property._valueType == ValueType::Blueprint;
+                report(property._place, "\"" + Declaration(property) + "\" names the missing \"" + name + "\"" +
+                                            (isBlueprint ? DidYouMean(name, Names(blueprints)) : ""));
             }
         }
     }

@@ -13,11 +13,12 @@ public:
     using Properties = std::vector<const DataBlueprintProperty*>;
 
     DataBlueprint(std::string name, std::string parentBlueprintName, std::vector<DataBlueprintProperty> properties,
-                  std::string file = {})
+                  std::string file = {}, std::string parentPlace = {})
         : _name(std::move(name)),
           _parentBlueprintName(std::move(parentBlueprintName)),
           _properties(std::move(properties)),
-          _file(std::move(file)) {}
+          _file(std::move(file)),
+          _parentPlace(std::move(parentPlace)) {}
 
     void OnBlueprintManagerInitialise(const IDataBlueprintList& list);
 
@@ -25,6 +26,10 @@ public:
     const std::string& _pParentBlueprintName() const { return _parentBlueprintName; }
     /// The data file that it was read from, for messages.
     const std::string& _pFile() const { return _file; }
+    /// "file:line" of its parent's name, else the file.
+    const std::string& _pParentPlace() const { return _parentPlace.empty() ? _file : _parentPlace; }
+    /// What was wrong with the parent link that the list cut to end a loop; empty when it was not cut.
+    const std::string& _pCutParentProblem() const { return _cutParentProblem; }
     const IDataBlueprintList* _pBlueprintList() const override { return _blueprintList; }
     /// Its own, without those it inherits.
     const std::vector<DataBlueprintProperty>& _pPropertiesReadOnly() const { return _properties; }
@@ -70,6 +75,8 @@ private:
     std::string _parentBlueprintName;
     std::vector<DataBlueprintProperty> _properties;
     std::string _file;
+    std::string _parentPlace;
+    std::string _cutParentProblem;
 };
 
 }  // namespace DataBlueprints

@@ -11,7 +11,8 @@ namespace DataBlueprints {
 
 void DataBlueprintBehaviour::Describe(Type<DataBlueprintBehaviour>& type) {
     type.Field("_initialisationType", &DataBlueprintBehaviour::_initialisationType)
-        .Field("_blueprintName", &DataBlueprintBehaviour::_blueprintName);
+        .Field("_blueprintName", &DataBlueprintBehaviour::_blueprintName)
+        .Naming("blueprint");
 }
 
 void DataBlueprintBehaviour::_pBlueprintName(const std::string& name) {

@@ -7,8 +7,14 @@ namespace DataBlueprints {
 void DataBlueprintList::OnBlueprintManagerInitialise() {
     for (DataBlueprint& blueprint : _listInternal) {
         if (!IsOwnAncestor(blueprint)) continue;
-        engine::Log::Error(fmt::format("Blueprint \"{}\" is its own ancestor; its link to \"{}\" is cut",
-                                       blueprint._name, blueprint._parentBlueprintName));
+        std::string loop = blueprint._name;
+        for (const DataBlueprint* step = GetBlueprint(blueprint._parentBlueprintName); step != &blueprint;
+             step = GetBlueprint(step->_parentBlueprintName))
+            loop += " -> " + step->_name;
+        blueprint._cutParentProblem =
+            fmt::format("{}: the blueprint {} is its own ancestor ({} -> {}): give one of them another parent",
+                        blueprint._pParentPlace(), blueprint._name, loop, blueprint._name);
+        engine::Log::Error(blueprint._cutParentProblem);
         blueprint._parentBlueprintName.clear();
     }
     for (DataBlueprint& blueprint : _listInternal) blueprint.OnBlueprintManagerInitialise(*this);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/base/Cast.h"
 #include "engine/base/Object.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ public:
     /// The same target as a U, or null when it is not one.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(Get());
+        return CachedCast<U>(Get());
     }
 
     bool operator==(std::nullptr_t) const { return !*this; }

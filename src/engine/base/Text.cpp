@@ -1,6 +1,7 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 
@@ -163,6 +164,47 @@ std::string PadLeft(std::string_view text, int width, char fill) { return Paddin
 
 std::string PadRight(std::string_view text, int width, char fill) {
     return std::string(text) + Padding(text, width, fill);
+}
+
+namespace {
+
+/// Letters added, removed, changed or swapped with their neighbour, ignoring case.
+size_t EditDistance(std::string_view a, std::string_view b) {
+    const auto same = [&](size_t i, size_t j) {
+        return std::tolower(static_cast<unsigned char>(a[i])) == std::tolower(static_cast<unsigned char>(b[j]));
+    };
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (same(i - 1, j - 1) ? 0 : 1)});
+            if (i > 1 && j > 1 && same(i - 1, j - 2) && same(i - 2, j - 1))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+std::optional<std::string> NearestSpelling(std::string_view text, const std::vector<std::string>& candidates) {
+    // A third of the letters, and at least two, may be wrong.
+    size_t best = std::max<size_t>(2, text.size() / 3) + 1;
+    std::optional<std::string> nearest;
+    for (const std::string& candidate : candidates) {
+        if (candidate == text) return std::nullopt;
+        if (const size_t distance = EditDistance(text, candidate); distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+std::string DidYouMean(std::string_view text, const std::vector<std::string>& candidates) {
+    const auto nearest = NearestSpelling(text, candidates);
+    return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/Input.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Global.h"
 #include "engine/platform/InputDevices.h"
 #include "engine/platform/InputState.h"
@@ -71,6 +72,8 @@ float GetAxis(std::string_view name) {
 bool GetButton(std::string_view name) { return HasButton(State().held, name); }
 bool GetButtonDown(std::string_view name) { return HasButton(State().wentDown, name); }
 
+double LastPressTime() { return State().lastPressTime; }
+
 InputKind LastUsedKind() { return State().lastUsedKind.value_or(HasGyroscope() ? InputKind::Touch : InputKind::Keys); }
 
 bool HasGyroscope() { return State().hasSeenTilt || Global<InputDevices>().HasTiltSensor(); }
@@ -81,7 +84,8 @@ Vector3 Gravity() { return IsGyroscopeEnabled() ? State().gravity : Vector3::Zer
 
 void Inject(InputEvent event) {
     if (std::holds_alternative<TiltEvent>(event)) State().hasSeenTilt = true;
-    State().queue.push_back(std::move(event));
+    const double time = State().deviceTime.value_or(Clock::RealSeconds());
+    State().queue.push_back({std::move(event), time});
 }
 
 void InjectTap(Vector2 position, int64_t finger) {

@@ -54,6 +54,10 @@ bool GetButtonDown(std::string_view name);
 /// What the player pressed, pushed or touched last. Before anything, touch where there is a tilt sensor, else keys.
 InputKind LastUsedKind();
 
+/// When the latest key or pad press was made, in the clock's real seconds; 0 before any. A press made during a long
+/// frame is seen in the next one, so this may be earlier than that frame began.
+double LastPressTime();
+
 /// True when the device has a tilt sensor, or from the moment a TiltEvent is injected.
 bool HasGyroscope();
 /// Off at first, and always without a sensor.

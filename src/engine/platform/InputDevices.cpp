@@ -1,7 +1,9 @@
 #include "engine/platform/InputDevices.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Global.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/InputState.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 
@@ -151,7 +153,13 @@ InputDevices::~InputDevices() {
 
 void InputDevices::Poll() {
     SDL_Event event;
-    while (_isOpen && SDL_PollEvent(&event)) Translate(event);
+    std::optional<double>& deviceTime = Global<InputState>().deviceTime;
+    while (_isOpen && SDL_PollEvent(&event)) {
+        // Those that arrived during a long frame happened well before this one.
+        deviceTime = Clock::RealSeconds() - (SDL_GetTicks() - event.common.timestamp) / 1000.0;
+        Translate(event);
+    }
+    deviceTime.reset();
 }
 
 void InputDevices::SetRumble(float strength) {

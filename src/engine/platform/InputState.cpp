@@ -32,8 +32,10 @@ std::vector<WindowEvent> InputState::BeginFrame() {
     _waitingFingers.clear();
     AgeTouches();
 
-    for (const InputEvent& event : std::exchange(queue, {})) {
-        if (!std::visit([this](const auto& specific) { return Apply(specific); }, event)) queue.push_back(event);
+    for (const Queued& queued : std::exchange(queue, {})) {
+        _applyingTime = queued.time;
+        if (!std::visit([this](const auto& specific) { return Apply(specific); }, queued.event))
+            queue.push_back(queued);
     }
 
     if (simulateMouse && !touches.empty()) mousePosition = touches.front().position;
@@ -68,7 +70,7 @@ bool InputState::Apply(const KeyEvent& event) {
 
     held[key] = event.isDown;
     (event.isDown ? wentDown : wentUp).set(key);
-    if (event.isDown) lastUsedKind = KindOf(event.key);
+    if (event.isDown) NotePress(KindOf(event.key));
     return true;
 }
 
@@ -125,7 +127,7 @@ bool InputState::Apply(const WheelEvent& event) {
 
 bool InputState::Apply(const StickEvent& event) {
     (event.isVertical ? stick.y : stick.x) = std::clamp(event.value, -1.0f, 1.0f);
-    if (std::abs(event.value) > StickInUse) lastUsedKind = InputKind::Pad;
+    if (std::abs(event.value) > StickInUse) NotePress(InputKind::Pad);
     return true;
 }
 
@@ -153,6 +155,11 @@ void InputState::LetGoOfEverything() {
     for (Touch& touch : touches) {
         if (!IsOver(touch)) touch.phase = TouchPhase::Canceled;
     }
+}
+
+void InputState::NotePress(InputKind kind) {
+    lastUsedKind = kind;
+    if (kind != InputKind::Touch) lastPressTime = std::max(lastPressTime, _applyingTime);
 }
 
 void InputState::SampleGravity() {

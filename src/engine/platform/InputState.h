@@ -19,7 +19,14 @@ public:
     /// Gives the window events, for the caller to act on once the state is whole.
     std::vector<WindowEvent> BeginFrame();
 
-    std::vector<InputEvent> queue;
+    /// Each with the moment at which it happened, in the clock's real seconds.
+    struct Queued {
+        InputEvent event;
+        double time = 0;
+    };
+    std::vector<Queued> queue;
+    /// When the device's event that is being injected now happened. Without it, an event is stamped as it is injected.
+    std::optional<double> deviceTime;
 
     Keys held;
     Keys wentDown;
@@ -31,6 +38,7 @@ public:
     std::string typedText;
     bool simulateMouse = true;
     std::optional<InputKind> lastUsedKind;
+    double lastPressTime = 0;
 
     bool hasSeenTilt = false;
     bool isGyroscopeEnabled = false;
@@ -52,6 +60,8 @@ private:
     void BeginTouch(const FingerEvent& event);
     void LetGoOfEverything();
     void SampleGravity();
+    /// Keys, pad buttons and a stick pushed past its rest.
+    void NotePress(InputKind kind);
 
     std::vector<int64_t> _fingers;  // whose each touch is
     /// Keys and fingers with an event waiting, behind which their later events must wait too.
@@ -62,6 +72,7 @@ private:
     Vector3 _latestGravity;
     double _gravityDue = 0;  // seconds of real time, as is the next
     double _lastTapTime = 0;
+    double _applyingTime = 0;  // of the event being applied
     Touch _lastTap;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/reflection/DataReader.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
+#include "engine/reflection/DataLimits.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -27,6 +29,37 @@ Ref<SceneObject> FindNearest(Ref<SceneObject> from, std::string_view name) {
         if (from->Name() == name) return from;
     }
     return nullptr;
+}
+
+/// Every name that a data file may give a member of that type.
+std::vector<std::string> MemberNames(const TypeInfo& type) {
+    std::vector<const FieldInfo*> fields;
+    CollectFields(type, fields);
+    std::vector<std::string> names;
+    for (const FieldInfo* field : fields) names.push_back(field->name);
+    for (const TypeInfo* level = &type; level; level = level->Base()) {
+        for (const PropertyInfo& property : level->Described().properties) {
+            if (property.set) names.push_back(property.name);
+        }
+    }
+    return names;
+}
+
+/// Refuses a number outside the field's range, or a name that names nothing, in the node or any of its items.
+void CheckLimits(const FieldInfo& field, const DataNode& node) {
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    if (field.names.empty() && field.least == -unbounded && field.most == unbounded) return;
+    if (node.IsArray()) {
+        for (const DataNode& item : node.Items()) CheckLimits(field, item);
+        return;
+    }
+    std::string problem;
+    if (node.IsNumber()) problem = CheckRange(field.name, node.AsDouble(), field.least, field.most);
+    if (node.IsString() && !field.names.empty()) {
+        if (problem = NameKinds::Check(field.names, node.AsString()); !problem.empty())
+            problem = field.name + ": " + problem;
+    }
+    if (!problem.empty()) node.Fail(problem);
 }
 
 /// The object itself if it is of that type, else its first such component.
@@ -84,7 +117,12 @@ void DataReader::ReadClass(const Value& target, const DataNode& node) {
     CollectFields(type, fields);
     const auto& items = node.Items();
     if (items.size() > fields.size()) node.Fail(fmt::format("{} has only {} fields", type.Name(), fields.size()));
-    for (size_t i = 0; i < items.size(); ++i) Read(target.Field(*fields[i]), items[i]);
+    for (size_t i = 0; i < items.size(); ++i) ReadField(target, *fields[i], items[i]);
+}
+
+void DataReader::ReadField(const Value& target, const FieldInfo& field, const DataNode& node) {
+    CheckLimits(field, node);
+    Read(target.Field(field), node);
 }
 
 void DataReader::ReadMembers(const Value& target, const DataNode& node, std::initializer_list<std::string_view> skip) {
@@ -102,13 +140,14 @@ void DataReader::ReadMembers(const Value& target, const DataNode& node, std::ini
     for (const DataNode& member : node.Members()) {
         if (std::ranges::find(skip, member.Key()) != skip.end()) continue;
         if (const FieldInfo* field = type.FindField(member.Key()); field && field->isSerialised) {
-            Read(target.Field(*field), member);
+            ReadField(target, *field, member);
         } else if (const PropertyInfo* property = type.FindProperty(member.Key()); property && property->set) {
             const Value value = target.Get(*property);
             Read(value, member);
             target.Set(*property, value);
         } else {
-            member.Fail(fmt::format("{} has no field \"{}\"", type.Name(), member.Key()));
+            member.Fail(fmt::format("{} has no field \"{}\"{} (build/reference {} lists its fields)", type.Name(),
+                                    member.Key(), DidYouMean(member.Key(), MemberNames(type)), type.Name()));
         }
     }
 }

@@ -39,6 +39,7 @@ public:
 private:
     void ReadInteger(const Value& target, const DataNode& node);
     void ReadClass(const Value& target, const DataNode& node);
+    void ReadField(const Value& target, const FieldInfo& field, const DataNode& node);
     void ReadOwned(const Value& target, const DataNode& node);
     Ref<Object> ResolveInScene(const DataNode& node, const TypeInfo& type);
     Ref<Object> ResolveResource(const DataNode& node, const TypeInfo& type);

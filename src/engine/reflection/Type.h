@@ -25,6 +25,8 @@ public:
     explicit TypeBuilder(TypeInfo& type) : _type(type) {}
 
 protected:
+    /// The field that was named last.
+    FieldInfo& LastField();
     /// Each call passes the place it is written, so that the class's Describe can be found; the first counts.
     TypeInfo::Members& Members(const std::source_location& where);
     void AddField(const char* name, const TypeInfo& type, ptrdiff_t offset, bool isSerialised,
@@ -84,6 +86,20 @@ public:
     template <class F, class C>
     Type& Field(const char* name, F C::*field, std::source_location where = std::source_location::current()) {
         AddField(name, TypeOf<F>(), OffsetOf<F>(field), true, where);
+        return *this;
+    }
+
+    /// Of the field named last: a number that data gives it, or any of its items, must be from least to most.
+    Type& Within(double least, double most = std::numeric_limits<double>::infinity()) {
+        LastField().least = least;
+        LastField().most = most;
+        return *this;
+    }
+
+    /// Of the field named last: it holds the name of a thing of that kind, or a list of them, which must exist when
+    /// data gives one. The kinds are in DataLimits.h.
+    Type& Naming(std::string kind) {
+        LastField().names = std::move(kind);
         return *this;
     }
 

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <unordered_map>
+
 #include "engine/base/Text.h"
 #include "engine/reflection/Type.h"
 
@@ -71,8 +73,19 @@ void TypeBuilder::AddField(const char* name, const TypeInfo& type, ptrdiff_t off
     Members(where).fields.push_back({name, &type, &_type, offset, isSerialised});
 }
 
+FieldInfo& TypeBuilder::LastField() {
+    if (_type._members.fields.empty()) throw std::logic_error(_type.Name() + ": a limit needs a field before it");
+    return _type._members.fields.back();
+}
+
 const TypeInfo* Object::Class() const { return FindClass(typeid(*this)); }
 
-std::string Object::ClassName() const { return WithoutNamespace(FullNameOf(typeid(*this))); }
+std::string Object::ClassName() const {
+    // Screens are asked their names in every frame, and demangling a name costs far more than looking it up.
+    thread_local std::unordered_map<const std::type_info*, std::string> names;
+    const std::type_info& type = typeid(*this);
+    if (const auto found = names.find(&type); found != names.end()) return found->second;
+    return names.emplace(&type, WithoutNamespace(FullNameOf(type))).first->second;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -58,6 +59,12 @@ struct FieldInfo {
     ptrdiff_t offset;
     /// False for run-time state, which can be inspected but is neither loaded nor copied.
     bool isSerialised;
+    /// The numbers that data may give it (or each of its items), both ends included. See Type::Within.
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    /// The kind of thing that it names, or each of its items names, such as "sound group"; empty when none. See
+    /// DataLimits.h.
+    std::string names;
 };
 
 /// The functions take the address of an `owner`.

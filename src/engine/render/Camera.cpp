@@ -61,18 +61,34 @@ void Camera::OnDisable() {
     std::erase_if(Global<EnabledCameras>(), [this](Ref<Camera> camera) { return camera.Id() == InstanceId(); });
 }
 
-float Camera::EffectiveFieldOfView() const {
-    return std::max(_fieldOfView, 2 * std::atan(TanOfHalf(_minHorizontalFieldOfView) / Aspect()) * Rad2Deg);
+const Camera::Shape& Camera::CurrentShape() const {
+    const int width = PixelWidth(), height = PixelHeight();
+    if (_shape.fieldOfView == _fieldOfView && _shape.minHorizontalFieldOfView == _minHorizontalFieldOfView &&
+        _shape.width == width && _shape.height == height) {
+        return _shape;
+    }
+    _shape.fieldOfView = _fieldOfView;
+    _shape.minHorizontalFieldOfView = _minHorizontalFieldOfView;
+    _shape.width = width;
+    _shape.height = height;
+    _shape.aspect = std::max(1, width) / static_cast<float>(std::max(1, height));
+    _shape.effectiveFieldOfView =
+        std::max(_fieldOfView, 2 * std::atan(TanOfHalf(_minHorizontalFieldOfView) / _shape.aspect) * Rad2Deg);
+    _shape.tanOfHalf = TanOfHalf(_shape.effectiveFieldOfView);
+    return _shape;
 }
+
+float Camera::EffectiveFieldOfView() const { return CurrentShape().effectiveFieldOfView; }
 
 int Camera::PixelWidth() const { return _targetTexture ? _targetTexture->Width() : Screen::Width(); }
 
 int Camera::PixelHeight() const { return _targetTexture ? _targetTexture->Height() : Screen::Height(); }
 
-float Camera::Aspect() const { return std::max(1, PixelWidth()) / static_cast<float>(std::max(1, PixelHeight())); }
+float Camera::Aspect() const { return CurrentShape().aspect; }
 
 Vector2 Camera::HalfViewSize(float distance) const {
-    return Vector2(Aspect(), 1) * (_orthographic ? _orthographicSize : TanOfHalf(EffectiveFieldOfView()) * distance);
+    const Shape& shape = CurrentShape();
+    return Vector2(shape.aspect, 1) * (_orthographic ? _orthographicSize : shape.tanOfHalf * distance);
 }
 
 Matrix4 Camera::ProjectionMatrix() const {

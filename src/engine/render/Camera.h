@@ -1,6 +1,7 @@
 /// A view of the scene, drawn to the screen or a texture. Its conversions work without a display and while disabled.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/base/Enum.h"
@@ -89,6 +90,19 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What the view's proportions come from, and what follows from them.
+    struct Shape {
+        float fieldOfView = std::numeric_limits<float>::quiet_NaN();  // none yet
+        float minHorizontalFieldOfView = 0;
+        int width = 0, height = 0;  // pixels
+        float aspect = 1;
+        float effectiveFieldOfView = 0;
+        float tanOfHalf = 0;  // of the effective field of view
+    };
+
+    /// Worked out again only once the fields of view or the size in pixels have changed: conversions run for every
+    /// rider in every frame.
+    const Shape& CurrentShape() const;
     /// Half the width and height of what is seen at that distance.
     Vector2 HalfViewSize(float distance) const;
 
@@ -108,6 +122,7 @@ private:
     std::vector<Ref<Camera>> _stack;
     DepthTextureMode _depthTextureMode = DepthTextureMode::None;
     bool _fog = true;
+    mutable Shape _shape;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Cast.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -135,7 +136,7 @@ private:
     /// A template, so that Component need only be complete where it is used.
     template <class T, class C>
     static T* Cast(C* component) {
-        return dynamic_cast<T*>(component);
+        return CachedCast<T>(component);
     }
     template <class T>
     void AppendComponents(std::vector<Ref<T>>& result) const {

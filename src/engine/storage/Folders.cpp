@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include "engine/base/Global.h"
 #include "engine/base/Options.h"
 
 namespace engine {
 namespace {
+
+struct DataFolder {
+    bool hasBeenMade = false;
+};
 
 std::filesystem::path TakePath(char* text) {
     const std::unique_ptr<char, decltype(&SDL_free)> owner(text, SDL_free);
@@ -17,9 +22,18 @@ std::filesystem::path TakePath(char* text) {
 
 std::filesystem::path Folders::Data() {
     const std::filesystem::path& folder = CurrentOptions().dataFolder;
-    std::error_code ignored;  // whoever writes there reports the failure
-    std::filesystem::create_directories(folder, ignored);
+    bool& hasBeenMade = Global<DataFolder>().hasBeenMade;
+    if (!hasBeenMade) {
+        MakeDataAgain();
+        std::error_code ignored;
+        hasBeenMade = std::filesystem::is_directory(folder, ignored);
+    }
     return folder;
+}
+
+void Folders::MakeDataAgain() {
+    std::error_code ignored;  // whoever writes there reports the failure
+    std::filesystem::create_directories(CurrentOptions().dataFolder, ignored);
 }
 
 std::filesystem::path Folders::Package() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/StoreFile.h"
+#include "engine/storage/StoreHome.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,8 @@ SaveTrouble TroubleOf(StoreFault fault, bool isOpen = false) {
         case StoreFault::Locked: return isOpen ? SaveTrouble::Busy : SaveTrouble::Locked;
         case StoreFault::Denied: return SaveTrouble::Denied;
         case StoreFault::Unreachable: return SaveTrouble::Unreachable;
+        case StoreFault::Gone: return SaveTrouble::Gone;
+        case StoreFault::InUse: return SaveTrouble::InUse;
         default: return SaveTrouble::Failing;
     }
 }
@@ -67,7 +70,7 @@ public:
             _isSaveDue = true;
             return true;
         }
-        if (_file && _file->HasMoved()) Rehome();
+        if (_file && _file->HasMoved() && !Rehome()) return false;
         if (_changedKeys.empty()) return true;
         if ((!_file || _file->IsReadOnly()) && !Reopen()) return false;
         try {
@@ -149,6 +152,7 @@ private:
         const bool wasRead = _file.has_value() && !_file->MayLackItsJournal();
         if (wasRead && StoreFile::WhyUnwritable(_path)) return false;
         try {
+            StoreHome::Claim(_path);
             StoreFile file(_path, 0);  // a save must not wait for a lock
             if (file.IsReadOnly()) return false;
             if (!file.Read().empty() && !wasRead) {
@@ -180,38 +184,39 @@ private:
 
     /// The path no longer names the file that was opened, as when a sync tool or a restored backup put another in its
     /// place. The journal must not reach that file, and this run's progress must not be lost: the file there is
-    /// renamed, and everything held is saved afresh.
-    void Rehome() {
+    /// renamed, and everything held is saved afresh. Until that works, the file stays left.
+    bool Rehome() {
         _file->Leave();
-        _file.reset();
         for (const auto& entry : _values) _changedKeys.insert(entry.first);
         try {
-            std::error_code ignored;
-            std::string kept;
-            if (std::filesystem::exists(_path, ignored)) {
-                kept =
-                    fmt::format(" The file now there is kept as {}.", StoreFile::SetAside(_path, "replaced").string());
-            }
-            StoreFile file(_path, 0);
-            file.Read();
-            _file = std::move(file);
-            Log::Warning(
-                fmt::format("{} was replaced, moved or deleted by another program while the game ran.{} The "
-                            "game's progress is saved afresh.",
-                            _path.string(), kept));
+            std::optional<std::filesystem::path> kept;
+            _file = StoreHome::Rehomed(*_file, _path, _values, kept);
+            Log::Warning(fmt::format(
+                "{} was replaced, moved or deleted by another program while the game ran.{} The game's progress is "
+                "saved afresh.",
+                _path.string(), kept ? fmt::format(" The file now there is kept as {}.", kept->string()) : ""));
+            return true;
         } catch (const StoreError& error) {
             Fail(error);
+            return false;
         }
     }
 
     /// The last save waits a little for a lock, which may be a backup passing.
     void SaveAtShutdown() {
+        Folders::MakeDataAgain();
         const bool wasBusy = _trouble == SaveTrouble::Busy;
         if (wasBusy && _file) _file->SetLockWait(static_cast<int>(_shutdownLockWait * 1000));
         if (!Save() && wasBusy) {
             Log::Error(
                 fmt::format("Cannot save to {}: another program held its lock until the game closed. The "
                             "progress made since it took the lock is lost.",
+                            _path.string()));
+        }
+        if (_trouble == SaveTrouble::InUse) {
+            Log::Error(
+                fmt::format("Cannot save to {}: another copy of the game held its folder until this one "
+                            "closed. The progress made since it took the folder is lost.",
                             _path.string()));
         }
     }
@@ -232,12 +237,16 @@ private:
         }
     }
 
-    /// The first of a run of failures is logged.
+    /// The first of a run of failures is logged, and each change of trouble.
     void Fail(const StoreError& error) {
-        const bool isFirst = _trouble == SaveTrouble::None;
-        _trouble = TroubleOf(error.fault, _file.has_value());
+        const SaveTrouble before = std::exchange(_trouble, TroubleOf(error.fault, _file.has_value()));
+        const bool isFirst = before != _trouble;
         _isRetryDue = true;
         if (!isFirst) return;
+        if (_trouble == SaveTrouble::Gone || _trouble == SaveTrouble::InUse) {
+            Log::Warning(fmt::format("Saving to {} waits: {}.", _path.string(), error.what()));
+            return;
+        }
         if (_trouble == SaveTrouble::Busy) {
             Log::Warning(fmt::format("Saving to {} waits: {}. The changes are kept, and saved once it lets go.",
                                      _path.string(), Reason(error)));

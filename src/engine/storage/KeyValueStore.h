@@ -16,7 +16,9 @@
 /// is read, and nothing is saved until it can be written.
 /// After the start a save never waits for a lock: a save that fails is kept, and tried again between frames, four
 /// times a second, and the last one at shutdown waits a little. A file that another program replaced is renamed, and
-/// everything that the store holds is saved afresh.
+/// everything that the store holds is saved afresh, in a file that holds it all from the first moment it has the name.
+/// A folder deleted meanwhile is waited for, and made again at shutdown; one that another copy of the game holds is
+/// not written to.
 namespace engine::KeyValueStore {
 
 /// Why saves are not reaching the file at present.
@@ -34,6 +36,11 @@ enum class SaveTrouble {
     Unreachable,
     /// Writing fails, as on a full disk.
     Failing,
+    /// The folder of the file is gone; the changes are saved once it is back, or at shutdown, which makes it again.
+    Gone,
+    /// Another copy of the game holds the folder that the file's path now leads to; the changes are saved once it
+    /// lets go.
+    InUse,
     /// The file may hold a save that this run never read, so it is not written over: it could be opened again only
     /// later, or the wait for it at start-up was cut short.
     Unread,

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,13 +40,33 @@ int OpenFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-ProfileLock::~ProfileLock() {
-    for (const int descriptor : {_folder, _file}) {
-        if (descriptor >= 0) close(descriptor);
+ProfileLock::~ProfileLock() { Release(); }
+
+void ProfileLock::Release() {
+    for (int* descriptor : {&_folder, &_file}) {
+        if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
     }
 }
 
+void ProfileLock::Follow(const std::filesystem::path& folder) {
+    struct stat now = {};
+    if (stat(folder.c_str(), &now) == 0 && now.st_dev == _device && now.st_ino == _inode) return;
+    ProfileLock next;
+    next.Take(folder);
+    Release();
+    std::swap(_folder, next._folder);
+    std::swap(_file, next._file);
+    _device = next._device;
+    _inode = next._inode;
+    _isUnguarded = next._isUnguarded.load();
+}
+
 void ProfileLock::Take(const std::filesystem::path& folder) {
+    struct stat held = {};
+    if (stat(folder.c_str(), &held) == 0) {
+        _device = held.st_dev;
+        _inode = held.st_ino;
+    }
     _folder = Locked(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
     const std::string folderFailure = _folder < 0 ? std::strerror(errno) : "";
     const std::filesystem::path file = folder / "profile.lock";

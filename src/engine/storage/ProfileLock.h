@@ -1,6 +1,9 @@
 /// Keeps a second copy of the game off the data folder that this one uses.
 #pragma once
 
+#include <sys/types.h>
+
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,6 +16,8 @@ struct ProfileInUse : std::runtime_error {
 /// Advisory locks held until the engine shuts down; the system drops them when the process dies. One is on the folder
 /// itself, which nothing done to the files inside can undo; the other is on its file profile.lock, which copies of the
 /// game that came before it look for. A folder in which neither can be taken goes unlocked, with a warning.
+/// The copy that writes to a folder holds it: where the data folder's path comes to name another folder, the locks
+/// follow it.
 class ProfileLock {
 public:
     ProfileLock() = default;
@@ -21,13 +26,20 @@ public:
 
     /// Throws ProfileInUse while another process holds the folder.
     void Take(const std::filesystem::path& folder);
+    /// Takes the locks of the folder that the path names now, where that is another than the one held, and lets go
+    /// of those. Throws ProfileInUse while another process holds it, and then keeps what it held.
+    void Follow(const std::filesystem::path& folder);
     /// Take found no way to lock the folder, so another copy could play on it at the same time.
     bool IsUnguarded() const { return _isUnguarded; }
 
 private:
+    void Release();
+
     int _folder = -1;  // descriptors
     int _file = -1;
-    bool _isUnguarded = false;
+    dev_t _device = 0;  // of the folder held
+    ino_t _inode = 0;
+    std::atomic<bool> _isUnguarded = false;  // read by the screens while the store may follow another folder
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/DataNode.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "flow/FlowHooks.h"
 #include "flow/chart/FlowChart.h"
 
@@ -53,6 +54,15 @@ private:
         engine::Log::Error(node.Place() + ": " + problem);
     }
 
+    /// A member that nothing reads is a slip, such as "screne" for "screen".
+    static void CheckMembers(const DataNode& holder, const std::vector<std::string>& known, const std::string& what) {
+        for (const DataNode& member : holder.Members()) {
+            if (std::ranges::find(known, member.Key()) != known.end()) continue;
+            Complain(member, fmt::format("{} has no member \"{}\"{}", what, member.Key(),
+                                         engine::DidYouMean(member.Key(), known)));
+        }
+    }
+
     bool IsVariable(const std::string& text) const {
         return !_flowVarPrefix.empty() && text.find(_flowVarPrefix) != std::string::npos;
     }
@@ -78,6 +88,7 @@ private:
     void CheckLocation(const DataNode& location) const {
         const std::string what = fmt::format("location \"{}\"", location.Key());
         const std::string linkSpace = FlowChart::GetParentLocation(location.Key());
+        CheckMembers(location, {"screen", "scene", "screenDpadNav", "links", "flow"}, what);
         CheckLinks(location, what, linkSpace);
         CheckScenes(location, what);
         CheckScreens(location, what);
@@ -98,6 +109,10 @@ private:
 
     /// A link, or a branch of a conditional or switch link, which may bring a target, scenes and screens of its own.
     void CheckLink(const DataNode& link, const std::string& what, const std::string& linkSpace) const {
+        CheckMembers(link,
+                     {"link", "location", FlowChart::platform, "screen", "screenDpadNav", "scene", "flow",
+                      "conditionalLink", "switchLink", "preferLocal"},
+                     what);
         for (const char* key : {"location", FlowChart::platform}) {
             if (const DataNode* target = link.Find(key)) CheckTarget(*target, linkSpace, what);
         }
@@ -146,9 +161,9 @@ private:
     }
 
     void CheckScreens(const DataNode& holder, const std::string& what) const {
-        const auto& isScreen = FlowHooks::Get().isScreen;
+        const auto& screenProblem = FlowHooks::Get().screenProblem;
         const DataNode* screen = holder.Find("screen");
-        if (!screen || !isScreen) return;
+        if (!screen || !screenProblem) return;
         const auto entries =
             screen->IsArray() ? std::span<const DataNode>(screen->Items()) : std::span<const DataNode>(screen, 1);
         for (const DataNode& entry : entries) {
@@ -156,8 +171,9 @@ private:
             // A name, then arguments after one '?'.
             const std::string& text = entry.AsString();
             const bool isWellFormed = std::ranges::count(text, '?') <= 1;
-            if (!isWellFormed || !isScreen(text.substr(0, text.find('?'))))
-                Complain(entry, fmt::format("{} shows \"{}\", which is no screen", what, text));
+            const std::string problem =
+                isWellFormed ? screenProblem(text.substr(0, text.find('?'))) : "which is no screen";
+            if (!problem.empty()) Complain(entry, fmt::format("{} shows \"{}\", {}", what, text, problem));
         }
     }
 

@@ -7,7 +7,7 @@
 using namespace engine;
 
 void ButtonClickSound::Describe(Type<ButtonClickSound>& type) {
-    type.Field("_soundGroup", &ButtonClickSound::_soundGroup);
+    type.Field("_soundGroup", &ButtonClickSound::_soundGroup).Naming("sound group");
 }
 
 void ButtonClickSound::OnWake() { GetComponent<Button>()->OnClick().Add(this, &ButtonClickSound::Play); }

@@ -25,8 +25,10 @@ void AAchievement::Describe(Type<AAchievement>& type) {
     // The name is its key in the saved record, so a step spelled out inside its chain's file needs one too.
     type.Property("name", &AAchievement::Name, &AAchievement::SetName)
         .Field("_reward", &AAchievement::_reward)
+        .Within(0)
         .Field("_scriptedDescription", &AAchievement::_scriptedDescription)
         .Field("_localId", &AAchievement::_localId)
+        .Naming("achievement text")
         .Field("_difficulty", &AAchievement::_difficulty);
 }
 

@@ -37,8 +37,10 @@ void AddEffect(std::vector<Effect>& effects, Effect effect) {
 void Module::Describe(Type<Module>& type) {
     type.Field("_unlockedByDefault", &Module::_unlockedByDefault)
         .Field("_id", &Module::_id)
+        .Naming("card text")
         .Field("_description", &Module::_description)
         .Field("_studsToLevelUp", &Module::_studsToLevelUp)
+        .Within(0)
         .Field("_portrait", &Module::_portrait)
         .Field("_modifiers", &Module::_modifiers)
         .Field("_rarity", &Module::_rarity)

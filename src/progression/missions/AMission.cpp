@@ -15,8 +15,10 @@ using namespace engine;
 void AMission::Describe(Type<AMission>& type) {
     type.Field("_difficulty", &AMission::_difficulty)
         .Field("_targetValue", &AMission::_targetValue)
+        .Within(1)
         .Field("_scriptedDescription", &AMission::_scriptedDescription)
         .Field("_localId", &AMission::_localId)
+        .Naming("mission text")
         .Field("_period", &AMission::_period)
         .Field("_endWhenPlayerTakesDamage", &AMission::_endWhenPlayerTakesDamage);
 }

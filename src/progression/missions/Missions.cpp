@@ -33,7 +33,7 @@ void MissionCollectStuds::Listen() {
 void MissionCollectStuds::StopListening() { StudsManager::_onStudsCollected().RemoveAll(this); }
 
 void MissionDefeatEnemies::Describe(Type<MissionDefeatEnemies>& type) {
-    type.Base<AMission>().Field("_enemyTypes", &MissionDefeatEnemies::_enemyTypes);
+    type.Base<AMission>().Field("_enemyTypes", &MissionDefeatEnemies::_enemyTypes).Naming("blueprint");
 }
 
 void MissionDefeatEnemies::Listen() {

@@ -37,7 +37,9 @@ Ref<SceneObject> AreaParent() {
 void ControllerArea::Describe(Type<ControllerArea>& type) {
     type.Base<DataBlueprintBehaviour>()
         .Field("_stageNames", &ControllerArea::_stageNames)
-        .Field("_nextAreas", &ControllerArea::_nextAreas);
+        .Naming("blueprint")
+        .Field("_nextAreas", &ControllerArea::_nextAreas)
+        .Naming("blueprint");
 }
 
 ControllerArea::ControllerArea() = default;

@@ -2,6 +2,7 @@
 
 #include "actors/bike/ActorDataBike.h"
 #include "core/blueprints/BlueprintManager.h"
+#include "core/blueprints/ReadProperties.h"
 #include "core/defines/GlobalDefines.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
@@ -27,6 +28,14 @@ const T& ChooseFrom(const std::vector<T>& list) {
 }
 
 }  // namespace
+
+void Spawner::DeclareReadProperties() {
+    // An enemy spawner has six nodes, the others four.
+    DataBlueprints::DeclareReadProperties({{BPPARAM_NODES, 0, 5},
+                                           {BPPARAM_SPAWN_CHANCE, 0, 1},
+                                           {BPPARAM_SPAWN_TIME_MIN, 0},
+                                           {BPPARAM_SPAWN_TIME_MAX, 0}});
+}
 
 void Spawner::Warn(const std::string& text) const { Log::Warning(_logPrefix + text); }
 

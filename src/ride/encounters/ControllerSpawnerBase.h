@@ -21,6 +21,9 @@ public:
     /// Indices into a road point's spawn markers.
     ENGINE_NESTED_ENUM(eNodesObstacle, LEFT_OUTSIDE, LEFT_INSIDE, RIGHT_INSIDE, RIGHT_OUTSIDE, NUM_NODES);
 
+    /// Tells the blueprint check which properties every spawner reads by name.
+    static void DeclareReadProperties();
+
     /// True while it is busy.
     virtual bool Update() = 0;
     virtual void Reset();

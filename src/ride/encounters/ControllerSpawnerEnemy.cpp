@@ -4,6 +4,7 @@
 #include "ai/driving/InputEnemy.h"
 #include "ai/squads/SquadBikers.h"
 #include "core/blueprints/DataBlueprint.h"
+#include "core/blueprints/ReadProperties.h"
 #include "core/defines/GlobalDefines.h"
 #include "core/extensions/SceneObjectExtensions.h"
 #include "engine/base/Global.h"
@@ -32,6 +33,14 @@ struct SpawnerIds {
 ControllerSpawnerEnemy::ControllerSpawnerEnemy(std::string bpName)
     : ControllerSpawnerBase("ControllerSpawnerEnemy - ", std::move(bpName)),
       _spawnerId(Global<SpawnerIds>()._spawnerIdNext++) {}
+
+void ControllerSpawnerEnemy::DeclareReadProperties() {
+    DataBlueprints::DeclareReadProperties({{BPPARAM_SPAWN_NUM_MAX, 0},
+                                           {BPPARAM_SPAWN_NUM_AT_ONCE, -1},
+                                           {BPPARAM_SPAWN_ONSTART},
+                                           {.name = BPPARAM_ENEMY_TYPES, .names = "blueprint"},
+                                           {BPPARAM_PRIORITY, 0}});
+}
 
 std::unique_ptr<ControllerSpawnerEnemy> ControllerSpawnerEnemy::CreateSpawnControllerEnemy(const std::string& bpName) {
     std::unique_ptr<ControllerSpawnerEnemy> spawner(new ControllerSpawnerEnemy(bpName));

@@ -14,6 +14,8 @@ public:
 
     /// Null when its blueprint cannot be used.
     static std::unique_ptr<ControllerSpawnerEnemy> CreateSpawnControllerEnemy(const std::string& bpName);
+    /// Tells the blueprint check which properties it reads by name.
+    static void DeclareReadProperties();
     /// From -1 at the road's left edge to 1 at its right.
     static float NodeOffsetFromCentreNormalised(int node);
 

@@ -2,6 +2,7 @@
 
 #include "actors/traffic/ActorLogicNpc.h"
 #include "core/blueprints/DataBlueprint.h"
+#include "core/blueprints/ReadProperties.h"
 #include "engine/math/Random.h"
 
 using namespace engine;
@@ -9,16 +10,26 @@ using namespace engine;
 namespace {
 constexpr float DIST_AHEAD_FORWARD_NODES = 200.0f;
 constexpr const char* BPPARAM_SPEED_BASE = "Speed Base";
+constexpr const char* BPPARAM_TYPES = "ObstacleTypes";
+constexpr const char* BPPARAM_ROTATE_Y = "RandomizeYRot";
+constexpr const char* BPPARAM_FORWARD = "ForceForwardZ";
 }  // namespace
+
+void ControllerSpawnerObstacle::DeclareReadProperties() {
+    DataBlueprints::DeclareReadProperties({{BPPARAM_SPEED_BASE, 0},
+                                           {.name = BPPARAM_TYPES, .names = "blueprint"},
+                                           {BPPARAM_ROTATE_Y},
+                                           {BPPARAM_FORWARD}});
+}
 
 std::unique_ptr<ControllerSpawnerObstacle> ControllerSpawnerObstacle::CreateSpawnControllerObstacle(
     const std::string& bpName) {
     std::unique_ptr<ControllerSpawnerObstacle> spawner(new ControllerSpawnerObstacle(bpName));
-    const Blueprint* blueprint = spawner->ReadLists("ObstacleTypes", "obstacle");
+    const Blueprint* blueprint = spawner->ReadLists(BPPARAM_TYPES, "obstacle");
     if (!blueprint) return nullptr;
     spawner->ReadChanceAndDelays(*blueprint);
-    spawner->ReadOptional(*blueprint, "RandomizeYRot", spawner->_rotateY, "randomiz Y value");
-    spawner->ReadOptional(*blueprint, "ForceForwardZ", spawner->_forceForward, "force forward z value");
+    spawner->ReadOptional(*blueprint, BPPARAM_ROTATE_Y, spawner->_rotateY, "randomiz Y value");
+    spawner->ReadOptional(*blueprint, BPPARAM_FORWARD, spawner->_forceForward, "force forward z value");
     if (spawner->_forceForward) spawner->_rotateY = false;
     return spawner;
 }

@@ -3,17 +3,23 @@
 #include <fmt/core.h>
 
 #include "actors/pickups/ActorLogicPickup.h"
+#include "core/blueprints/ReadProperties.h"
 
 using namespace engine;
 
 namespace {
 constexpr float DIST_AHEAD_FORWARD_NODES = 200.0f;
+constexpr const char* BPPARAM_TYPES = "PickupTypes";
+}  // namespace
+
+void ControllerSpawnerPickup::DeclareReadProperties() {
+    DataBlueprints::DeclareReadProperties({{.name = BPPARAM_TYPES, .names = "blueprint"}});
 }
 
 std::unique_ptr<ControllerSpawnerPickup> ControllerSpawnerPickup::CreateSpawnControllerPickup(
     const std::string& bpName) {
     std::unique_ptr<ControllerSpawnerPickup> spawner(new ControllerSpawnerPickup(bpName));
-    const Blueprint* blueprint = spawner->ReadLists("PickupTypes", "pickup");
+    const Blueprint* blueprint = spawner->ReadLists(BPPARAM_TYPES, "pickup");
     if (!blueprint) return nullptr;
     spawner->ReadChanceAndDelays(*blueprint);
     return spawner;

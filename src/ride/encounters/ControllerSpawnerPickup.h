@@ -9,6 +9,8 @@ class ControllerSpawnerPickup : public ControllerSpawnerBase {
 public:
     /// Null when its blueprint cannot be used.
     static std::unique_ptr<ControllerSpawnerPickup> CreateSpawnControllerPickup(const std::string& bpName);
+    /// Tells the blueprint check which properties it reads by name.
+    static void DeclareReadProperties();
 
     bool Update() override { return UpdateSingleAttempt(); }
 

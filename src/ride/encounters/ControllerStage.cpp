@@ -1,6 +1,7 @@
 #include "ride/encounters/ControllerStage.h"
 
 #include "core/blueprints/BlueprintManager.h"
+#include "core/blueprints/ReadProperties.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "ride/encounters/ControllerArea.h"
@@ -29,6 +30,16 @@ constexpr TrackKeys TRACK_KEYS[] = {{"EnemyWaves", "EnemyWavePool", "RandomEnemy
 void Warn(const std::string& text) { Log::Warning(DEBUG_LOG_PREFIX + text); }
 
 }  // namespace
+
+void ControllerStage::DeclareReadProperties() {
+    std::vector<ReadByName> properties = {{BPPARAM_STAGE_LENGTH, 1}};
+    for (const TrackKeys& keys : TRACK_KEYS) {
+        properties.push_back({keys.count, 0});
+        properties.push_back({.name = keys.pool, .names = "blueprint"});
+        properties.push_back({keys.random});
+    }
+    DataBlueprints::DeclareReadProperties(properties);
+}
 
 std::unique_ptr<ControllerStage> ControllerStage::CreateStageController(const std::string& bpName) {
     auto stage = std::make_unique<ControllerStage>();

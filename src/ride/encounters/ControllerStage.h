@@ -11,6 +11,8 @@ public:
 
     /// Null when its blueprint is missing.
     static std::unique_ptr<ControllerStage> CreateStageController(const std::string& bpName);
+    /// Tells the blueprint check which properties it reads by name.
+    static void DeclareReadProperties();
     static void ShuffleWaves(Waves& waves);
 
     void StartUse();

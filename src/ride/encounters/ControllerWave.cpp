@@ -3,6 +3,7 @@
 #include "ai/squads/SquadBikers.h"
 #include "ai/tactics/TacticTriangleMRO.h"
 #include "core/blueprints/BlueprintManager.h"
+#include "core/blueprints/ReadProperties.h"
 #include "engine/base/Global.h"
 #include "engine/reflection/Type.h"
 #include "ride/GameController.h"
@@ -30,6 +31,8 @@ bool Warn(const std::string& text) {
 }
 
 constexpr const char* KIND_NAMES[] = {"Enemy", "Obstacle", "Pickup"};
+constexpr const char* BPPARAM_TACTIC = "SquadTactic";
+constexpr const char* BPPARAM_SPAWNERS = "Spawners";
 
 float DistanceRidden() { return GameController::_pInstance() ? GameController::_pInstance()->Distance : 0; }
 
@@ -43,6 +46,10 @@ std::unique_ptr<ControllerSpawnerBase> CreateSpawner(const std::string& name, Co
 
 Ref<SquadBikers> ControllerWave::_squad() { return Global<WaveStatics>()._squad; }
 
+void ControllerWave::DeclareReadProperties() {
+    DataBlueprints::DeclareReadProperties({{BPPARAM_TACTIC}, {.name = BPPARAM_SPAWNERS, .names = "blueprint"}});
+}
+
 std::unique_ptr<ControllerWave> ControllerWave::CreateWaveController(const std::string& bpName, Kind kind) {
     auto wave = std::make_unique<ControllerWave>();
     wave->_nameWave = bpName;
@@ -53,10 +60,10 @@ std::unique_ptr<ControllerWave> ControllerWave::CreateWaveController(const std::
 bool ControllerWave::InitData() {
     const auto* blueprint = DataBlueprints::BlueprintManager::GetBlueprint(_nameWave);
     if (!blueprint) return Warn("Bp supplied for Wave can not be found: " + _nameWave);
-    if (_areaType == ENEMIES && !blueprint->TryGetString("SquadTactic", _tacticToUse)) _tacticToUse.clear();
+    if (_areaType == ENEMIES && !blueprint->TryGetString(BPPARAM_TACTIC, _tacticToUse)) _tacticToUse.clear();
 
     std::vector<std::string> names;
-    if (!blueprint->TryGetBlueprintNameArray("Spawners", names) || names.empty()) {
+    if (!blueprint->TryGetBlueprintNameArray(BPPARAM_SPAWNERS, names) || names.empty()) {
         return Warn("Bp supplied missing spawner list, or list is empty. BP name:" + _nameWave);
     }
     for (const std::string& name : names) {

@@ -15,6 +15,8 @@ public:
 
     /// Null when its blueprint is missing or gives no spawner.
     static std::unique_ptr<ControllerWave> CreateWaveController(const std::string& bpName, Kind kind);
+    /// Tells the blueprint check which properties it reads by name.
+    static void DeclareReadProperties();
     /// None until the first enemy wave has started.
     static engine::Ref<SquadBikers> _squad();
 

@@ -55,7 +55,8 @@ void StudsManager::RewardStuds(const StudsReward& reward, bool resultedFromGamep
 }
 
 bool StudsManager::SpendStuds(int amount) {
-    if (_studs < amount) return false;
+    // A negative price would pay the player.
+    if (amount < 0 || _studs < amount) return false;
     _studs -= amount;
     Save();
     return true;

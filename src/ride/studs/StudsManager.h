@@ -23,7 +23,7 @@ public:
     /// A gameplay reward counts only while the ride accepts studs. A negative value is not checked against the balance.
     void RewardStuds(int value, bool resultedFromGameplay);
     void RewardStuds(const StudsReward& reward, bool resultedFromGameplay);
-    /// False, and nothing changes, when the balance is too low.
+    /// False, and nothing changes, when the balance is too low or the amount is negative.
     bool SpendStuds(int amount);
     void CheatRewardStuds10k() { RewardStuds(10000, false); }
     void FTUEAwardStuds2k() { RewardStuds(2000, false); }

@@ -28,6 +28,7 @@ constexpr float EntrySpacing = 200;
 constexpr float RepeatDelay = 0.4f;     // seconds a key is held before the wheel turns on by itself
 constexpr float RepeatInterval = 0.1f;  // seconds between those turns
 constexpr float AxisPressed = 0.5f;
+constexpr float TypingPause = 1;  // seconds after which a digit begins another age
 
 bool IsAge(int age) { return age >= GlobalDefines::AGE_MIN && age <= GlobalDefines::AGE_MAX; }
 
@@ -116,6 +117,8 @@ void AgeGateController::CreateButtons() {
 void AgeGateController::OnFrame() {
     if (_buttons.empty()) return;
     TurnByKeys();
+    TurnByMouseWheel();
+    TurnToTypedAge();
     _verticalScroller->Update();
     OnAgeTarget(_verticalScroller->FocusedIndex());
 }
@@ -133,6 +136,24 @@ void AgeGateController::TurnByKeys() {
         _nextTurnTime += _nextTurnTime == 0 ? RepeatDelay : RepeatInterval;
     }
     _heldTime += Time::UnscaledDelta();
+}
+
+void AgeGateController::TurnByMouseWheel() {
+    _wheelNotches += Input::MouseScrollDelta().y;
+    for (; _wheelNotches <= -1; _wheelNotches++) ScrollUp();
+    for (; _wheelNotches >= 1; _wheelNotches--) ScrollDown();
+}
+
+void AgeGateController::TurnToTypedAge() {
+    std::string digits;
+    std::ranges::copy_if(Input::TypedText(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.empty()) return;
+    const float now = Time::UnscaledNow();
+    if (now - std::exchange(_typedTime, now) > TypingPause || _typedAge.size() >= 2) _typedAge.clear();
+    _typedAge = (_typedAge + digits).substr(0, 2);
+    if (std::stoi(_typedAge) == 0) return;  // the first of "07"
+    const int age = std::clamp(std::stoi(_typedAge), GlobalDefines::AGE_MIN, GlobalDefines::AGE_MAX);
+    _verticalScroller->GlideToElement(GlobalDefines::AGE_MAX - age);
 }
 
 void AgeGateController::OnAgeTarget(int target) {

@@ -50,6 +50,10 @@ private:
     void OnAgeTarget(int target);
     /// The up and down keys and the pad turn the wheel, and turn it on while held.
     void TurnByKeys();
+    /// Anywhere on the screen, as a list scrolls: rolled towards the player, it brings up the ages below.
+    void TurnByMouseWheel();
+    /// Digits typed together name an age.
+    void TurnToTypedAge();
 
     engine::Ref<engine::RectTransform> _scrollingPanel;
     engine::Ref<engine::SceneObject> _ageButtonPrefab;
@@ -64,6 +68,9 @@ private:
     int _heldTurn = 0;        // 1 up, -1 down
     float _heldTime = 0;      // unscaled seconds since the key went down
     float _nextTurnTime = 0;  // the held time at which the wheel turns again
+    float _wheelNotches = 0;  // rolled and not yet turned
+    std::string _typedAge;
+    float _typedTime = 0;  // unscaled, of the last digit
 };
 
 /// Shown once: it destroys itself on exit.

@@ -23,6 +23,8 @@ std::string_view TextKey() {
         case SaveTrouble::Denied: return "Saving.Denied";
         case SaveTrouble::Failing: return "Saving.Failing";
         case SaveTrouble::Unread: return "Saving.Unread";
+        case SaveTrouble::Gone: return "Saving.Gone";
+        case SaveTrouble::InUse: return "Saving.InUse";
         case SaveTrouble::None: break;
     }
     return Global<ProfileLock>().IsUnguarded() ? "Saving.Unguarded" : "";

@@ -51,6 +51,7 @@ void Screen_BlindBag::Describe(Type<Screen_BlindBag>& type) {
         .Field("_console", &Screen_BlindBag::_console)
         .Field("_bagsCount", &Screen_BlindBag::_bagsCount)
         .Field("_bagPrice", &Screen_BlindBag::_bagPrice)
+        .Within(0)
         .Field("_blindBagcontroller", &Screen_BlindBag::_blindBagcontroller)
         .Field("_shinyCard", &Screen_BlindBag::_shinyCard)
         .Field("_ftueArrowPrompt", &Screen_BlindBag::_ftueArrowPrompt)

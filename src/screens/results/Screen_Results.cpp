@@ -236,17 +236,20 @@ Routine Screen_Results::CountMissions(Missions missions) {
     co_await Seconds(0.3f);
 
     for (size_t i = 0; i < _missionButtons.size(); i++) {
-        if (!missions[i]->_pHasMadeProgressSinceStartedRecording()) continue;
-        co_await _missionButtons[i]->TweenProgress(missions[i]->_pProgress(), 0.75f);
+        // A mission completed in a ride that was ended from the pause is paid now, its bar full from the start.
+        const bool hasProgressed = missions[i]->_pHasMadeProgressSinceStartedRecording();
+        if (!hasProgressed && !missions[i]->_pIsCompleted()) continue;
+        if (hasProgressed) co_await _missionButtons[i]->TweenProgress(missions[i]->_pProgress(), 0.75f);
         if (_missionButtons[i]->_pBarFill() == 1) co_await CountStuds(missions[i]->_pStudReward());
     }
 }
 
 Routine Screen_Results::WatchForSkip(int finalWallet, int finalAward, int finalDistance, Missions missions) {
-    // The sequence that started this must first have posed the screen, or it would undo a skip in this frame.
+    // The sequence that started this must first have posed the screen, or it would undo a skip in this frame. Enter
+    // and the pad's A skip as a touch does, before the button that they press next has come.
     do {
         co_await NextFrame();
-    } while (!Input::GetMouseButton(0));
+    } while (!Input::GetMouseButton(0) && !Input::GetButton("Submit"));
 
     StopCoroutine(this, _countingRoutine);
     _pGlobalStudsLabelValue(finalWallet);

@@ -1,15 +1,19 @@
 #include "screens/settings/UIGyroController.h"
 
 #include "actors/input/GyroSteering.h"
+#include "engine/gui/Graphic.h"
 #include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
 #include "screens/ScreenActions.h"
+#include "ui/navigation/FocusKeeper.h"
 
 using namespace engine;
 using namespace ScreenActions;
 
 void UIGyroController::Describe(Type<UIGyroController>& type) {
-    type.Field("_goGyroEnabled", &UIGyroController::_goGyroEnabled)
+    type.Field("_tiltChoice", &UIGyroController::_tiltChoice)
+        .Field("_touchChoice", &UIGyroController::_touchChoice)
+        .Field("_goGyroEnabled", &UIGyroController::_goGyroEnabled)
         .Field("_goGyroDisabled", &UIGyroController::_goGyroDisabled)
         .Field("_goTouchEnabled", &UIGyroController::_goTouchEnabled)
         .Field("_goTouchDisabled", &UIGyroController::_goTouchDisabled);
@@ -23,14 +27,19 @@ void UIGyroController::SetupController() { OnToggleGyro(Input::IsGyroscopeEnable
 void UIGyroController::SetupAndShow() {
     SetupController();
     Owner()->SetActive(true);
+    if (const auto keeper = Owner()->GetComponentInParent<FocusKeeper>()) {
+        keeper->FocusWhenShown(Input::IsGyroscopeEnabled() ? _tiltChoice : _touchChoice);
+    }
 }
 
 void UIGyroController::OnToggleGyro(bool isOn) {
-    Show(_goGyroEnabled, isOn);
-    Show(_goTouchDisabled, isOn);
-    Show(_goGyroDisabled, !isOn);
-    Show(_goTouchEnabled, !isOn);
     GyroSteering::ToggleGyro(isOn);
+    // Without a tilt sensor the steering stays with touch, and so does the lit choice.
+    const bool isTilt = Input::IsGyroscopeEnabled();
+    Show(_goGyroEnabled, isTilt);
+    Show(_goTouchDisabled, isTilt);
+    Show(_goGyroDisabled, !isTilt);
+    Show(_goTouchEnabled, !isTilt);
 }
 
 void UIGyroController::OnBtnToggleGyroOn() {

@@ -3,6 +3,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Graphic;
+}  // namespace engine
+
 class UIGyroController : public engine::Component {
 public:
     static void Describe(engine::Type<UIGyroController>& type);
@@ -15,7 +19,9 @@ public:
     void Close();
 
 private:
-    // The lit and unlit pictures of the two choices.
+    // The two choices, and their lit and unlit pictures.
+    engine::Ref<engine::Graphic> _tiltChoice;
+    engine::Ref<engine::Graphic> _touchChoice;
     engine::Ref<engine::SceneObject> _goGyroEnabled;
     engine::Ref<engine::SceneObject> _goGyroDisabled;
     engine::Ref<engine::SceneObject> _goTouchEnabled;

@@ -6,7 +6,9 @@
 
 using namespace engine;
 
-void TavrinNGUILocalize::Describe(Type<TavrinNGUILocalize>& type) { type.Field("key", &TavrinNGUILocalize::key); }
+void TavrinNGUILocalize::Describe(Type<TavrinNGUILocalize>& type) {
+    type.Field("key", &TavrinNGUILocalize::key).Naming("text");
+}
 
 void TavrinNGUILocalize::OnEnable() {
     AssignTextFromKey();

@@ -31,6 +31,7 @@ void ScrollIntoView(Ref<Graphic> widget) {
 void FocusKeeper::Describe(Type<FocusKeeper>& type) { type.Field("_preferred", &FocusKeeper::_preferred); }
 
 void FocusKeeper::OnEnable() {
+    _next = nullptr;
     _lastFocus = nullptr;
     _earlierFocus.clear();
     _hadFocus = false;
@@ -72,7 +73,8 @@ std::vector<FocusKeeper::Widget> FocusKeeper::ShownControls() const {
 
 bool FocusKeeper::IsShown(Widget widget) const { return widget && std::ranges::count(_shown, widget) > 0; }
 
-FocusKeeper::Widget FocusKeeper::Favourite() const {
+FocusKeeper::Widget FocusKeeper::Favourite() {
+    if (IsShown(_next)) return std::exchange(_next, nullptr);
     if (IsShown(_lastFocus)) return _lastFocus;
     const auto isShown = [this](Widget widget) { return IsShown(widget); };
     if (const auto preferred = std::ranges::find_if(_preferred, isShown); preferred != _preferred.end())

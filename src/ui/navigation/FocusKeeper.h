@@ -14,6 +14,9 @@ class FocusKeeper : public engine::Component {
 public:
     static void Describe(engine::Type<FocusKeeper>& type);
 
+    /// The control to take the focus when it comes into view, as the current one of a choice that opens.
+    void FocusWhenShown(engine::Ref<engine::Graphic> widget) { _next = widget; }
+
 private:
     using Widget = engine::Ref<engine::Graphic>;
 
@@ -22,10 +25,11 @@ private:
 
     std::vector<Widget> ShownControls() const;
     bool IsShown(Widget widget) const;
-    Widget Favourite() const;
+    Widget Favourite();
 
     std::vector<Widget> _preferred;  // the first that is shown takes the focus from a control that has gone
 
+    Widget _next;
     std::vector<Widget> _shown;
     Widget _lastFocus;
     /// The latest first. Where none of the preferred is shown, the focus goes back to where it was before a part of

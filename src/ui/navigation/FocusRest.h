@@ -3,7 +3,8 @@
 
 #include "engine/scene/Component.h"
 
-/// The first key or pad press after a touch or a click only brings the focus back: it shows once that press is over.
+/// Any key or pad press after a touch or a click brings the focus back, the back key's too: whatever a key does, the
+/// focus is then seen. The press that brings it acts on no focus, for none was shown when it was made.
 class FocusRest : public engine::Component {
 public:
     static void Describe(engine::Type<FocusRest>& type);
@@ -15,5 +16,4 @@ private:
     void OnDisable() override;
 
     bool _isResting = false;
-    bool _isWaking = false;  // a key went down while it rested
 };

@@ -1,12 +1,15 @@
 #include "ui/navigation/ScreenDpadNavManager.h"
 
 #include "core/json/JsonExtensions.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Time.h"
 #include "flow/FlowFacade.h"
 #include "ui/input/SimulateButtonPress.h"
 #include "ui/navigation/ScreenElementLinks.h"
@@ -22,6 +25,7 @@ void ScreenDpadNavManager::OnInitialise() {
     if (_selectorObj) SetSelector(_selectorObj->GetComponent<ISelector>());
     if (_selector) _selector->SetVisible(false);
     ScreenElementLinks::_pOnFocusElementChanged().Add(this, &ScreenDpadNavManager::OnFocusChanged);
+    Frame::On(FramePhase::End).Add(this, &ScreenDpadNavManager::NoteShownFocus);
     FlowFacade::AddLocationHandler(this);
 }
 
@@ -76,17 +80,38 @@ void ScreenDpadNavManager::OnFrame() {
 void ScreenDpadNavManager::ProcessInput() {
     _analogDpad.OnUpdate();
     _wasPressedAction = std::exchange(_isPressedAction, Input::GetButton("A"));
+    std::optional<Vector2> direction;
     if (_analogDpad._pIsJustPressedUp()) {
-        ScreenElementLinks::ChangeFocus(Vector2::Up());
+        direction = Vector2::Up();
     } else if (_analogDpad._pIsJustPressedDown()) {
-        ScreenElementLinks::ChangeFocus(Vector2::Down());
+        direction = Vector2::Down();
     } else if (_analogDpad._pIsJustPressedLeft()) {
-        ScreenElementLinks::ChangeFocus(Vector2::Left());
+        direction = Vector2::Left();
     } else if (_analogDpad._pIsJustPressedRight()) {
-        ScreenElementLinks::ChangeFocus(Vector2::Right());
-    } else if (_pIsJustPressedAction()) {
+        direction = Vector2::Right();
+    } else if (!_pIsJustPressedAction()) {
+        return;
+    }
+    // Pressed on a screen that has gone, or before the focus could be seen.
+    if (!WasFocusShownAtPress()) {
+        _heldBackTime = Time::UnscaledNow();
+    } else if (direction) {
+        ScreenElementLinks::ChangeFocus(*direction);
+    } else {
         AttemptPressSelectedButton();
     }
+}
+
+bool ScreenDpadNavManager::WasFocusShownAtPress() const {
+    const Ref<Graphic> focus = ScreenElementLinks::_pFocusElement();
+    return focus && focus == _shownFocus && Input::LastPressTime() >= _shownSince;
+}
+
+void ScreenDpadNavManager::NoteShownFocus() {
+    const Ref<Graphic> focus = _isEnabled ? ScreenElementLinks::_pFocusElement() : nullptr;
+    const Ref<Graphic> shown = focus && ScreenElementLinks::IsSeen(*focus) ? focus : nullptr;
+    if (shown != _shownFocus) _shownSince = Clock::RealSeconds();
+    _shownFocus = shown;
 }
 
 void ScreenDpadNavManager::AttemptPressSelectedButton() {

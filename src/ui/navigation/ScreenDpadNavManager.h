@@ -12,7 +12,8 @@ namespace engine {
 class Graphic;
 }
 
-/// A location or link switches it with "screenDpadNav": {"enabled": false}.
+/// A location or link switches it with "screenDpadNav": {"enabled": false}. A key acts only on a focus that the player
+/// could see where it is when pressing it; any other it holds back, and the mark starts to show it.
 class ScreenDpadNavManager : public TavrinMonoSingleton<ScreenDpadNavManager>, public ILocationHandler {
 public:
     /// The focus marker.
@@ -38,6 +39,8 @@ public:
     void RefreshFocusAppearance();
     bool _pIsJustPressedAction() const { return _isPressedAction && !_wasPressedAction; }
     void AttemptPressSelectedButton();
+    /// The unscaled time at which a key was last held back, so that the mark can show that it came.
+    float _pHeldBackTime() const { return _heldBackTime; }
 
     void ChangeLocation(const std::string& previous, std::string& current, const std::string& linkName,
                         const JsonPtr& linkData, const JsonPtr& currentLocationData) override;
@@ -52,6 +55,9 @@ private:
     void ProcessInput();
     void ProcessFlowData(const FlowData& flowData);
     void OnFocusChanged(engine::Ref<engine::Graphic> oldWidget, engine::Ref<engine::Graphic> newWidget);
+    /// Once the frame is on the screen.
+    void NoteShownFocus();
+    bool WasFocusShownAtPress() const;
 
     engine::Ref<engine::SceneObject> _selectorObj;
     std::optional<BooleanStateRequests> _enableRequests;
@@ -61,4 +67,7 @@ private:
     bool _wasPressedAction = false;
     bool _isEnabled = false;
     engine::Ref<ISelector> _selector;
+    engine::Ref<engine::Graphic> _shownFocus;  // as the last frame on the screen marked it
+    double _shownSince = 0;                    // the clock's real seconds
+    float _heldBackTime = -1;
 };

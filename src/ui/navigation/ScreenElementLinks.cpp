@@ -3,6 +3,7 @@
 #include "core/extensions/UiExtensions.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/Widgets.h"
 #include "engine/gui/controls/Selectable.h"
@@ -63,6 +64,14 @@ ScreenElementLinks::DOnFocusElementChanged& ScreenElementLinks::_pOnFocusElement
 void ScreenElementLinks::ChangeFocus(Vector2 direction) { Focus().ChangeFocus(direction); }
 Rect ScreenElementLinks::GetWidgetRect(Widget widget) {
     return Extensions::GetScreenSpaceRect(widget->GetRectTransform(), true);
+}
+
+bool ScreenElementLinks::IsSeen(const Graphic& widget) {
+    float alpha = 1;
+    for (Ref<SceneObject> object = widget.Owner(); object; object = object->Parent()) {
+        if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha >= 0.5f;
 }
 
 bool ScreenElementLinks::IsWidgetInteractive(Widget widget, const std::vector<Ref<SceneObject>>* ignored) {

@@ -46,6 +46,8 @@ public:
     static void ChangeFocus(engine::Vector2 direction);
     static bool IsWidgetInteractive(Widget widget, const std::vector<engine::Ref<engine::SceneObject>>* ignored);
     static engine::Rect GetWidgetRect(Widget widget);
+    /// Not faded away with its screen, as the garage fades when a ride begins.
+    static bool IsSeen(const engine::Graphic& widget);
 
     void RefreshElements();
     /// Takes effect at the next show or change of layout.

@@ -20,6 +20,7 @@ public:
 
     void startInitialising() override;
     void LoadScreens();
+    const std::vector<ScreenLoaderInfo>& _pScreensToLoad() const { return screensToLoad; }
 
 private:
     void OnWake() override;

@@ -4,6 +4,7 @@
 #include "core/blueprints/BlueprintManager.h"
 #include "core/blueprints/BlueprintUtils.h"
 #include "core/blueprints/DataBlueprintBehaviour.h"
+#include "core/blueprints/ReadProperties.h"
 #include "core/defines/GlobalDefines.h"
 
 using namespace DataBlueprints;
@@ -50,6 +51,8 @@ protected:
         AddJson("blueprints/Middle", R"({"parent": "Root", "int _pLives": 4, "blueprint _brain": "Root"})");
         AddJson("blueprints/sub/Leaf",
                 R"({"parent": "Middle", "float Top Speed -> _speed": 55.5, "string[] Names": ["a"]})");
+        // What the code under test would read by name, so that the check knows these properties.
+        DeclareReadProperties({{"Names"}, {"Top Speed"}, {"Skin"}, {"Friends"}, {"_mass"}});
     }
 
     static const DataBlueprint& Get(const char* name) { return *BlueprintManager::GetBlueprint(name); }
@@ -146,7 +149,7 @@ TEST_F(BlueprintTest, TheCheckFindsWhatPlayWouldPassOver) {
         "blueprint[] Friends": ["Root", "", "Ghost"]})");
     EXPECT_THAT(Problems(),
                 ElementsAre("blueprints/z/Leaf.json: the blueprint Leaf is also in blueprints/sub/Leaf.json",
-                            "blueprints/z/Leaf.json: unknown parent \"Nobody\"",
+                            "blueprints/z/Leaf.json:1: unknown parent \"Nobody\"",
                             AllOf(StartsWith("blueprints/z/Sloppy.json:1: "),
                                   HasSubstr("overrides \"float Top Speed -> _speed\" of blueprints/Root.json:1")),
                             AllOf(StartsWith("blueprints/z/Sloppy.json:1: "), HasSubstr("overrides \"int _mass\"")),

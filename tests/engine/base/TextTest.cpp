@@ -79,6 +79,20 @@ TEST(Text, ConvertsEncodingsAndReplacesMalformedInput) {
     EXPECT_EQ(ToUtf8(std::u16string(1, 0xd83d)), "\ufffd");
 }
 
+TEST(Text, FindsTheNearestSpellingOfASlipOnly) {
+    const std::vector<std::string> names = {"screen", "scene", "_healthMaxBase", "UI_Click", "UI_Swipe"};
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"screne", "screen"},                  // two letters swapped count as one edit, and the first of a tie wins
+        {"_healthMaxBsae", "_healthMaxBase"},  // also deep in a long name
+        {"ui_clik", "UI_Click"},               // whatever the case
+        {"UI_Boom", std::nullopt},             // too far from any
+        {"scene", std::nullopt},               // no slip at all
+        {"", std::nullopt}};
+    for (const auto& [text, nearest] : cases) EXPECT_EQ(NearestSpelling(text, names), nearest) << text;
+    EXPECT_EQ(DidYouMean("UI_Swip", names), "; did you mean \"UI_Swipe\"?");
+    EXPECT_EQ(DidYouMean("Nothing", names), "");
+}
+
 TEST(Url, EscapesAndReadsBack) {
     EXPECT_EQ(UrlEscape("a b&c=~*(é)+"), "a+b%26c%3d~*(%c3%a9)%2b");
     EXPECT_EQ(UrlUnescape("a+b%26%C3%a9%2b"), "a b&é+");

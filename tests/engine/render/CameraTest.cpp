@@ -37,6 +37,21 @@ TEST_F(CameraTest, PortraitKeepsEnoughOfTheWidthInView) {
     EXPECT_EQ(camera->FieldOfView(), 60);
 }
 
+TEST_F(CameraTest, ViewFollowsItsFieldOfViewAndTheScreensSize) {
+    const auto camera = Add<Camera>();
+    const auto heightAt45Degrees = [&] { return camera->WorldToViewportPoint({0, 10, 10}).y; };
+    EXPECT_NEAR(heightAt45Degrees(), 0.5f / std::tan(30 * Deg2Rad) + 0.5f, 1e-4f);
+    // 90 degrees from left to right are in view already.
+    camera->SetFieldOfView(90);
+    camera->SetMinHorizontalFieldOfView(90);
+    EXPECT_NEAR(heightAt45Degrees(), 1, 1e-4f);
+    // Narrow enough to widen the view: 90 degrees across leave tan(45) / (720 / 1280) up and down.
+    Display::Resize(720, 1280);
+    Step();
+    EXPECT_NEAR(heightAt45Degrees(), 0.5f * 720 / 1280 + 0.5f, 1e-4f);
+    EXPECT_NEAR(camera->Aspect(), 720.0f / 1280, 1e-6f);
+}
+
 TEST_F(CameraTest, MainIsTheEnabledOneWithTheTag) {
     Add<Camera>();
     const auto tagged = Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}}})")->GetComponent<Camera>();

@@ -235,6 +235,47 @@ TEST_F(KeyValueStoreTest, AStoreReplacedWhileTheGameRunsKeepsTheRunAndNeverTakes
     EXPECT_EQ(engine::StoreFile(DataFolder() / "store.db.replaced-1").Read().size(), 40u);
 }
 
+TEST_F(KeyValueStoreTest, AJournalLeftBesideAFileThatItWasNotWrittenForIsKeptOutOfIt) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    // Leaves the saves of a run in the journal, as a kill does.
+    const auto savedAndKilled = [this](int studs) {
+        StopEngine();
+        const pid_t game = fork();
+        if (game == 0) {
+            StartEngine();
+            SetInt("studs", studs);
+            if (Save()) raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+    };
+    SetInt("studs", 1);
+    StopEngine();
+    copy_file(store, DataFolder() / "backup.db");
+    StartEngine();
+    savedAndKilled(9);
+    const auto journal = std::filesystem::file_size(store.string() + "-wal");
+    std::filesystem::rename(DataFolder() / "backup.db", store);
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 1);
+    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "store.db.stray-1-wal"), journal);
+
+    // Its own journal, or one copied with it, is the file's.
+    savedAndKilled(3);
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 3);
+    savedAndKilled(4);
+    for (const char* file : {"store.db", "store.db-wal"}) {
+        copy_file(DataFolder() / file, DataFolder() / "copy");
+        std::filesystem::rename(DataFolder() / "copy", DataFolder() / file);
+    }
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 4);
+    EXPECT_FALSE(exists(DataFolder() / "store.db.stray-2-wal"));
+}
+
 TEST_F(KeyValueStoreTest, EveryUnreadableFileIsSetAsideAndTheGameStartsFresh) {
     for (const int number : {1, 2}) {
         StopEngine();

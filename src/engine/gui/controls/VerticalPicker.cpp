@@ -37,11 +37,6 @@ public:
         picker->_target = picker->Nearest(picker->_position + picker->_velocity * FlingSeconds);
     }
 
-    void OnWheel(Vector2 notches) override {
-        // Rolled up, the wheel turns up with it.
-        if (notches.y != 0) notches.y > 0 ? picker->ScrollUp() : picker->ScrollDown();
-    }
-
     VerticalPicker* picker = nullptr;
 
 private:
@@ -84,6 +79,10 @@ void VerticalPicker::SnapToElement(int index) {
     _target = Clamp<int>(index, 0, _heights.size() - 1);
     _position = _heights[_target];
     PlaceElements();
+}
+
+void VerticalPicker::GlideToElement(int index) {
+    if (!_heights.empty()) _target = Clamp<int>(index, 0, _heights.size() - 1);
 }
 
 int VerticalPicker::Nearest(float position) const {

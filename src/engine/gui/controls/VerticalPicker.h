@@ -13,13 +13,16 @@ public:
     VerticalPicker(const VerticalPicker&) = delete;
     ~VerticalPicker();
 
-    /// Begins to take drags, taps and the wheel.
+    /// Begins to take drags and taps. The mouse wheel is its owner's to read, which turns it with ScrollUp and
+    /// ScrollDown.
     void Start();
     /// Call it in every frame.
     void Update();
 
     /// Puts that entry at the centre at once.
     void SnapToElement(int index);
+    /// Turns to that entry, as a drag that ends there would.
+    void GlideToElement(int index);
     /// The entry nearest the centre; -1 without entries.
     int FocusedIndex() const { return Nearest(_position); }
     /// These turn the wheel by one entry, as a spinner does: up brings the entry below the centre to it.

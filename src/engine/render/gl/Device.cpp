@@ -2,7 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
-#include "engine/platform/CodePages.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Program.h"
@@ -58,9 +57,6 @@ Device::Device() : _info{Text(GL_RENDERER), Text(GL_VENDOR), Text(GL_VERSION)} {
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -4);
     glDisable(GL_DITHER);
-    // Loading a software driver runs the setting up of its shader compiler, which leaves some 50 MB of its library
-    // resident; compiling shaders takes only half of that back.
-    CodePages::Release();
 }
 
 Device::~Device() { FreeSampleBuffers(); }

@@ -1,0 +1,76 @@
+#include "app/DataCheck.h"
+#include "app/DataTest.h"
+#include "engine/base/Text.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+/// A contributor's slip, made by changing one shipped file, and what start-up must say of it.
+struct Slip {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* hint;
+    /// The key and text that the message points at, in `at`; by default the changed text in the changed file.
+    const char* at = nullptr;
+    const char* key = nullptr;
+    const char* value = nullptr;
+};
+
+const Slip SLIPS[] = {
+    {"blueprints/enemies/EnemySmall.json", R"("float _healthMaxBase": 35)", R"("float _healthMaxBsae": 35)",
+     R"(nothing reads "float _healthMaxBsae": no blueprint-filled class has a member _healthMaxBsae, and no code reads a property of that name; did you mean "_healthMaxBase"?)"},
+    {"pickups/Health.json", R"("_type": "HEALTH")", R"("_tpye": "HEALTH")",
+     R"(ActorLogicPickup has no field "_tpye"; did you mean "_type"? (build/reference ActorLogicPickup lists its fields))"},
+    {"flow/Main.json", R"("Credits": {"screen": "Screen_Credits")", R"("Credits": {"screne": "Screen_Credits")",
+     R"(location "Credits" has no member "screne"; did you mean "screen"?)"},
+    {"cards/NanoRepair.json", R"("_id": "NanoRepair")", R"("_id": "CarbonWeave")",
+     R"(the card id "CarbonWeave" is also at cards/CarbonWeave.json:4: give each card an _id of its own)"},
+    {"BikeDataDefinitions.json", R"(["medium", "MEDIUM_BIKE", 5000])", R"(["medium", "MEDIUM_BIKE", -5000])",
+     "_pCost is -5000, but it must be at least 0"},
+    {"blueprints/encounters/spawners/S_Enemy.json", R"("float SpawnChance": 1)", R"("float SpawnChance": 1.5)",
+     "SpawnChance is 1.5, but it must be from 0 to 1"},
+    {"screens/Screen_Pause.json", R"({"Button": {"onClick": "OnCredits"}})",
+     R"({"Button": {"onClick": "OnCredits"}, "ButtonClickSound": {"_soundGroup": "UI_Clik"}})",
+     R"(_soundGroup: there is no sound group "UI_Clik": add it to soundEffectGroups of boot/Sound.json, or name one that exists; did you mean "UI_Click"?)"},
+    {"blueprints/bikes/PlayerBike.json", R"("parent": "Bike")", R"("parent": "PlayerBike")",
+     "the blueprint PlayerBike is its own ancestor (PlayerBike -> PlayerBike): give one of them another parent"},
+    {"boot/Screens.json", R"({"screenBase": "screens/Screen_Credits"},)", "",
+     R"(location "Credits" shows "Screen_Credits", which no screen loader makes: add {"screenBase": "screens/Screen_Credits"} to screensToLoad in boot/Screens.json)",
+     "flow/Main.json", "screen", "Screen_Credits"},
+};
+
+void PrintTo(const Slip& slip, std::ostream* out) { *out << slip.file << ": " << slip.to; }
+
+class DataSlipsTest : public DataTest, public testing::WithParamInterface<Slip> {};
+
+/// "file:line" of the first line that holds the text.
+std::string LineOf(const std::string& file, const std::string& text, std::string_view part) {
+    const size_t at = text.find(part);
+    return fmt::format("{}:{}", file, std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n') + 1);
+}
+
+TEST_P(DataSlipsTest, IsRefusedOnceWithItsPlaceAndWhatToDo) {
+    const Slip& slip = GetParam();
+    const auto file = Resources::FindFile(std::filesystem::path(slip.file).replace_extension().string(), ".json");
+    ASSERT_TRUE(file) << slip.file;
+    const std::string original = file->ReadAll();
+    ASSERT_THAT(original, HasSubstr(slip.from)) << slip.file;
+    const std::string changed = Replace(original, slip.from, slip.to);
+    Resources::AddText(slip.file, changed);
+
+    const std::string place = slip.at ? PlaceOf(slip.at, slip.key, slip.value) : LineOf(slip.file, changed, slip.to);
+    EXPECT_THAT(FindDataProblems(), ElementsAre(AllOf(StartsWith(place + ": "), HasSubstr(slip.hint))));
+    TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, DataSlipsTest, testing::ValuesIn(SLIPS), [](const auto& slip) {
+    return std::filesystem::path(slip.param.file).stem().string() + std::to_string(slip.index);
+});
+
+}  // namespace
