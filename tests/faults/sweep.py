@@ -97,7 +97,8 @@ class Table:
 
 
 def triaged():
-    """The faults judged to change nothing that can be seen, by key, with the reason."""
+    """The faults judged to change nothing that can be seen, with the reason; a line of the file judges the same edit
+    wherever it falls on that line of code."""
     entries = {}
     if not TRIAGE.exists():
         return entries
@@ -357,7 +358,7 @@ def summary(table, out=sys.stdout):
                 continue
             counts[name][when + " made"] += 1
             if outcome == SURVIVED:
-                unobservable = Table.fault(row).key() in judged
+                unobservable = Table.fault(row).key()[:5] in judged
                 counts[name][when + (" unobservable" if unobservable else " survived")] += 1
             else:
                 counts[name][when + " caught"] += 1
@@ -379,7 +380,7 @@ def survivors(table, marked):
     judged = triaged()
     groups = collections.defaultdict(list)
     for row in table.rows.values():
-        if row["outcome"] == SURVIVED and Table.fault(row).key() not in judged:
+        if row["outcome"] == SURVIVED and Table.fault(row).key()[:5] not in judged:
             groups[folder(row["file"])].append(row)
     lines = ["# Survivors of the fault sweep still to be judged, by folder",
              "",
@@ -423,7 +424,7 @@ def main():
     if options.again:
         judged = triaged()  # nothing that can be seen changes there, so no new test can catch them
         todo = [Table.fault(row) for row in table.rows.values()
-                if row["outcome"].startswith(options.again) and Table.fault(row).key() not in judged]
+                if row["outcome"].startswith(options.again) and Table.fault(row).key()[:5] not in judged]
         earlier = {Table.fault(row).key(): row["earlier"] or row["outcome"] for row in table.rows.values()}
     else:
         todo = [fault for fault in choose(options.paths, options.sample, options.seed) if fault.key() not in table.rows]
