@@ -108,6 +108,7 @@ TEST_F(FightTest, ASlotBeyondTheWallIsGivenUpUntilThereIsRoomAgain) {
 
 TEST_F(FightTest, RidersSwerveRoundTrafficAndReusedObstacles) {
     const auto bike = Join("Push", 6, 35);
+    EXPECT_EQ(bike->_pBrainBike()->_pDistLookAhead(), 15) << "the least look ahead that its blueprint gives";
     StepSeconds(4);
     for (const char* name : {"TrafficCar", "ObstacleSkip", "ObstacleSkip", "ObstacleSkip", "ObstacleSkip"}) {
         Place(name, 4.5f, 120);

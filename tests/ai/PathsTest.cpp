@@ -126,6 +126,11 @@ TEST_F(PathsTest, DirectionsAreJudgedInTheWorldWhereverTheGroupStands) {
     const auto fork = group->GetNearestNode({100, 0, 11});
     EXPECT_EQ(fork->GetNodeAndLinkNearestToDirection({0.5f, 0, -0.4f}, true, nullptr, link), group->GetNode(0));
     EXPECT_EQ(fork->GetNodeAndLinkNearestToDirection(Vector3::Back(), true, nullptr, link), group->GetHeadNode());
+    // Where going back is not allowed, the node it came from is passed over, and only that one.
+    const auto previous = group->GetHeadNode();
+    EXPECT_EQ(fork->GetNodeAndLinkNearestToDirection(Vector3::Back(), true, previous, link), previous);
+    const auto onward = fork->GetNodeAndLinkNearestToDirection(Vector3::Back(), false, previous, link);
+    EXPECT_TRUE(onward && onward != previous);
 }
 
 }  // namespace

@@ -59,10 +59,17 @@ TEST_F(TestScriptsTest, TheSoundPanelHandlesEveryFlagOfAFrameInOrder) {
     for (const char* clip : {"ammo", "health", "force_field"})
         EXPECT_TRUE(sound->GetPlayingAudioSourceByClipName(clip)) << clip;
 
-    panel->testLoop = panel->testGameMute = true;
+    panel->testLoop = panel->testGameMute = panel->muteMusic = true;
     Step(2);
     EXPECT_FALSE(sound->GetPlayingAudioSourceByClipName("force_field"));
     EXPECT_TRUE(sound->GetSFXChannelMute("Game"));
+    EXPECT_TRUE(sound->_pMusicMuted());
+
+    StepSeconds(2.5f);
+    EXPECT_EQ(sound->_pCurrentMusicGroupName(), "Title");  // nothing fades that was not asked to
+    panel->fadeOut = true;
+    StepSeconds(2.5f);
+    EXPECT_EQ(sound->_pCurrentMusicGroupName(), "");
 }
 
 TEST_F(TestScriptsTest, KeysChangeTheTimeScale) {

@@ -35,7 +35,10 @@ TEST_F(CamerasAndEffectsTest, OneCameraShowsThroughBlendsAndCuts) {
     EXPECT_EQ(shown()->Name(), "A");
     Time::SetScale(0);
     manager->SetActiveCamera(Death, false, count);
-    Step(15);
+    Step(7);
+    EXPECT_GT(shown()->Position().x, 0.5);  // the blend eases in: under a quarter of the way after a quarter of it
+    EXPECT_LT(shown()->Position().x, 2.5);
+    Step(8);
     EXPECT_NEAR(shown()->Position().x, 5, 0.01);
     Step(16);
     EXPECT_EQ(shown()->Name(), "B");

@@ -38,6 +38,14 @@ TEST_F(AchievementsTest, StepsCompleteTogetherAndTheChainShowsAWaitingRewardFirs
                           R"("_hasColletedReward":true},"Damage2":{"_isComplete":true,"_hasColletedReward":false})"));
 }
 
+TEST_F(AchievementsTest, AChainDoneToItsLastStepHasNoCurrentOneAndShowsItsLast) {
+    Add<FlowController>()->ChangeFlowState(FlowController::EFlowState::Adv);
+    Deal(250000);
+    EXPECT_FALSE(Damage()._pcurrentAchievement());
+    for (const auto& step : Damage()._achievements) step->GetReward();
+    EXPECT_EQ(Damage()._pAchievementToDisplay()->Name(), "Damage4");
+}
+
 TEST_F(AchievementsTest, EachMetreCountsOnceAcrossKnockBacksAndNewRides) {
     AchievementsData& data = *Facade()._data;
     const float before = data._totalDistance;

@@ -4,6 +4,7 @@
 #include "progression/cards/AModifier.h"
 #include "progression/cards/ModuleData.h"
 #include "progression/cards/ModuleManager.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "support/StoreFaults.h"
 
 using namespace engine;
@@ -35,6 +36,25 @@ TEST_F(CardsTest, LevelsArePaidForAndKeptWithTheSlot) {
     EXPECT_EQ(Stored("Whetstone"), R"({"_currentLevel":5,"_currentSlot":2})");
     EXPECT_THAT(Manager()._equippedModules, testing::ElementsAre(nullptr, nullptr, Card("Whetstone"), nullptr));
     EXPECT_FALSE(Card("SteelPlating")->_pIsEquipped());
+}
+
+TEST_F(CardsTest, ACatalogueWithAGapOrACardTwiceIsRefusedAndSaysWhy) {
+    const auto shipped = Manager()._allModules;
+    EXPECT_TRUE(Manager().IsValidInput());
+    const auto twin = Card("GoldRush");
+    const std::string name = twin->Name();
+    twin->SetName(Card("Whetstone")->Name());
+    const std::pair<ModuleManager::Modules, const char*> cases[] = {
+        {{Card("Whetstone"), nullptr}, "one module is null"},
+        {{Card("Whetstone"), Card("SteelPlating"), Card("Whetstone")}, "the same object as another"},
+        {{Card("Whetstone"), twin}, "duplicate name"}};
+    for (const auto& [catalogue, why] : cases) {
+        Manager()._allModules = catalogue;
+        EXPECT_FALSE(Manager().IsValidInput()) << why;
+        EXPECT_EQ(TakeErrors(why), 1) << why;
+    }
+    twin->SetName(name);
+    Manager()._allModules = shipped;
 }
 
 TEST_F(CardsTest, ALevelAndItsPriceAreSavedInOneTransaction) {
@@ -119,6 +139,13 @@ TEST_F(CardsTest, AModifierWrittenWithoutItsValueAddsItsDefault) {
         Resources::Load<AModifier>(name)->Bake();
         EXPECT_EQ(total(Manager()._data) - before, value);
     }
+}
+
+TEST_F(CardsTest, AnEnergyCardWidensTheSpecialsBarAsTheRideStarts) {
+    Spawn(R"({"components": {"ControllerSpecialMove": {"_energyMax": 100}}})");
+    Card("FusionCore")->Equip(0);
+    Manager().BakeModifiers();
+    EXPECT_EQ(ControllerSpecialMove::_pBarValueMax(), 125);
 }
 
 TEST_F(CardsTest, ADamagedEntryKeepsTheCardAndWhatIsSoundOfIt) {

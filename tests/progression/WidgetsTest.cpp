@@ -184,12 +184,20 @@ TEST_F(WidgetsTest, ACardTextGivesTheValuesOfItsLevel) {
     }
 }
 
-TEST_F(WidgetsTest, EachFoilCardFliesInAndSettlesFacingTheCamera) {
+TEST_F(WidgetsTest, EachFoilCardSpinsAsItFliesInAndSettlesFacingTheCamera) {
     const auto card = Show<ShinyCardController>("ShinyCard");
     for (const char* name : {"cards/Whetstone", "cards/GoldRush"}) {
         card->Init(Resources::Load<Module>(name));
         EXPECT_FALSE(card->_pAnimationFinished());
-        EXPECT_TRUE(StepUntil([&] { return card->Animate(), card->_pAnimationFinished(); }, 2));
+        std::set<int> headings;  // in twelfths of a turn
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                card->Animate();
+                headings.insert(static_cast<int>(card->Owner()->LocalEulerAngles().y / 30));
+                return card->_pAnimationFinished();
+            },
+            2));
+        EXPECT_GE(headings.size(), 12u);
         EXPECT_LT(card->Owner()->Up().z, -0.95f);
     }
 }
@@ -219,7 +227,7 @@ TEST_F(WidgetsTest, AnAchievementRowPaysItsRewardOnce) {
     EXPECT_EQ(Wallet()._studs, achievement->_reward);
 }
 
-TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoal) {
+TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoalAndFillsOverTime) {
     const auto row = Show<AchievementButton>("AchievementRow");
     AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(1500);
     const auto& steps = Resources::Load<AchievementsChain>("achievements/Damage")->_achievements;
@@ -228,6 +236,13 @@ TEST_F(WidgetsTest, AnAchievementRowCountsNoFurtherThanItsGoal) {
         EXPECT_EQ(TextOf("Count"), count);
         EXPECT_EQ(TextOf("DoneCount"), count);
     }
+    // Its bar fills over time to where it is told, and a full one turns the row complete.
+    row->StartRoutine(row->TweenProgress(1, 0.5f));
+    StepSeconds(0.3f);
+    EXPECT_FALSE(IsShown("Done"));
+    StepSeconds(0.3f);
+    EXPECT_EQ(row->_pBarFill(), 1);
+    EXPECT_TRUE(IsShown("Done"));
 }
 
 TEST_F(WidgetsTest, TheFirstSlotOpensAtLevelTwoAndPlaysItsUnlockOnce) {

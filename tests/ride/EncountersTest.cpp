@@ -44,6 +44,7 @@ TEST_F(EncountersTest, AnAreaLastsItsStagesAndHandsOverToTheNext) {
 
     // One attempt for each of the two waves: the bad node finds no marker, and the good one is in the right-hand lane.
     EXPECT_EQ(TakeWarnings("couldnt find valid position"), 2);
+    EXPECT_EQ(TakeWarnings("cant find bp with name NoSuchObstacle"), 2);
     EXPECT_THAT(places, testing::ElementsAre(std::pair(340, 14), std::pair(480, 14)));
 
     Step(3);
@@ -110,6 +111,8 @@ TEST_F(EncountersTest, BlueprintsThatLackValuesAreNamedInFullInTheWarnings) {
         "ControllerWave - Bp supplied missing spawner list, or list is empty" + bare,
         "ControllerSpawnerEnemy - Bp supplied missing enamy type list, or list is empty. BP name:TestSpawnerBadNode",
         "ControllerSpawnerEnemy - Bp supplied missing enamy type list, or list is empty. BP name:TestSpawner",
+        "ControllerSpawnerEnemy - Bp supplied missing enamy type list, or list is empty. BP "
+        "name:TestUnknownTypeSpawner",
         "ControllerWave - Bp supplied has spawner names but creation of any failed.",
     };
     for (const std::string& text : expected) EXPECT_EQ(TakeWarnings(text), 1) << text;

@@ -372,11 +372,15 @@ TEST_F(MenusTest, EachLockedSlotNamesItsOwnLevel) {
     EXPECT_EQ(Location(), "StartScreen");
 }
 
-TEST_F(MenusTest, TheSwapTimerNeverShowsSixtySeconds) {
+TEST_F(MenusTest, TheSwapHintGivesWayToATimerThatNeverShowsSixtySeconds) {
     OpenGarage();
     Tap("Missions");
     StepSeconds(1);
+    EXPECT_TRUE(IsVisible("SwapHint"));
+    EXPECT_FALSE(IsVisible("Timer"));
     Tap("Swap");
+    EXPECT_FALSE(IsVisible("SwapHint"));
+    EXPECT_TRUE(IsVisible("Timer"));
     for (const auto& [seconds, shown] : {std::pair(119.8f, "02:00"), std::pair(124.8f, "02:05")}) {
         MissionManager::_pInstance()->_adTimer = seconds;
         Step(2);

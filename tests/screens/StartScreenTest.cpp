@@ -6,7 +6,10 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
 #include "progression/experience/ExperienceManager.h"
+#include "ride/cameras/VehicleSelectionCamera.h"
 #include "ride/selection/ParkedVehiclesController.h"
 #include "screens/ScreenActions.h"
 #include "screens/ScreensFixture.h"
@@ -148,4 +151,14 @@ TEST_F(StartScreenTest, ABoughtBikeIsKeptWithItsPriceAtOnce) {
     StepSeconds(2);
     EXPECT_FALSE(IsVisible("Purchase"));
     EXPECT_EQ(Wallet(), wallet);
+}
+
+TEST_F(StartScreenTest, TheGarageCameraWidensForAnUprightWindowAndNarrowsBack) {
+    OpenGarage();
+    const auto camera = FindComponent<VehicleSelectionCamera>()->GetComponent<Camera>();
+    for (const auto& [width, height, fieldOfView] : {std::tuple(720, 1280, 80.0f), {1280, 720, 52.0f}}) {
+        Display::Resize(width, height);
+        StepSeconds(3);
+        EXPECT_FLOAT_EQ(camera->FieldOfView(), fieldOfView) << width << "x" << height;
+    }
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "actors/input/GyroSteering.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
@@ -89,20 +91,29 @@ TEST_F(TutorialTest, NothingOfTheLessonShowsThroughThePause) {
 }
 
 TEST_F(TutorialTest, OnlySteeringAwayEndsTheDodgeLessonAndAPauseKeepsItFrozen) {
-    ResumeAt(AI_TEACH);
-    EXPECT_TRUE(IsVisible("Steering/Left"));
-    ASSERT_TRUE(Freezes());
-    Press(Key::Escape);
-    EXPECT_FALSE(IsVisible("Quit"));
-    Press(Key::Escape);
-    StepSeconds(0.6f);
-    EXPECT_EQ(Time::Scale(), 0);
+    std::set<bool> sides;
+    for (const Key lane : {Key::A, Key::D}) {  // from the left of the road and from its right
+        ResumeAt(AI_TEACH);
+        Input::Inject(KeyEvent{lane, true});
+        StepSeconds(1.5f);
+        Input::Inject(KeyEvent{lane, false});
+        EXPECT_TRUE(IsVisible("Steering/Left"));
+        ASSERT_TRUE(Freezes());
+        Press(Key::Escape);
+        EXPECT_FALSE(IsVisible("Quit"));
+        Press(Key::Escape);
+        StepSeconds(0.6f);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Tutorial()->State(), AI_TEACH) << "ended with no steering at all";
 
-    const bool isAwayRight = IsVisible("TeachRight");
-    Hold(isAwayRight ? Key::A : Key::D);
-    EXPECT_EQ(Tutorial()->State(), AI_TEACH);
-    Hold(isAwayRight ? Key::D : Key::A);
-    EXPECT_EQ(Tutorial()->State(), MELEE_TEACH);
+        const bool isAwayRight = IsVisible("TeachRight");
+        sides.insert(isAwayRight);
+        Hold(isAwayRight ? Key::A : Key::D);
+        EXPECT_EQ(Tutorial()->State(), AI_TEACH);
+        Hold(isAwayRight ? Key::D : Key::A);
+        EXPECT_EQ(Tutorial()->State(), MELEE_TEACH);
+    }
+    EXPECT_EQ(sides.size(), 2u);
 }
 
 TEST_F(TutorialTest, SkippingDuringAFreezeSetsTheGameRunningAndLeavesNoHooks) {

@@ -84,6 +84,8 @@ TEST_F(ServicesTest, EarlyEventsWaitAndThenGoOutSpacedWithTheGlobalsMergedIn) {
     EXPECT_THAT(Journal(), testing::Not(testing::AnyOf(HasSubstr("second"), HasSubstr("dropped"))));
     StepSeconds(1.5f);
     EXPECT_THAT(Journal(), HasSubstr(R"("name":"second","parameters":{"gyro_steer":true})"));
+    // With the queue out, the start-up step is done.
+    EXPECT_EQ(FindComponent<AnalyticsFacade>()->_pInitialisationState(), InitialisationState::FINISHED);
 
     Restart();
     SpawnServices();

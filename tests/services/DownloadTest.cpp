@@ -1,6 +1,7 @@
 #include "core/files/FileHelper.h"
 #include "engine/base/Clock.h"
 #include "flow/scenes/SceneLoader.h"
+#include "services/downloads/CacheHeaders.h"
 #include "services/downloads/GlobalDownloadQueue.h"
 #include "services/downloads/UrlBuilder.h"
 #include "support/GameTest.h"
@@ -96,6 +97,7 @@ TEST_F(DownloadTest, ACacheThatCannotBeWrittenIsFatal) {
     FileHelper::WriteTextFile(DataFolder() / "file", "");
     const auto request = Make<DownloadRequest_RemoteWCaching>("/item");
     request->dataPath(DataFolder() / "file/below");
+    EXPECT_TRUE(request->localFilePath.starts_with((DataFolder() / "file/below/").string())) << request->localFilePath;
     EXPECT_EQ(Fetch(request), "failed");
     EXPECT_EQ(request->_pCurrentStatus(), DownloadStatus::ERROR);
     EXPECT_EQ(TakeErrors("EXEPTION"), 1);
@@ -176,4 +178,28 @@ TEST(UrlBuilder, TakesItsPartsOnlyInOrder) {
     EXPECT_EQ(url.ToString(), "https://me@host:0/a?k=x+y&n=1");
     EXPECT_THROW(url.AppendPath("b"), std::logic_error);
     EXPECT_THROW(UrlBuilder("/a"), std::invalid_argument);
+}
+
+TEST(CacheHeaders, AFileCutShortKeepsTheHeadersItFinishedAndTheAgeReadsAsTheHeaderSays) {
+    using Headers = NamedList<std::string>;
+    const Headers both{{"ETag", "7"}, {"Cache-Control", "max-age=60"}};
+    const std::string file = CacheHeaders::HeaderFileText(both);
+    const auto read = [](const std::string& text) {
+        return CacheHeaders::HeadersOf(CacheHeaders::WithoutLayout(text));
+    };
+    EXPECT_EQ(read(file), both);
+    for (const size_t cut : {file.find("max-age"), file.rfind('"')}) {
+        EXPECT_EQ(read(file.substr(0, cut)), Headers({{"ETag", "7"}})) << file.substr(0, cut);
+    }
+    EXPECT_EQ(read(""), Headers());
+
+    for (const auto& [control, seconds] : {std::pair("max-age=60", 60),
+                                           {"public, max-age=5", 5},
+                                           {"max-age=0", -1},
+                                           {"max-age=60, no-store", -1},
+                                           {"no-cache, max-age=9", 9},
+                                           {"max-age", -1},
+                                           {"private", -1}}) {
+        EXPECT_EQ(CacheHeaders::MaxAgeOf(control), seconds) << control;
+    }
 }

@@ -58,6 +58,9 @@ TEST_F(WidgetsTest, ALongListKeepsOnlyItsWindowAlive) {
     Step(2);
     EXPECT_TRUE(rows->live.contains(9999));
     EXPECT_EQ(content->Owner()->ChildCount(), 8);
+    int shown = 0;
+    for (int i = 0; i < content->Owner()->ChildCount(); ++i) shown += content->Owner()->Child(i)->IsActive();
+    EXPECT_EQ(shown, std::ssize(rows->live));
 
     // Shortened while scrolled past its new end, it keeps its last row in view as it comes back to the top.
     rows->count = 3;

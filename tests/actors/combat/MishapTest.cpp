@@ -69,6 +69,7 @@ TEST_F(FightTest, TheDeathFlightCarriesTheRiderToTheChosenPlaceInSlowedTime) {
     EXPECT_TRUE(StepUntil([&] { return rider->Position().y > 25; }));
     EXPECT_TRUE(StepUntil([] { return Time::Scale() == 1; }));
     const ChosenData& chosen = *_player->_pDeathData()->_pChosenData();
+    EXPECT_TRUE(chosen._deathLoc) << "a place beside the road goes before the road";
     const Vector3 place = chosen._deathLoc ? chosen._deathLoc->Owner()->Position() : chosen._position;
     EXPECT_LT(Distance(rider->Position(), place), 0.1f);
 }

@@ -39,6 +39,11 @@ TEST_F(FightTest, TheMarkerLocksOnAndAStarHomesIn) {
     }
     EXPECT_EQ(thrown, 5);
     EXPECT_FALSE(_player->_pCouldUseStars());
+    // Out of stars, nothing is marked for one.
+    locks = 0;
+    Partner({0, 0, 40});
+    EXPECT_FALSE(StepUntil([] { return TargetMarker::_pInstance()->_pInUse(); }, 2));
+    EXPECT_EQ(locks, 0);
 }
 
 TEST_F(FightTest, AQueuedThrowGoesBeforeAnEarlierSwipe) {

@@ -74,7 +74,10 @@ TEST_F(BikeHandling, WithASensorTiltSteersUntilItIsSwitchedOff) {
     Add<InputSwitch>();
     Input::Inject(TiltEvent{{0, -1, 0}});
     Step();
+    int told = 0;  // the HUD and the analytics, of whether tilt steers
+    GyroSteering::_pOnGyroUpdated().Add([&] { ++told; });
     GyroSteering::Init(60);
+    EXPECT_EQ(told, 1);
     Ride();
     Input::Inject(TiltEvent{{0.5f, -0.866f, 0.3f}});
     Step(3);
@@ -83,6 +86,7 @@ TEST_F(BikeHandling, WithASensorTiltSteersUntilItIsSwitchedOff) {
     GyroSteering::ToggleGyro(false);
     GyroSteering::Init(60);
     EXPECT_EQ(_bike->_pUserInput()->Steer(), 0);
+    EXPECT_EQ(told, 3);
 }
 
 TEST_F(BikeHandling, OfKeysPressedTogetherTheLastOfSwordStarAndSpecialCounts) {

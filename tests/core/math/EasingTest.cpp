@@ -34,6 +34,10 @@ TEST(Easing, NumbersOvershootAndColoursDoNot) {
 TEST(Easing, WavesSwingFadeAndSurviveEmptyCycles) {
     for (int time = 0; time <= 4; ++time) EXPECT_EQ(Easing::Wave(Kind::Linear, time, 4, 2, 10, 2), time % 2 ? 10 : 2);
     EXPECT_EQ(Easing::Wave(Kind::Linear, 3, 4, 2, 10, 2, Easing::FadeType::Out), 4);
+    // In and out: the swing grows to the middle of the time and shrinks after it.
+    for (const auto& [time, value] : {std::pair(2.0f, 7.12f), {4.0f, 3.28f}}) {
+        EXPECT_FLOAT_EQ(Easing::Wave(Kind::Linear, time, 5, 2, 10, 1, Easing::FadeType::InOut), value) << time;
+    }
     EXPECT_EQ(Easing::Wave(Kind::Linear, 1, 0, 2, 10), 2);
     EXPECT_EQ(Easing::Wave(Kind::Linear, 1, 4, 2, 10, -1), 2);
 }

@@ -23,6 +23,11 @@ TEST_F(CoreMath, RoundsAndWraps) {
     EXPECT_EQ(RoundToPrecision(2.5, 0), 2);
     EXPECT_FLOAT_EQ(RoundToPrecision(1.23456f, 2), 1.23f);
     EXPECT_FLOAT_EQ(RoundToPrecision(1e12f, 3), 1e12f);
+    // Each number of places keeps what it can hold; more than nine count as nine, fewer than none as none.
+    for (int places = -1; places <= 10; ++places) {
+        EXPECT_FLOAT_EQ(RoundToPrecision(0.5f, places), places >= 1 ? 0.5f : 1) << places;
+        EXPECT_FLOAT_EQ(RoundToPrecision(-0.25f, places), places >= 2 ? -0.25f : places == 1 ? -0.3f : 0) << places;
+    }
     EXPECT_EQ(Wrap(-1, 0, 3), 2);
     EXPECT_EQ(Wrap(5, 2, 2), 5);
     EXPECT_EQ(WrapAngles({180, -190, 725}), Vector3(-180, 170, 5));
@@ -87,6 +92,9 @@ TEST_F(CoreMath, BoxesAndPlanesFollowATransform) {
     TavrinEngine::MotivaTransformRotationWrapper(object)._pForward(Vector3::Right());
     const SimpleTransform pose = object;
     EXPECT_THAT(pose.right(), IsNear(Vector3::Back()));
+    EXPECT_FLOAT_EQ(pose(0, 2), pose.right().z);  // row by axis, column by component
+    EXPECT_FLOAT_EQ(pose(2, 0), pose.forward().x);
+    EXPECT_THROW(static_cast<void>(pose(0, 3)), std::out_of_range);
 
     const Bounds moved = TransformBounds(pose, {{0, 0, 1}, {1, 2, 3}});
     EXPECT_THAT(moved.center, IsNear(Vector3(2, 2, 3)));

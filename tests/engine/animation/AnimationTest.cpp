@@ -121,6 +121,19 @@ TEST_F(Animation, AClipPosedAtItsEndRaisesNothingAndLetsGo) {
     EXPECT_TRUE(lamp->cues.empty());
 }
 
+TEST_F(Animation, AClipPausesWithItsPlayerAndStopsWithItsObject) {
+    AddClip("Slow", R"("length": 4, "tracks": {".": {"position": [[0, [0, 0, 0]], [4, [0, 0, 4]]]}})");
+    const auto player = Player(R"(["Slow"])");
+    player->Play("Slow");
+    StepSeconds(1);
+    player->SetEnabled(false);
+    player->SetEnabled(true);
+    EXPECT_TRUE(player->IsPlaying("Slow"));
+    figure->SetActive(false);
+    figure->SetActive(true);
+    EXPECT_FALSE(player->IsAnyPlaying());
+}
+
 TEST_F(Animation, ClipsShareOnlyAcrossLayersAndMayIgnoreTheTimeScale) {
     for (const std::string name : {"1", "2", "3"}) {
         AddClip(name, R"("length": 1, "tracks": {".": {"Lamp.glow": )" + name + "}}");

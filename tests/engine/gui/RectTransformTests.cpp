@@ -109,6 +109,20 @@ TEST_F(RectTest, AShrinkingStackKeepsItsItemsSizeUntilTheyRunPastIt) {
     EXPECT_THAT(ScreenRectOf("R2"), IsRect(0, 520, 100, 30));
 }
 
+TEST_F(RectTest, AStackFitsItsContentBothWaysAlongEitherAxis) {
+    const std::string items = Widget("A", R"("size": [100, 30])") + "," + Widget("B", R"("size": [60, 50])");
+    for (const auto& [axis, width, height] : {std::tuple("Horizontal", 165, 50), {"Vertical", 100, 85}}) {
+        const auto canvas = SpawnCanvas(Widget(
+            "List", R"("anchor": "top-left", "size": 10)",
+            fmt::format(R"("StackLayout": {{"axis": "{}", "spacing": 5, "fitWidth": true, "fitHeight": true}})", axis),
+            items));
+        Step();
+        EXPECT_EQ(ScreenRectOf("List").width, width) << axis;
+        EXPECT_EQ(ScreenRectOf("List").height, height) << axis;
+        DestroyNow(canvas);
+    }
+}
+
 TEST_F(RectTest, AnUnknownPresetIsRefused) {
     Resources::AddText("Bad.json", Widget("A", R"("anchor": "middle")"));
     EXPECT_FALSE(Resources::Load<SceneObject>("Bad"));

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Text.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/text/GlyphAtlas.h"
 #include "engine/gui/text/RichText.h"
 #include "support/GuiTest.h"
 
@@ -64,3 +65,26 @@ TEST_F(LabelTest, AMalformedFontIsRefusedByName) {
 }
 
 }  // namespace
+
+TEST_F(LabelTest, EachGlyphOfTheAtlasIsFramedWholeWithABlankBorder) {
+    GlyphAtlas atlas;
+    const Ref<Font> font = Font::Bold();
+    for (const char32_t character : std::u32string(U"HMWIOX")) {
+        const GlyphAtlas::Entry& entry = atlas.Find(*font, font->Find(character).index, 40, 0);
+        ASSERT_TRUE(entry.texture);
+        const int size = entry.texture->Width();
+        const int left = RoundToInt(entry.uv.x * size), right = RoundToInt(entry.uv.XMax() * size) - 1;
+        const int bottom = RoundToInt(entry.uv.y * size), top = RoundToInt(entry.uv.YMax() * size) - 1;
+        EXPECT_EQ(right - left + 1, RoundToInt(entry.box.width));
+        int ink = 0, inkedBorder = 0;
+        for (int y = bottom; y <= top; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const float alpha = entry.texture->GetPixel(x, y).a;
+                ink += alpha > 0.5f;
+                inkedBorder += alpha > 0 && (x == left || x == right || y == bottom || y == top);
+            }
+        }
+        EXPECT_GT(ink, 40) << static_cast<char>(character);
+        EXPECT_EQ(inkedBorder, 0) << static_cast<char>(character);
+    }
+}

@@ -101,6 +101,15 @@ TEST_F(Queries, RaysAndClosestPointsOfEveryShape) {
     }
 }
 
+TEST_F(Queries, ARayStopsAtTheNearestOfWhatLiesAlongIt) {
+    for (const float y : {1.0f, 5.0f, 3.0f}) {
+        Spawn(R"({"layer": 8, "components": {"BoxCollider": {}}})")->SetPosition({0, y, 50});
+    }
+    const auto hit = Physics::Raycast({0, 10, 50}, Vector3::Down(), Infinity, Physics::LayerMask("Ground"));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.5f, 0.01f);
+}
+
 TEST_F(Queries, ABoxCastFindsAllInOrder) {
     for (const float z : {70.f, 0.f, 41.5f, 102.f}) {
         Spawn(R"({"name": "Spot", "layer": 22, "components": {"BoxCollider": {"isTrigger": true}}})")

@@ -52,6 +52,7 @@ TEST_F(PlatformTest, OnlyWebAndMailLinksAreOpened) {
     for (const char* url : {"file:///bin/sh", "--version", "https://example.com/"}) Application::OpenUrl(url);
     EXPECT_THAT(opened, ElementsAre("https://example.com/"));
     EXPECT_EQ(TakeWarnings("Refusing"), 2);
+    EXPECT_EQ(TakeWarnings(), 0);  // a link that no desktop could open is no failure
 }
 
 TEST_F(PlatformTest, AVibrationFollowsItsWaveform) {

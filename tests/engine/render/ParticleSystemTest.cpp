@@ -69,3 +69,62 @@ TEST_F(ParticleTest, OnlyWorldSpaceParticlesStayBehind) {
         DestroyNow(object);
     }
 }
+
+TEST(ParticleShapeTest, EachShapeBearsParticlesAcrossItselfAndSendsThemItsWay) {
+    ParticleSettings settings;
+    settings.radius = 2;
+    settings.angle = 30;
+    settings.box = {2, 4, 6};
+    settings.speed = {1, 1};
+    RandomGenerator random;
+    const auto spawn = [&](EmitterShape shape, int count, float progress = 0) {
+        settings.shape = shape;
+        std::vector<Particle> particles;
+        for (int i = 0; i < count; ++i) particles.push_back(settings.Spawn(random, progress));
+        return particles;
+    };
+
+    float farthest = 0;
+    for (const Particle& particle : spawn(EmitterShape::Sphere, 300)) {
+        ASSERT_LE(particle.position.Length(), 2.001f);
+        EXPECT_NEAR(particle.velocity.Length(), 1, 1e-4);
+        farthest = std::max(farthest, particle.position.Length());
+    }
+    EXPECT_GT(farthest, 1.8f);
+
+    float widest = 0;
+    for (const Particle& particle : spawn(EmitterShape::Cone, 300)) {
+        ASSERT_EQ(particle.position.z, 0);
+        ASSERT_LE(particle.position.Length(), 2.001f);
+        const float tilt = Angle(Vector3::Forward(), particle.velocity);
+        ASSERT_LE(tilt, 30.01f);
+        widest = std::max(widest, tilt);
+    }
+    EXPECT_GT(widest, 25);
+
+    Vector3 low, high;
+    for (const Particle& particle : spawn(EmitterShape::Box, 300)) {
+        ASSERT_EQ(particle.velocity, Vector3::Forward());
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], particle.position[axis]);
+            high[axis] = std::max(high[axis], particle.position[axis]);
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {  // centred on the emitter
+        EXPECT_NEAR(low[axis], -settings.box[axis] / 2, settings.box[axis] * 0.05f) << axis;
+        EXPECT_NEAR(high[axis], settings.box[axis] / 2, settings.box[axis] * 0.05f) << axis;
+    }
+
+    for (const Particle& particle : spawn(EmitterShape::Circle, 100)) {
+        ASSERT_NEAR(particle.position.Length(), 2, 1e-4);
+        ASSERT_EQ(particle.position.z, 0);
+        ASSERT_LT(Distance(particle.velocity, particle.position / 2), 1e-4);
+    }
+
+    // An arc is swept across its angle, its middle at +y.
+    for (const auto& [progress, degrees] : {std::pair(0.0f, -15.0f), std::pair(0.5f, 0.0f), std::pair(1.0f, 15.0f)}) {
+        const Particle particle = spawn(EmitterShape::Arc, 1, progress).front();
+        const Vector3 expected{2 * std::sin(degrees * Deg2Rad), 2 * std::cos(degrees * Deg2Rad), 0};
+        EXPECT_LT(Distance(particle.position, expected), 1e-4) << progress;
+    }
+}

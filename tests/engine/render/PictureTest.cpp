@@ -271,6 +271,7 @@ TEST_F(PictureTest, AnUnseenImageFromAFileLeavesTheDeviceAndComesBackTheSame) {
     EXPECT_EQ(Graphics::Memory().textures, shownBytes) << "a few seconds unseen";
     Step(2);
     EXPECT_EQ(Graphics::Memory().textures, shownBytes - image->MemorySize());
+    ASSERT_FALSE(image->Pixels().empty());  // read while off the device: it goes back from memory, whole
 
     isShown = true;
     const std::unique_ptr<Texture> again = Graphics::Capture();

@@ -483,6 +483,17 @@ TEST_F(KeyValueStoreTest, ASaveThatCanOnlyBeReadIsPlayedWithAndSaysWhyNothingIsS
     EXPECT_EQ(GetInt("studs"), 5);
 }
 
+TEST_F(KeyValueStoreTest, AWritableSaveOrAMissingOneIsNeverCalledUnwritableWhateverCameBefore) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    ASSERT_TRUE(Save());
+    for (const int earlier : {0, EACCES, ENOENT, EIO}) {  // what a call made before it left behind
+        errno = earlier;
+        EXPECT_EQ(engine::StoreFile::WhyUnwritable(store), std::nullopt) << earlier;
+        errno = earlier;
+        EXPECT_EQ(engine::StoreFile::WhyUnwritable(DataFolder() / "nothing.db"), std::nullopt) << earlier;
+    }
+}
+
 TEST_F(KeyValueStoreTest, ASaveReadWithoutItsJournalIsNotWrittenOverWhenItCanBeWrittenAgain) {
     StopEngine();
     SmallDisk disk(DataFolder(), 1 << 20);
