@@ -79,13 +79,14 @@ bool NamesSomething(const DataBlueprintProperty& property, int index) {
     return static_cast<bool>(value.AsObject());
 }
 
-/// The members of the blueprint-filled classes, and the properties that code reads by name: what a property may be.
+/// The members of the classes that a blueprint fills, and the properties that code reads by name: what a property may
+/// be.
 class Readers {
 public:
-    Readers() {
-        for (const TypeInfo* type : Registry::Classes()) {
-            if (type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) _classes.push_back(type);
-        }
+    /// `whose` names the classes in messages, "no blueprint-filled class"; `listed` says where their members are
+    /// listed.
+    Readers(std::vector<const TypeInfo*> classes, std::string whose, std::string listed = "")
+        : _classes(std::move(classes)), _whose(std::move(whose)), _listed(std::move(listed)) {
         std::set<std::string> names;
         for (const TypeInfo* type : _classes) {
             for (const TypeInfo* level = type; level; level = level->Base()) {
@@ -113,10 +114,8 @@ public:
             if (field && fits(*field)) filled.push_back(field);
         }
         if (!read && !holder) {
-            return fmt::format(
-                "nothing reads \"{}\": no blueprint-filled class has a member {}, and no code reads a "
-                "property of that name{}",
-                Declaration(property), member, DidYouMean(member, _names));
+            return fmt::format("nothing reads \"{}\": {} has a member {}, and no code reads a property of that name{}",
+                               Declaration(property), _whose, member, Nearest(member));
         }
         if (!read && !fitsOne) {
             return fmt::format("\"{}\" cannot fill {} of {}, a {} (build/reference {} lists its members)",
@@ -132,6 +131,11 @@ public:
     }
 
 private:
+    std::string Nearest(const std::string& member) const {
+        std::string nearest = DidYouMean(member, _names);
+        return nearest.empty() && !_listed.empty() ? "; " + _listed : nearest;
+    }
+
     static std::string CheckValues(const DataBlueprintProperty& property, double least, double most,
                                    const std::string& names) {
         std::string problem;
@@ -151,8 +155,39 @@ private:
     }
 
     std::vector<const TypeInfo*> _classes;
+    std::string _whose;
+    std::string _listed;
     std::vector<std::string> _names;
 };
+
+std::vector<const TypeInfo*> FilledClasses() {
+    std::vector<const TypeInfo*> classes;
+    for (const TypeInfo* type : Registry::Classes()) {
+        if (type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) classes.push_back(type);
+    }
+    return classes;
+}
+
+/// What the blueprint may hold: the members of the classes that it and its descendants fill, since a property of a
+/// parent reaches every descendant. When one of them fills what is not known, such as one that is named only while
+/// the game runs, that of every blueprint-filled class.
+Readers ReadersOf(const DataBlueprint& blueprint, const IDataBlueprintList& blueprints, const Fills& fills,
+                  const std::set<const DataBlueprint*>& parents, const Readers& everyClass) {
+    std::set<const TypeInfo*> classes;
+    for (const DataBlueprint& other : blueprints) {
+        if (!other.HasBlueprintAsAncestor(&blueprint)) continue;
+        const auto found = fills.find(other._pName());
+        if (found == fills.end() && !parents.contains(&other)) return everyClass;
+        if (found != fills.end()) classes.insert(found->second.begin(), found->second.end());
+    }
+    std::vector<std::string> names;
+    for (const TypeInfo* type : classes) names.push_back(type->Name());
+    std::ranges::sort(names);
+    return {std::vector<const TypeInfo*>(classes.begin(), classes.end()),
+            fmt::format("no class that {} fills ({})", blueprint._pName(), Join(names, ", ")),
+            fmt::format("build/reference {} lists {}", Join(names, " "),
+                        names.size() == 1 ? "its members" : "their members")};
+}
 
 }  // namespace
 
@@ -174,14 +209,17 @@ DataBlueprint ReadBlueprint(std::string name, const DataNode& file) {
     return {std::move(name), std::move(parent), std::move(properties), file.File(), std::move(parentPlace)};
 }
 
-std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints) {
+std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints, const Fills& fills) {
     std::vector<std::string> problems;
-    const Readers readers;
+    const Readers everyClass(FilledClasses(), "no blueprint-filled class");
+    std::set<const DataBlueprint*> parents;
+    for (const DataBlueprint& blueprint : blueprints) parents.insert(blueprint.GetParent());
     for (const DataBlueprint& blueprint : blueprints) {
         const auto report = [&](const std::string& place, const std::string& problem) {
             problems.push_back((place.empty() ? blueprint._pName() : place) + ": " + problem);
         };
         const DataBlueprint* parent = blueprint.GetParent();
+        const Readers readers = ReadersOf(blueprint, blueprints, fills, parents, everyClass);
         if (const DataBlueprint* first = blueprints.GetBlueprint(blueprint._pName()); first != &blueprint) {
             report(blueprint._pFile(), "the blueprint " + blueprint._pName() + " is also in " + first->_pFile());
         }

@@ -1,16 +1,28 @@
 /// The written form of blueprints, and the check for mistakes that play would pass over in silence.
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "core/blueprints/DataBlueprintList.h"
 #include "engine/assets/DataNode.h"
+
+namespace engine {
+class TypeInfo;
+}
 
 namespace DataBlueprints {
 
 /// Throws engine::DataError. See docs/content.md for the format.
 DataBlueprint ReadBlueprint(std::string name, const engine::DataNode& file);
 
-/// One line for each repeated name, unknown parent, missing resource or blueprint, and override that changes the type
-/// or the member of what it inherits, each starting with the file and, for a property, its line.
-std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints);
+/// The blueprint-filled classes that each blueprint is known to fill, by the blueprint's name.
+using Fills = std::map<std::string, std::set<const engine::TypeInfo*>>;
+
+/// One line for each repeated name, unknown parent, missing resource or blueprint, property that nothing reads, and
+/// override that changes the type or the member of what it inherits, each starting with the file and, for a property,
+/// its line. A property is checked against the classes that `fills` gives its blueprint and its descendants; where
+/// one of these is not there, against every blueprint-filled class.
+std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints, const Fills& fills = {});
 
 }  // namespace DataBlueprints
