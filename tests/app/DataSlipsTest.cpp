@@ -39,6 +39,9 @@ const Slip SLIPS[] = {
      "_pCost is -5000, but it must be at least 0"},
     {"blueprints/encounters/spawners/S_Enemy.json", R"("float SpawnChance": 1)", R"("float SpawnChance": 1.5)",
      "SpawnChance is 1.5, but it must be from 0 to 1"},
+    {"blueprints/bikes/PlayerSmall.json", R"("int _ammoStars": 8)", R"("int _ammoStars": 12)",
+     "_ammoStars is 12, but it must be from 0 to 10: the HUD shows 32 stars, and the best star cards add up to 22 "
+     "more"},
     {"screens/Screen_Pause.json", R"({"Button": {"onClick": "OnCredits"}})",
      R"({"Button": {"onClick": "OnCredits"}, "ButtonClickSound": {"_soundGroup": "UI_Clik"}})",
      R"(_soundGroup: there is no sound group "UI_Clik": add it to soundEffectGroups of boot/Sound.json, or name one that exists; did you mean "UI_Click"?)"},

@@ -123,9 +123,9 @@ public:
                                Extensions::GetFieldOrPropertyType(*holder, member)->Name(), holder->Name());
         }
         std::string problem;
-        if (read) problem = CheckValues(property, read->least, read->most, read->names);
+        if (read) problem = CheckValues(property, read->least, read->most, "", read->names);
         for (const FieldInfo* field : filled) {
-            if (problem.empty()) problem = CheckValues(property, field->least, field->most, field->names);
+            if (problem.empty()) problem = CheckValues(property, field->least, field->most, field->why, field->names);
         }
         return problem;
     }
@@ -137,14 +137,14 @@ private:
     }
 
     static std::string CheckValues(const DataBlueprintProperty& property, double least, double most,
-                                   const std::string& names) {
+                                   std::string_view why, const std::string& names) {
         std::string problem;
         for (const int value : property._valuesInt) {
             if (problem.empty() && property._valueType == ValueType::Int)
-                problem = CheckRange(property._name, value, least, most);
+                problem = CheckRange(property._name, value, least, most, why);
         }
         for (const float value : property._valuesFloat) {
-            if (problem.empty()) problem = CheckRange(property._name, value, least, most);
+            if (problem.empty()) problem = CheckRange(property._name, value, least, most, why);
         }
         // A blueprint's name is checked with the resources that a property names.
         for (const std::string& value : property._valuesString) {
