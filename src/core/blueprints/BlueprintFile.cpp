@@ -79,14 +79,19 @@ bool NamesSomething(const DataBlueprintProperty& property, int index) {
     return static_cast<bool>(value.AsObject());
 }
 
-/// The members of the classes that a blueprint fills, and the properties that code reads by name: what a property may
-/// be.
+/// What a blueprint may hold: the members of the classes that it fills, and the properties that code reads by name
+/// from its kinds of blueprint.
 class Readers {
 public:
-    /// `whose` names the classes in messages, "no blueprint-filled class"; `listed` says where their members are
-    /// listed.
-    Readers(std::vector<const TypeInfo*> classes, std::string whose, std::string listed = "")
-        : _classes(std::move(classes)), _whose(std::move(whose)), _listed(std::move(listed)) {
+    /// Of every blueprint-filled class and every property read by name.
+    Readers() : Readers(FilledClasses(), {}, "", {}) {}
+
+    Readers(std::vector<const TypeInfo*> classes, std::vector<std::string> kinds, std::string blueprint,
+            std::vector<std::string> classNames)
+        : _classes(std::move(classes)),
+          _kinds(std::move(kinds)),
+          _blueprint(std::move(blueprint)),
+          _classNames(std::move(classNames)) {
         std::set<std::string> names;
         for (const TypeInfo* type : _classes) {
             for (const TypeInfo* level = type; level; level = level->Base()) {
@@ -94,13 +99,19 @@ public:
                 for (const PropertyInfo& property : level->Described().properties) names.insert(property.name);
             }
         }
-        for (const std::string& name : ReadPropertyNames()) names.insert(name);
+        for (const ReadByName& read : ReadProperties()) {
+            if (_blueprint.empty() || std::ranges::count(_kinds, read.from) > 0) {
+                _reads.push_back(&read);
+                names.insert(read.name);
+            }
+        }
         _names.assign(names.begin(), names.end());
     }
 
     /// What is wrong with the property, or nothing.
     std::string Check(const DataBlueprintProperty& property) const {
-        const ReadByName* read = FindReadProperty(property._name);
+        const auto declared = std::ranges::find(_reads, property._name, &ReadByName::name);
+        const ReadByName* read = declared != _reads.end() ? *declared : nullptr;
         const std::string& member = property._objectMemberName;
         const auto fits = [&](const auto& info) { return property.DoesMatchSystemType(*info.type); };
         const TypeInfo* holder = nullptr;
@@ -114,8 +125,10 @@ public:
             if (field && fits(*field)) filled.push_back(field);
         }
         if (!read && !holder) {
-            return fmt::format("nothing reads \"{}\": {} has a member {}, and no code reads a property of that name{}",
-                               Declaration(property), _whose, member, Nearest(member));
+            return fmt::format("nothing reads \"{}\": {}, and no code reads a property of that name{}{}",
+                               Declaration(property), NoMember(member),
+                               _blueprint.empty() ? "" : " from " + Join(_kinds, " or ") + " blueprints",
+                               Nearest(member));
         }
         if (!read && !fitsOne) {
             return fmt::format("\"{}\" cannot fill {} of {}, a {} (build/reference {} lists its members)",
@@ -131,9 +144,26 @@ public:
     }
 
 private:
+    static std::vector<const TypeInfo*> FilledClasses() {
+        std::vector<const TypeInfo*> classes;
+        for (const TypeInfo* type : Registry::Classes()) {
+            if (type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) classes.push_back(type);
+        }
+        return classes;
+    }
+
+    std::string NoMember(const std::string& member) const {
+        if (_blueprint.empty()) return "no blueprint-filled class has a member " + member;
+        if (_classes.empty()) return _blueprint + " fills no class";
+        return fmt::format("no class that {} fills ({}) has a member {}", _blueprint, Join(_classNames, ", "), member);
+    }
+
+    /// The nearest name that it may have, or else where its classes' members are listed.
     std::string Nearest(const std::string& member) const {
         std::string nearest = DidYouMean(member, _names);
-        return nearest.empty() && !_listed.empty() ? "; " + _listed : nearest;
+        if (!nearest.empty() || _blueprint.empty() || _classes.empty()) return nearest;
+        return fmt::format("; build/reference {} lists {}", Join(_classNames, " "),
+                           _classNames.size() == 1 ? "its members" : "their members");
     }
 
     static std::string CheckValues(const DataBlueprintProperty& property, double least, double most,
@@ -155,38 +185,56 @@ private:
     }
 
     std::vector<const TypeInfo*> _classes;
-    std::string _whose;
-    std::string _listed;
+    std::vector<std::string> _kinds;
+    /// Empty for every blueprint.
+    std::string _blueprint;
+    std::vector<std::string> _classNames;
+    std::vector<const ReadByName*> _reads;
     std::vector<std::string> _names;
 };
 
-std::vector<const TypeInfo*> FilledClasses() {
-    std::vector<const TypeInfo*> classes;
-    for (const TypeInfo* type : Registry::Classes()) {
-        if (type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) classes.push_back(type);
+/// The kinds of blueprint, of ReadFrom, that blueprints are read as, by name: those that a property read by name
+/// names, as the brain that an actor's BrainBlueprint names.
+std::map<std::string, std::set<std::string>> KindsNamed(const IDataBlueprintList& blueprints) {
+    std::map<std::string, std::set<std::string>> kinds;
+    for (const DataBlueprint& blueprint : blueprints) {
+        for (const DataBlueprintProperty& property : blueprint._pPropertiesReadOnly()) {
+            for (const ReadByName& read : ReadProperties()) {
+                if (read.name != property._name || read.of.empty()) continue;
+                for (const std::string& name : property._valuesString) kinds[name].insert(read.of);
+            }
+        }
     }
-    return classes;
+    return kinds;
 }
 
-/// What the blueprint may hold: the members of the classes that it and its descendants fill, since a property of a
-/// parent reaches every descendant. When one of them fills what is not known, such as one that is named only while
-/// the game runs, that of every blueprint-filled class.
+/// What the blueprint may hold: what it and its descendants may, since a property of a parent reaches every
+/// descendant. A blueprint that fills an object is read as an actor's. When one of them is of no known kind and fills
+/// nothing known, such as one that is named only while the game runs, or is an actor's whose object is not known, what
+/// every blueprint may.
 Readers ReadersOf(const DataBlueprint& blueprint, const IDataBlueprintList& blueprints, const Fills& fills,
-                  const std::set<const DataBlueprint*>& parents, const Readers& everyClass) {
+                  const std::map<std::string, std::set<std::string>>& kindsNamed,
+                  const std::set<const DataBlueprint*>& parents, const Readers& everyBlueprint) {
     std::set<const TypeInfo*> classes;
+    std::set<std::string> kinds;
     for (const DataBlueprint& other : blueprints) {
         if (!other.HasBlueprintAsAncestor(&blueprint)) continue;
-        const auto found = fills.find(other._pName());
-        if (found == fills.end() && !parents.contains(&other)) return everyClass;
-        if (found != fills.end()) classes.insert(found->second.begin(), found->second.end());
+        const auto filled = fills.find(other._pName());
+        const auto named = kindsNamed.find(other._pName());
+        if (filled == fills.end() && named == kindsNamed.end() && !parents.contains(&other)) return everyBlueprint;
+        // An actor's is known by the object that it fills.
+        if (filled == fills.end() && named != kindsNamed.end() && named->second.contains(ReadFrom::ACTOR))
+            return everyBlueprint;
+        if (filled != fills.end()) {
+            classes.insert(filled->second.begin(), filled->second.end());
+            kinds.insert(ReadFrom::ACTOR);
+        }
+        if (named != kindsNamed.end()) kinds.insert(named->second.begin(), named->second.end());
     }
     std::vector<std::string> names;
     for (const TypeInfo* type : classes) names.push_back(type->Name());
     std::ranges::sort(names);
-    return {std::vector<const TypeInfo*>(classes.begin(), classes.end()),
-            fmt::format("no class that {} fills ({})", blueprint._pName(), Join(names, ", ")),
-            fmt::format("build/reference {} lists {}", Join(names, " "),
-                        names.size() == 1 ? "its members" : "their members")};
+    return {{classes.begin(), classes.end()}, {kinds.begin(), kinds.end()}, blueprint._pName(), std::move(names)};
 }
 
 }  // namespace
@@ -211,7 +259,8 @@ DataBlueprint ReadBlueprint(std::string name, const DataNode& file) {
 
 std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints, const Fills& fills) {
     std::vector<std::string> problems;
-    const Readers everyClass(FilledClasses(), "no blueprint-filled class");
+    const Readers everyBlueprint;
+    const auto kindsNamed = KindsNamed(blueprints);
     std::set<const DataBlueprint*> parents;
     for (const DataBlueprint& blueprint : blueprints) parents.insert(blueprint.GetParent());
     for (const DataBlueprint& blueprint : blueprints) {
@@ -219,7 +268,7 @@ std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& bluepri
             problems.push_back((place.empty() ? blueprint._pName() : place) + ": " + problem);
         };
         const DataBlueprint* parent = blueprint.GetParent();
-        const Readers readers = ReadersOf(blueprint, blueprints, fills, parents, everyClass);
+        const Readers readers = ReadersOf(blueprint, blueprints, fills, kindsNamed, parents, everyBlueprint);
         if (const DataBlueprint* first = blueprints.GetBlueprint(blueprint._pName()); first != &blueprint) {
             report(blueprint._pFile(), "the blueprint " + blueprint._pName() + " is also in " + first->_pFile());
         }
