@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <fstream>
 #include <random>
 
 #include "app/DataCheck.h"
@@ -40,6 +41,17 @@ Options RealDevices(const std::string& profile, bool fullscreen) {
                                           options.dataFolder.string(), failure.message()));
     }
     return options;
+}
+
+/// Ends the log of this run in that profile's folder with the text. A run that ends before its log was opened leaves
+/// a log of that line alone, in place of the last run's.
+void WriteToLog(const std::filesystem::path& folder, const std::string& text,
+                std::filesystem::file_time_type runBegan) {
+    const std::filesystem::path file = folder / "MotivaLog.txt";
+    std::error_code failure;
+    const bool isThisRuns = std::filesystem::last_write_time(file, failure) >= runBegan;
+    std::ofstream log(file, std::ios::binary | (isThisRuns ? std::ios::app : std::ios::trunc));
+    log << text << "\n\n";
 }
 
 /// Before any window: the desktop's own box is the only way to tell a player who started the game from a menu.
@@ -81,15 +93,20 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     Application::QuitOnSignals();
+    const auto began = std::filesystem::file_time_type::clock::now();
+    std::filesystem::path folder;
     try {
-        Play(RealDevices(profile, fullscreen));
+        Options options = RealDevices(profile, fullscreen);
+        folder = options.dataFolder;
+        Play(std::move(options));
         return 0;
     } catch (const ProfileInUse& error) {
+        // The log is the other copy's.
         return Refuse("Roadblade is already running", error.what());
     } catch (const NoProfileFolder& error) {
         return Refuse("Roadblade cannot keep its saved game", error.what());
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Roadblade cannot run: {}\n", error.what());
-        return 1;
+        if (!folder.empty()) WriteToLog(folder, fmt::format("Roadblade cannot run: {}", error.what()), began);
+        return Refuse("Roadblade cannot run", error.what());
     }
 }

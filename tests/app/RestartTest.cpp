@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "engine/platform/Application.h"
-#include "engine/scene/AppEvents.h"
+#include "engine/platform/Platform.h"
 #include "flow/SafeTimer.h"
 #include "savedata/store/SaveSlotFacade.h"
 #include "savedata/values/SaveDataDictionary.h"
@@ -60,7 +60,7 @@ protected:
                 std::raise(SIGTERM);
                 break;
             case Ending::TerminalClosed: std::raise(SIGHUP); break;
-            case Ending::KilledInBackground: AppEvents::Pause(true); std::_Exit(0);
+            case Ending::KilledInBackground: Platform::HandleWindowEvent(WindowEvent::Minimise); std::_Exit(0);
         }
         const bool hasQuit = StepUntil(Application::IsQuitRequested);
         StopEngine();

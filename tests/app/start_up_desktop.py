@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Starts the game on a small virtual desktop where it cannot simply go on, and checks what the player sees there.
 
-On an 800x480 display: a second copy on a profile in use, and a profile folder that cannot be made, each show a box
-that fits the display and goes with the game when that is sent SIGTERM; with its save locked by another program, the
+On an 800x480 display: a second copy on a profile in use, a profile folder that cannot be made, and a game without its
+data each show a box that fits the display and goes with the game when that is sent SIGTERM, and the last also ends
+its log with why; with its save locked by another program, the
 game's window is up at once and has words on it, and SIGTERM then ends the game at once, with 0, leaving the save as
 it was. Needs Xvfb, openbox, xdotool, xwininfo, xprop, ImageMagick's import and PIL; without them it skips.
 
     start_up_desktop.py BUILD/roadblade
 """
 import os
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -32,8 +34,8 @@ def find(desktop, title):
             if desktop.run("xprop", "-id", window, "_NET_WM_NAME").strip().endswith(f'= "{title}"')]
 
 
-def start(desktop, *arguments):
-    return started([GAME, *arguments], env=desktop.environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+def start(desktop, *arguments, program=None):
+    return started([program or GAME, *arguments], env=desktop.environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                    text=True)
 
 
@@ -53,8 +55,8 @@ def ends_at_once(game, code):
     return output
 
 
-def check_box(desktop, title, arguments, says):
-    game = start(desktop, *arguments)
+def check_box(desktop, title, arguments, says, program=None):
+    game = start(desktop, *arguments, program=program)
     box = wait_for(f"the box {title!r}", lambda: find(desktop, title))[0]
     x, y, w, h = wait_for(f"the place of the box {title!r}", lambda: desktop.geometry(box))
     print(f"{title!r}: {w}x{h} at {x},{y}")
@@ -86,6 +88,21 @@ def check_folder_that_cannot_be_made(desktop, folder):
     # A long path must wrap inside the box too.
     profile = os.path.join(below_a_file, *["saved games of the motorbike game"] * 12)
     check_box(desktop, "Roadblade cannot keep its saved game", ["--profile", profile], "cannot be made")
+
+
+def check_game_without_its_data(desktop, folder):
+    alone = os.path.join(folder, "without data")
+    os.mkdir(alone)
+    game = shutil.copy(GAME, alone)
+    profile = os.path.join(folder, "without data profile")
+    os.mkdir(profile)
+    with open(os.path.join(profile, "MotivaLog.txt"), "w") as log:
+        log.write("the last run's log\n")
+    check_box(desktop, "Roadblade cannot run", ["--profile", profile], "Roadblade cannot run:", game)
+    with open(os.path.join(profile, "MotivaLog.txt")) as log:
+        written = log.read()
+    if not written.startswith("Roadblade cannot run:"):
+        fail(f"the log does not say why the game cannot run: {written[-400:]!r}")
 
 
 def check_locked_save(desktop, folder):
@@ -132,7 +149,8 @@ def main():
     desktop = Desktop(*SIZE)
     try:
         with tempfile.TemporaryDirectory() as folder:
-            for check in check_second_copy, check_folder_that_cannot_be_made, check_locked_save:
+            for check in check_second_copy, check_folder_that_cannot_be_made, check_game_without_its_data, \
+                    check_locked_save:
                 check(desktop, folder)
     finally:
         desktop.close()

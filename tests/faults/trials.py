@@ -303,10 +303,33 @@ def machine_trials(played):
         expect(run.returncode == 0 and "sound" in run.stderr, f"ended with {run.returncode}: {run.stderr[-400:]}")
         expect_kept(played, profile)
 
+    def clock_set_back_mid_session(profile, steady):
+        """The clock goes back an hour 3 s into the session, by a shim; with `steady`, the steady clock too, as a time
+        shim makes it. A SIGTERM must still end the game as on quitting."""
+        shim = profile / "clockback.so"
+        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", shim, pathlib.Path(__file__).with_name("clockback.c"),
+                        "-ldl"], check=True)
+        env = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null", "LD_PRELOAD": str(shim),
+               "CLOCKBACK_AFTER": "3", **({"CLOCKBACK_ALL": "1"} if steady else {})}
+        with subprocess.Popen([options.build / "roadblade", "--profile", profile], env=env, text=True,
+                              errors="replace", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE) as game:
+            time.sleep(6)
+            game.send_signal(signal.SIGTERM)
+            try:
+                said = game.communicate(timeout=20)[1]
+            except subprocess.TimeoutExpired:
+                game.kill()
+                raise Failure("a SIGTERM did not end the game within 20 s")
+        expect(game.returncode == 0 and "Error" not in said, f"ended with {game.returncode}: {said[-400:]}")
+        expect_kept(played, profile)
+        expect(stored(profile)["AOCE_ACT"] != played["AOCE_ACT"], "the game's closing was not recorded")
+
     for size in 0, 50, 4096, 6000, 8192:
         yield f"store cut to {size} bytes", lambda profile, size=size: truncated(profile, size)
     for trial in read_only, full, clock_set_back, decimal_comma, no_sound_device:
         yield trial.__name__, trial
+    yield "wall clock set back mid-session", lambda profile: clock_set_back_mid_session(profile, False)
+    yield "all clocks set back mid-session", lambda profile: clock_set_back_mid_session(profile, True)
     for size in "64x48", "3840x240":
         yield f"window {size}", lambda profile, size=size: rides(
             profile, "--render", size, "--shots-only", "--shots", profile / "shots")
@@ -644,9 +667,52 @@ def riding_trials(played):
             folder_deleted_mid_ride)(profile, is_put_back)
 
 
+def slow_disk_trials(played):
+    """A slow disk under the store, as an SD card, a sleeping USB disk or a busy network folder is: a drawn ride through
+    it holds up no frame longer than the same ride on a free disk does, and keeps the same progress."""
+    seconds = 300
+    # What the same ride's frames vary by from one run to the next on a busy machine.
+    leeway_ms = 100
+
+    def shim(folder):
+        library = folder / "slowdisk.so"
+        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", library, pathlib.Path(__file__).with_name("slowdisk.c"),
+                        "-ldl"], check=True)
+        return library
+
+    def play(profile, env):
+        run = subprocess.run(ride_command(profile, seconds, "--seed", "1", "--render", "1280x720"), capture_output=True,
+                             text=True, errors="replace", timeout=1800, env={**os.environ, **env})
+        expect(run.returncode in (0, 1) and run.stdout, f"ended with {run.returncode}: {run.stderr[-400:]}")
+        summary = json.loads(run.stdout.splitlines()[-1])
+        expect(summary["rides"] > 0 and summary["errors"] == 0, f"errors: {run.stderr[:400]}")
+        expect(summary["frames_timed"] == "drawn", "no frame was drawn")
+        return summary
+
+    def trial(profile, delays):
+        free = profile / "free"
+        free.mkdir()
+        shutil.copy(profile / "store.db", free / "store.db")
+        slow_env = {"LD_PRELOAD": str(shim(profile)), **delays}
+        # Side by side, so that both meet the same load of the machine.
+        with concurrent.futures.ThreadPoolExecutor(2) as pool:
+            slow_ride = pool.submit(play, profile, slow_env)
+            free_ride = pool.submit(play, free, {})
+            slow, untroubled = slow_ride.result(), free_ride.result()
+        figures = {name: (slow[name], untroubled[name]) for name in ("frame_ms_max", "frame_ms_p99")}
+        print(f"{delays}: frames (slow, free) {figures}", flush=True)
+        expect(slow["frame_ms_max"] <= untroubled["frame_ms_max"] + leeway_ms, f"frames (slow, free): {figures}")
+        expect(slow["frame_ms_p99"] <= untroubled["frame_ms_p99"] * 1.1, f"frames (slow, free): {figures}")
+        expect(totals(stored(profile)) == totals(stored(free)), f"kept {totals(stored(profile))} against "
+                                                                f"{totals(stored(free))}")
+
+    yield "syncs of 1 s", lambda profile: trial(profile, {"SLOWDISK_SYNC_MS": "1000"})
+    yield "writes of 100 ms", lambda profile: trial(profile, {"SLOWDISK_WRITE_MS": "100"})
+
+
 def main():
     groups = {"keys": key_trials, "machine": machine_trials, "kills": kill_trials, "hangups": hangup_trials,
-              "launch": launch_trials, "riding": riding_trials}
+              "launch": launch_trials, "riding": riding_trials, "slowdisk": slow_disk_trials}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("group", choices=groups)
     parser.add_argument("--only", default="", help="a pattern for the trials' names")

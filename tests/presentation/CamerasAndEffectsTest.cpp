@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+
+#include "engine/base/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,6 +70,66 @@ TEST_F(CamerasAndEffectsTest, TrailsShareAMeshThatFollowsThemAndIsClearedWithThe
     DestroyNow(mover);
     Step();
     EXPECT_EQ(mesh->VertexCount(), 0);
+}
+
+TEST_F(CamerasAndEffectsTest, ATubeTurnsItsCornersByTheAxisItRunsAlong) {
+    Spawn(R"({"tag": "MainCamera", "position": [0, 5, -10], "components": {"Camera": {}}})");
+    const struct {
+        Vector3 motion;
+        Vector3 up;  // from the lower to the upper corners of the tube's cross-section
+    } cases[] = {
+        {{0, 0, 1}, Vector3(1, 1, 0).Normalized()},
+        {{0.2f, 0.3f, 1}, Vector3(2, 2, -1) / 3},
+        {{1, 0, 0.5f}, Vector3(-1, 2, 2) / 3},
+        {{0.5f, 1, 0.5f}, Vector3(1, -1, 1).Normalized()},
+    };
+    for (const auto& [motion, up] : cases) {
+        SCOPED_TRACE(ToText(motion, "G"));
+        const auto mover = Spawn(R"({"components": {
+            "TavrinTrailRenderer": {"_material": "materials/Glow", "_triangulator": "CUBOID"}}})");
+        for (int frame = 0; frame < 10; ++frame) {
+            mover->Translate(motion);
+            Step();
+        }
+        const auto batch = TavrinTrailRendererManager::_pInstance()->Owner()->GetComponentInChildren<MeshRenderer>();
+        const auto vertices = batch->SharedMesh()->Vertices();
+        ASSERT_GE(vertices.size(), 4u);
+        EXPECT_LT(Distance((vertices[2] - vertices[0]).Normalized(), up), 0.01f);
+        DestroyNow(mover);
+        Step();
+    }
+}
+
+TEST_F(CamerasAndEffectsTest, EachSideOfATubeIsOneQuadCutAlongItsDiagonal) {
+    Spawn(R"({"tag": "MainCamera", "position": [0, 5, -10], "components": {"Camera": {}}})");
+    const auto mover = Spawn(R"({"components": {
+        "TavrinTrailRenderer": {"_material": "materials/Glow", "_triangulator": "CUBOID"}}})");
+    for (int frame = 0; frame < 10; ++frame) {
+        mover->Translate({0, 0, 1});
+        Step();
+    }
+    const auto batch = TavrinTrailRendererManager::_pInstance()->Owner()->GetComponentInChildren<MeshRenderer>();
+    const std::vector<int> triangles = batch->SharedMesh()->Triangles();
+    ASSERT_GE(triangles.size(), 24u);
+    // The first segment joins the four corners of the head (0 to 3) to those of the next point (4 to 7).
+    std::map<std::set<int>, std::vector<std::set<int>>> sides;  // the corners of a side, and its triangles
+    for (size_t i = 0; i < 24; i += 3) {
+        const std::set<int> triangle(triangles.begin() + i, triangles.begin() + i + 3);
+        std::set<int> corners;
+        for (const int vertex : triangle) corners.insert(vertex % 4);
+        sides[corners].push_back(triangle);
+    }
+    using Corners = std::set<int>;
+    EXPECT_THAT(sides, testing::ElementsAre(testing::Key(Corners{0, 1}), testing::Key(Corners{0, 2}),
+                                            testing::Key(Corners{1, 3}), testing::Key(Corners{2, 3})));
+    for (const auto& [corners, halves] : sides) {
+        ASSERT_EQ(halves.size(), 2u);
+        std::vector<int> shared;
+        std::ranges::set_intersection(halves[0], halves[1], std::back_inserter(shared));
+        ASSERT_EQ(shared.size(), 2u);
+        EXPECT_NE(shared[0] / 4, shared[1] / 4) << "the two halves meet on a diagonal, not along an edge";
+        EXPECT_NE(shared[0] % 4, shared[1] % 4) << "the two halves meet on a diagonal, not along an edge";
+    }
 }
 
 TEST_F(CamerasAndEffectsTest, AFlatMeshOverhangsToFitWholeQuads) {

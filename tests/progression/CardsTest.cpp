@@ -1,6 +1,8 @@
 #include <map>
 
 #include "progression/ProgressionTest.h"
+#include "progression/cards/AModifier.h"
+#include "progression/cards/ModuleData.h"
 #include "progression/cards/ModuleManager.h"
 #include "support/StoreFaults.h"
 
@@ -60,7 +62,63 @@ TEST_F(CardsTest, BakingSumsTheCurrentLevelsAndListsEachEffectOnce) {
     EXPECT_EQ(totals._katanaDotsOnHit.size(), 2u);
     EXPECT_THAT(totals._impactEffectTypeMelee, testing::ElementsAre(Module::EEffectType::FIRE));
     EXPECT_THAT(totals._weaponEffectMelee, testing::ElementsAre(Module::EEffectWeapon::ENERGY));
-    EXPECT_EQ(Manager().ComputeMaximumPossibleExtraHealth(), 130 + 70 + 40);
+}
+
+TEST_F(CardsTest, TheMostExtraHealthIsWhatTheBestCardsGiveTogether) {
+    std::vector<std::pair<int, Ref<Module>>> health;
+    for (const Ref<Module> card : Manager()._allModules) {
+        card->MaxOut();
+        card->Equip(0);
+        Manager().BakeModifiers();
+        health.emplace_back(Manager()._data._maxHealthBonus, card);
+        card->UnEquip(false);
+    }
+    std::ranges::stable_sort(health, std::greater(), [](const auto& entry) { return entry.first; });
+    for (int slot = 0; slot < ModuleManager::SLOT_COUNT; ++slot) health[slot].second->Equip(slot);
+    Manager().BakeModifiers();
+    ASSERT_GT(health[1].first, 0) << "the cards give health";
+    EXPECT_EQ(Manager().ComputeMaximumPossibleExtraHealth(), Manager()._data._maxHealthBonus);
+}
+
+TEST_F(CardsTest, AModifierWrittenWithoutItsValueAddsItsDefault) {
+    const struct {
+        const char* modifier;
+        float (*total)(const ModuleData&);
+        float value;
+    } cases[] = {
+        {"HealthMod", [](const ModuleData& d) -> float { return d._maxHealthBonus; }, 100},
+        {"DamageOnImpactMod", [](const ModuleData& d) { return d._impactDamage; }, 10},
+        {"ImprovedMedMod", [](const ModuleData& d) -> float { return d._healingBonus; }, 10},
+        {"RegenerationMod", [](const ModuleData& d) { return d._healthPerSecond; }, -2},
+        {"StudsRegenMod", [](const ModuleData& d) { return d._studsPerSecond; }, 1},
+        {"HealingStudsMod", [](const ModuleData& d) { return d._studsHealingBonus; }, 5},
+        {"MeleeDamageMod", [](const ModuleData& d) { return d._katanaBonusDamage; }, 2},
+        {"KatanaDamageMod", [](const ModuleData& d) { return d._katanaBonusDamage; }, 0},
+        {"KatanaLifeStealMod", [](const ModuleData& d) { return d._katanaLifeSteal; }, 0},
+        {"KatanaCoolDownReductionMod", [](const ModuleData& d) { return d._katanaCoolDownReduction; }, 0},
+        {"KatanaRangeMod", [](const ModuleData& d) { return d._katanaRangeFactor; }, 0},
+        {"KatanaKnockbackMod", [](const ModuleData& d) { return d._katanaImpulseBonus; }, 0},
+        {"KatanaStunMod", [](const ModuleData& d) { return d._katanaStunTime; }, 0},
+        {"EnergyOnBeingHitMod", [](const ModuleData& d) { return d._energyOnBeingHit; }, 0},
+        {"EnergyRegenMod", [](const ModuleData& d) { return d._energyRegen; }, 0},
+        {"ExtraEnergyMod", [](const ModuleData& d) -> float { return d._extraEnergy; }, 0},
+        {"ShurikenImpulseMod", [](const ModuleData& d) { return d._shurikenImpuleBonus; }, 0},
+        {"ShurikenDamageMod", [](const ModuleData& d) { return d._shurikenBonusDamage; }, 0},
+        {"ShurikenCoolDownReductionMod", [](const ModuleData& d) { return d._shurikenCoolDownReduction; }, 0},
+        {"ShurikenStunMod", [](const ModuleData& d) { return d._shurikenStunTime; }, 0},
+        {"ShurikenCountMod", [](const ModuleData& d) -> float { return d._shurikenCountBonus; }, 0},
+        {"ShurikenRegenMod", [](const ModuleData& d) { return d._shurikenRegen; }, 0},
+        {"ShurikenOnKill", [](const ModuleData& d) { return d._shurikenOnKill; }, 0},
+    };
+    for (const auto& [modifier, total, value] : cases) {
+        SCOPED_TRACE(modifier);
+        const std::string name = std::string("modifiers/") + modifier;
+        Resources::AddText(name + ".json", fmt::format(R"({{"class": "{}"}})", modifier));
+        Manager()._data = {};
+        const float before = total(Manager()._data);
+        Resources::Load<AModifier>(name)->Bake();
+        EXPECT_EQ(total(Manager()._data) - before, value);
+    }
 }
 
 TEST_F(CardsTest, ADamagedEntryKeepsTheCardAndWhatIsSoundOfIt) {

@@ -1,6 +1,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Widgets.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -115,6 +116,11 @@ TEST_F(WidgetsTest, ADragFromEdgeToEdgeOfTheBagOpensItOnAnyScreenAndStopsTheHint
         const Bounds bounds = _widget->FindDescendant("Bag")->GetComponent<MeshRenderer>()->WorldBounds();
         const float left = OnScreen(bounds.Min()).x, right = OnScreen(bounds.Max()).x, inset = (right - left) * 0.04f;
         const float y = OnScreen(_widget->FindDescendant("Left")->Position()).y;
+        // Just below the bag, the same stroke tears nothing.
+        const Bounds grip = _widget->FindDescendant("Bag")->GetComponent<Collider>()->WorldBounds();
+        const float below = OnScreen(grip.Min()).y - std::min(width, height) * 0.02f;
+        Drag({left + inset, below}, {right - inset, below}, byMouse);
+        EXPECT_EQ(openings, 0);
         Drag({left + inset, y}, {right - inset, y}, byMouse);
         EXPECT_EQ(openings, 1);
         EXPECT_FALSE(IsShown("Spark"));

@@ -66,6 +66,7 @@ TEST_F(EncountersTest, AnEnemyThatIsReturnedAliveMakesRoomForTheNext) {
     run();
     EXPECT_THAT(Enemies(), testing::IsEmpty());
     EXPECT_FALSE(wave->Update());
+    EXPECT_EQ(TakeLog(LogType::Info, "Enemy wave TestEnemyWave sends "), 2);
 }
 
 TEST_F(EncountersTest, BlueprintsThatLackValuesAreNamedInFullInTheWarnings) {

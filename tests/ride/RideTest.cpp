@@ -1,3 +1,4 @@
+#include "actors/bike/BikeDataDefinitions.h"
 #include "actors/bike/SelectableBike.h"
 #include "actors/framework/ActorDataProject.h"
 #include "core/defines/GlobalDefines.h"
@@ -190,7 +191,7 @@ TEST_F(RideTest, TheResultsParkEveryShowroomBikeInItsPoolInsteadOfDestroyingIt) 
     StepSeconds(1);
     std::vector<Ref<SceneObject>> bikes;
     for (const auto bike : Game()->_parkedVehiclesController->_bikes) bikes.push_back(bike->Owner());
-    ASSERT_EQ(bikes.size(), 6u);
+    ASSERT_EQ(bikes.size(), BikeDataDefinitions::_pInstance()->_bikes.size());
     for (int results = 0; results < 2; ++results) {
         ActorDataProject::ReturnAllActors();
         Step(2);

@@ -1,18 +1,26 @@
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "core/defines/GlobalDefines.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Global.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/controls/Button.h"
+#include "engine/gui/controls/ScrollView.h"
 #include "engine/platform/InputState.h"
 #include "presentation/sound/SoundFacade.h"
+#include "progression/achievements/AchievementsChain.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/bags/BlindBagController.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/widgets/AchievementButton.h"
 #include "progression/widgets/ModuleButton.h"
+#include "progression/widgets/ShinyCardController.h"
 #include "screens/ScreensFixture.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
@@ -65,6 +73,21 @@ TEST_F(MenusTest, ABagPaysOneCardAndNoBagPaysNothing) {
     EXPECT_TRUE(IsEnabled("Header/Back") && IsVisible("Open"));
 }
 
+TEST_F(MenusTest, TheLastBagLeavesTheSlotsShownHoweverQuicklyItsCardIsPutAway) {
+    OpenGarage();
+    ExperienceManager::_pInstance()->AwardABlindBag();
+    Tap("Bags");
+    Tap("Open");
+    BlindBagController::_onOpen()();
+    Step(3);
+    // Put away in the very frame that the card comes to rest, before the slots have been brought back.
+    FindComponent<ShinyCardController>()->SkipToEndOfAnimation();
+    Widget("Keep")->GetComponent<Button>()->Click();
+    Step(3);
+    EXPECT_EQ(Bags(), 0);
+    EXPECT_TRUE(IsVisible("Slot4"));
+}
+
 TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
     OpenGarage();
     for (int bags = 0; bags < 2; ++bags) ExperienceManager::_pInstance()->AwardABlindBag();
@@ -95,13 +118,18 @@ TEST_F(MenusTest, TheGarageSaysWhileProgressIsNotBeingSaved) {
     {
         const FullDisk full;
         KeyValueStore::SetInt("STUDS", 7);
-        EXPECT_FALSE(KeyValueStore::Save());
+        KeyValueStore::Save();
+        EXPECT_FALSE(KeyValueStore::Flush());
         Step();
         EXPECT_TRUE(IsVisible("SaveTrouble/Banner"));
         EXPECT_THAT(TextOf("SaveTrouble/Banner/Text"), testing::StartsWith("Progress is not being saved"));
         EXPECT_EQ(TakeErrors("Cannot save"), 1);
     }
-    EXPECT_TRUE(KeyValueStore::Save());
+    // Tried again four times a second, on the store's own thread.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (KeyValueStore::Trouble() != KeyValueStore::SaveTrouble::None && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     Step();
     EXPECT_FALSE(IsVisible("SaveTrouble/Banner"));
 }
@@ -246,6 +274,29 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
     Type({RightArrow, DownArrow, DownArrow, Return});
     EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(before.back())));
     EXPECT_TRUE(Focused()->IsActiveInHierarchy());
+}
+
+TEST_F(MenusTest, TheAchievementsListCallsAttentionToFullBarsAndFindsAWaitingRewardFromTheBottom) {
+    OpenGarage();
+    AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);
+    StepSeconds(0.5f);
+    const auto chain = Resources::Load<AchievementsChain>("achievements/Damage");
+    chain->_achievements[0]->GetReward();
+    ASSERT_TRUE(chain->_achievements[1]->IsRewardWaiting());
+    Tap("Achievements");
+    for (const auto& [step, animation] :
+         {std::pair(0, AchievementButton::ANIM_NAME_COMPLETE), std::pair(1, AchievementButton::ANIM_NAME_REWARD)}) {
+        const auto rows = Widget("Content")->GetComponentsInChildren<AchievementButton>();
+        const auto row = *std::ranges::find(rows, chain->_achievements[step], &AchievementButton::_pAchievement);
+        EXPECT_TRUE(row->Owner()->GetComponentInChildren<ClipPlayer>()->IsPlaying(animation)) << animation;
+    }
+
+    const auto list = FindComponent<ScrollView>();
+    list->SetVerticalNormalizedPosition(0);
+    Step();
+    Tap("NextReward");
+    StepSeconds(5);
+    EXPECT_GT(list->VerticalNormalizedPosition(), 0.05f);
 }
 
 TEST_F(MenusTest, AKeyActsOnlyOnAFocusThatCanBeSeen) {

@@ -67,8 +67,10 @@ protected:
         ASSERT_TRUE(Reaches("Game"));
         StepSeconds(0.5f);
     }
-    /// Starts the game again on the files as a kill would leave them now, changed by `tamper`, and goes to the garage.
+    /// Starts the game again on the files as a kill would leave them once the saves asked for have been written,
+    /// changed by `tamper`, and goes to the garage.
     void KillAndStartAgain(const std::function<void(engine::StoreFile&)>& tamper) {
+        engine::KeyValueStore::Flush();
         const std::filesystem::path kept = DataFolder() / "killed";
         std::filesystem::create_directory(kept);
         for (const char* file : {"store.db", "store.db-wal"}) {

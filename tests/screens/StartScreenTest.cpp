@@ -1,6 +1,7 @@
 #include <set>
 
 #include "actors/bike/BikeDataDefinitions.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/controls/Button.h"
@@ -33,6 +34,19 @@ TEST_F(StartScreenTest, ABikeIsBoughtAtItsPriceAndRiddenOnTheNextPress) {
     Tap("Ride");
     EXPECT_TRUE(Reaches("Game"));
     EXPECT_NE(Game()->_currentBike, GameDefines::ePlayerVehicleType::ORRIN_BIKE);
+}
+
+TEST_F(StartScreenTest, TheBagsButtonWigglesOnlyWhileABagIsWaiting) {
+    for (const bool hasBag : {true, false}) {
+        SCOPED_TRACE(hasBag ? "a bag" : "no bag");
+        OpenGarage();
+        if (hasBag) ExperienceManager::_pInstance()->AwardABlindBag();
+        Tap("Missions");
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches("StartScreen"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(Widget("Bags")->GetComponent<ClipPlayer>()->IsPlaying("BlindBagNotification"), hasBag);
+    }
 }
 
 TEST_F(StartScreenTest, ASwipeAcrossTheBikeNeitherRidesNorBuysIt) {
@@ -79,8 +93,9 @@ TEST_F(StartScreenTest, EachBikeIsNamedAndTheArrowsStopAtTheEndsOfTheRow) {
 
 TEST_F(StartScreenTest, EachBayNamesItsOwnBikeWhereTheBaysAndTheTypesDifferInOrder) {
     OpenGarage();
-    const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"}, {3, "LARGE_BIKE"},
-                                                 {5, "TURBO_BIKE"}, {6, "INVALID"},    {-1, "INVALID"}};
+    const int count = std::ssize(Game()->_parkedVehiclesController->_bikes);
+    const std::pair<int, std::string> cases[] = {{0, "ORRIN_BIKE"}, {1, "SMALL_BIKE"},  {3, "LARGE_BIKE"},
+                                                 {5, "TURBO_BIKE"}, {count, "INVALID"}, {-1, "INVALID"}};
     for (const auto& [bay, name] : cases) EXPECT_EQ(ScreenActions::BikeName(bay), name) << "bay " << bay;
 }
 

@@ -151,6 +151,15 @@ TEST_F(TutorialTest, TheSpecialAttackWaitsForItsLessonAndNotForThePlayersPause) 
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(TutorialTest, TheThrowingLessonLetsTheRideGoOnAtItsOwnSpeed) {
+    ResumeAt(AI_TEACH);  // the lesson that brings the riders in
+    Tutorial()->SwitchToState(RANGED_TEACH);
+    ASSERT_TRUE(Freezes());
+    StepSeconds(0.6f);
+    Press(Key::LeftAlt);
+    EXPECT_EQ(Time::Scale(), 1);  // until the star strikes, which slows time for a moment
+}
+
 TEST_F(TutorialTest, AFallLeadsBackIntoTheLesson) {
     ResumeAt(AI_TEACH);
     Game()->Player->Owner()->SetPosition(Game()->Player->Owner()->Position() - Vector3(0, 150, 0));

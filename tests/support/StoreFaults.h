@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/storage/KeyValueStore.h"
+
 /// Makes every file of the process stop growing, as a full disk does, until it is destroyed.
 class FullDisk {
 public:
@@ -32,9 +34,10 @@ private:
     rlimit _usual = {};
 };
 
-/// The transactions committed to the journal of that store since it was last folded into the file. A process killed
-/// between two of them would leave the first without the second.
+/// The transactions committed to the journal of that store since it was last folded into the file, once the saves asked
+/// for have been tried. A process killed between two of them would leave the first without the second.
 inline int CommittedTransactions(const std::filesystem::path& store) {
+    engine::KeyValueStore::Flush();
     std::ifstream journal(store.string() + "-wal", std::ios::binary);
     const auto word = [](const unsigned char* bytes) {
         return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];

@@ -56,6 +56,15 @@ TEST_F(LocalisationTest, FallsBackThroughRelativesToTheDefault) {
     TakeErrors("input language: xx");
 }
 
+TEST_F(LocalisationTest, TheLogNamesTheTextsThatEachLanguageLacks) {
+    Load("en|fr|de");
+    EXPECT_EQ(TakeLog(LogType::Info, "fr lacks 1 of the 3 texts, which show in en instead: Menu.Quit"), 1);
+    EXPECT_EQ(
+        TakeLog(LogType::Info, "de lacks 3 of the 3 texts, which show in en instead: Menu.Play, Menu.Quit, Menu.Odd"),
+        1);
+    EXPECT_EQ(TakeLog(LogType::Info, "en lacks 1 of the 3 texts, which show as INVALID instead: Menu.Odd"), 1);
+}
+
 TEST_F(LocalisationTest, ADamagedTableIsNamedWithThePlaceOfTheDamage) {
     Resources::AddText("localisation.json",
                        "{\"localisation\": {\"Languages\": {\"list\": \"en\"},\n  \"Menu\": {\"Pl");

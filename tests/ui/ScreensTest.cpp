@@ -170,6 +170,26 @@ TEST_F(ScreensTest, TheNextScreenWaitsOnlyForBlockingTweensAndALeavingOneCanRetu
     }
 }
 
+TEST_F(ScreensTest, AButtonWaitsOnlyWhileAnotherScreenIsStillLeaving) {
+    Find("TestHud")->AddComponent<TestTweener>();
+    // Nothing to wait for when the screen left at once.
+    Named("TestMenu")->Navigate("Play");
+    Named("TestHud")->Navigate("Pause");
+    Step();
+    EXPECT_THAT(Up(), ElementsAre("TestHud", "TestPause"));
+
+    Follow("Menu");
+    Step();
+    ASSERT_THAT(Up(), ElementsAre("TestHud", "TestMenu"));
+    Named("TestMenu")->Navigate("Play");
+    EXPECT_EQ(TakeWarnings("Screen already tweening"), 1);
+    StepSeconds(1.2f);
+    EXPECT_THAT(Up(), ElementsAre("TestMenu"));
+    Named("TestMenu")->Navigate("Play");
+    Step();
+    EXPECT_THAT(Up(), ElementsAre("TestHud"));
+}
+
 TEST_F(ScreensTest, AControlObeysAllWhoAskAndADemandOutranksThem) {
     const auto button = Named("TestMenu")->FindButton([](Ref<ScreenButton>) { return true; });
     Object first, second;

@@ -59,6 +59,13 @@ TEST_F(WidgetsTest, ALongListKeepsOnlyItsWindowAlive) {
     EXPECT_TRUE(rows->live.contains(9999));
     EXPECT_EQ(content->Owner()->ChildCount(), 8);
 
+    // Shortened while scrolled past its new end, it keeps its last row in view as it comes back to the top.
+    rows->count = 3;
+    list->OnElementCountChanged();
+    EXPECT_THAT(rows->live, testing::ElementsAre(2));
+    StepSeconds(1);
+    EXPECT_THAT(rows->live, testing::ElementsAre(0, 1, 2));
+
     rows->count = 0;
     list->OnElementCountChanged();
     EXPECT_TRUE(rows->live.empty());

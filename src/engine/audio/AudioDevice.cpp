@@ -3,9 +3,18 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <future>
+#include <thread>
+
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+constexpr std::chrono::seconds CloseWait{2};
+
+}  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Open(AudioKind kind) {
     if (kind == AudioKind::None) return nullptr;
@@ -31,9 +40,23 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(AudioKind kind) {
 }
 
 AudioDevice::~AudioDevice() {
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(_context);
-    alcCloseDevice(_device);
+    // A driver may hang as it closes, as one whose mixer lost track of a clock that was set back: a quit waits for it
+    // only so long.
+    auto closing = std::make_shared<std::promise<void>>();
+    std::future<void> closed = closing->get_future();
+    std::thread closer([device = _device, context = _context, closing] {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+        closing->set_value();
+    });
+    if (closed.wait_for(CloseWait) == std::future_status::ready) {
+        closer.join();
+        return;
+    }
+    closer.detach();
+    Log::Warning(fmt::format("The sound device did not close within {} s; the game goes on without waiting for it.",
+                             std::chrono::duration<float>(CloseWait).count()));
 }
 
 void AudioDevice::SetPaused(bool isPaused) { (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_device); }

@@ -18,6 +18,7 @@ public:
     static std::shared_ptr<AudioDevice> Open(AudioKind kind);
     AudioDevice(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
     AudioDevice(const AudioDevice&) = delete;
+    /// Waits for the driver to close only so long.
     ~AudioDevice();
 
     /// Speakers only: holds every sound where it is.

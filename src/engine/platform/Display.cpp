@@ -105,7 +105,9 @@ void WaitForNextFrame() {
     const auto period = SteadyClock::duration(std::chrono::seconds(1)) / rate;
     // Deadlines follow each other, so oversleeping does not add up; time lost to a slow frame is not made good.
     auto& frameDue = Global<Pacing>().frameDue;
-    frameDue = std::max(frameDue + period, SteadyClock::now());
+    // A clock set back, as a time shim does, must not hold a frame for as long as it went back.
+    const auto now = SteadyClock::now();
+    frameDue = std::clamp(frameDue + period, now, now + period);
     std::this_thread::sleep_until(frameDue);
 }
 

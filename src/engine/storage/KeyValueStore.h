@@ -8,17 +8,18 @@
 #include <string_view>
 #include <vector>
 
-/// Reads and writes go to memory; Save makes the changes lasting, all or none. Shutdown saves too.
+/// Reads and writes go to memory; Save makes the changes lasting, all or none, on a thread of the store's own, so that
+/// neither a lock nor a slow disk holds up a frame. Shutdown saves too, and waits some seconds at most for the writing.
 /// A getter gives its default when the key is missing or holds another type.
 /// A damaged file is renamed, never deleted, and the store starts empty with a warning. A file that is locked or
 /// cannot be written is tried for as long as Options::storePatience; one that permissions keep closed is not. Then the
 /// store starts empty, leaves the file alone, and tries it again at each save. One that can be read but not written
 /// is read, and nothing is saved until it can be written.
-/// After the start a save never waits for a lock: a save that fails is kept, and tried again between frames, four
-/// times a second, and the last one at shutdown waits a little. A file that another program replaced is renamed, and
-/// everything that the store holds is saved afresh, in a file that holds it all from the first moment it has the name.
-/// A folder deleted meanwhile is waited for, and made again at shutdown; one that another copy of the game holds is
-/// not written to.
+/// After the start a save never waits for a lock: a save that fails is kept, and tried again four times a second, and
+/// the last one at shutdown waits a little. A file that another program replaced is renamed, and everything that the
+/// store holds is saved afresh, in a file that holds it all from the first moment it has the name. A folder deleted
+/// meanwhile is waited for, and made again at shutdown; one that another copy of the game holds is not written to.
+/// What the writing meets is logged between frames.
 namespace engine::KeyValueStore {
 
 /// Why saves are not reaching the file at present.
@@ -69,9 +70,13 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Cheap enough to call every frame. A failure gives false and keeps the changes for the next try;
-/// the first of a run of failures is logged as an error.
+/// Cheap enough to call every frame: it hands the changes over and returns. It gives false while saves are not
+/// reaching the file (see Trouble); the changes are kept for the next try, and the first of a run of failures is
+/// logged as an error.
 bool Save();
+/// Saves, and waits for the writing, some seconds at most; then gives what Save would. Play must not wait for the
+/// disk: the store does so when the game goes into the background, where it may be ended without a word.
+bool Flush();
 SaveTrouble Trouble();
 
 /// Holds back the saves asked for while it lives, and makes them one at its end, so that a change in several steps,

@@ -9,6 +9,7 @@
 #include "core/extensions/SceneObjectExtensions.h"
 #include "engine/base/Global.h"
 #include "engine/scene/Time.h"
+#include "ride/GameController.h"
 #include "ride/road/RoadPoint.h"
 
 using namespace engine;
@@ -113,7 +114,11 @@ void ControllerSpawnerEnemy::SpawnEntityFromList() {
 
     const auto actor = CreateActor(*blueprint, *position);
     if (!actor) return;
-    if (const auto bike = actor.As<ActorLogicBike>()) return Enlist(bike);
+    if (const auto bike = actor.As<ActorLogicBike>()) {
+        const Ref<GameController> game = GameController::_pInstance();
+        Log::Info(fmt::format("Enemy wave {} sends {} at {:.0f} m", _waveName, type, game ? game->Distance : 0));
+        return Enlist(bike);
+    }
     Warn("spawned entity does not have a bike component, only spawn bikes or update the spawner to accept spwn types.");
     actor->ReturnActor();
 }

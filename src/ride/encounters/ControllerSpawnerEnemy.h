@@ -24,6 +24,8 @@ public:
     void OnSpawneeDeath(int actorId);
 
     void _pSquad(engine::Ref<SquadBikers> squad) { _squadForSpawnees = squad; }
+    /// The wave that the log names as sending its riders.
+    void _pWaveName(std::string name) { _waveName = std::move(name); }
     int _pNumSpawneesActive() const { return static_cast<int>(_activeSpawnees.size()); }
     bool _pIsComplete() const { return HasMadeAllAttempts() && _activeSpawnees.empty(); }
     bool _pInfiniteSpawnees() const { return _numToSpawnMax <= 0; }
@@ -43,4 +45,5 @@ private:
     bool _immediateSpawn = false;
     std::vector<int> _activeSpawnees;  // actor ids
     engine::Ref<SquadBikers> _squadForSpawnees;
+    std::string _waveName;
 };

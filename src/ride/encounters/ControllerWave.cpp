@@ -95,7 +95,10 @@ void ControllerWave::StartUse() {
     if (_areaType == ENEMIES && !_squad()) CreateSquad();
 
     for (const auto& spawner : _spawners) {
-        if (auto* enemies = dynamic_cast<ControllerSpawnerEnemy*>(spawner.get())) enemies->_pSquad(_squad());
+        if (auto* enemies = dynamic_cast<ControllerSpawnerEnemy*>(spawner.get())) {
+            enemies->_pSquad(_squad());
+            enemies->_pWaveName(_nameWave);
+        }
         spawner->Reset();
     }
     _distanceStarted = DistanceRidden();

@@ -1,5 +1,7 @@
 #include "ui/localisation/LocalisationFacade.h"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "core/collections/CollectionExtensions.h"
@@ -50,6 +52,15 @@ void CheckLanguageList(const TextAsset& table, const JsonPtr& document) {
     }
 }
 
+/// Adds the key of each text at or below that node ("Menu.Play"), with its texts: a text is an object that gives one
+/// as a string.
+void AddTexts(const JsonPtr& node, const std::string& key, std::vector<std::pair<std::string, JsonPtr>>& texts) {
+    if (!node || !node->IsObject()) return;
+    const auto isText = [](const JsonData::Member& member) { return member.second && member.second->IsString(); };
+    if (std::ranges::any_of(node->Members(), isText)) return texts.emplace_back(key, node), void();
+    for (const auto& [name, child] : node->Members()) AddTexts(child, key.empty() ? name : key + "." + name, texts);
+}
+
 }  // namespace
 
 void LocalisationFacade::LanguageMap::Pair::Describe(Type<Pair>& type) {
@@ -71,6 +82,7 @@ Ref<LocalisationFacade> LocalisationFacade::Instance() {
         const JsonPtr document = table ? Extensions::LoadJson(table->Text(), table->FileName()) : nullptr;
         if (table) CheckLanguageList(*table, document);
         instance->Initialise(document);
+        instance->LogTextsThatEachLanguageLacks();
     }
     return instance.get();
 }
@@ -130,6 +142,25 @@ void LocalisationFacade::Initialise(JsonPtr document) {
         SetSystemLanguage();
     }
     if (!_language) _language = _pDefaultLanguage();
+}
+
+void LocalisationFacade::LogTextsThatEachLanguageLacks() {
+    std::vector<std::pair<std::string, JsonPtr>> texts;
+    for (const auto& [name, child] : _localisation ? _localisation->Members() : JsonData::MemberList()) {
+        if (name != "Languages") AddTexts(child, name, texts);
+    }
+    if (!_pAvailableLanguages()) return;
+    for (const std::string& code : _availableLanguageCodes) {
+        std::vector<std::string> lacking;
+        for (const auto& [key, text] : texts) {
+            if (!Extensions::TryGet(text, code, JsonType::String)) lacking.push_back(key);
+        }
+        if (lacking.empty()) continue;
+        const std::string shown =
+            code == _pDefaultLanguageCode() ? std::string("as ") + INVALID_STRING : "in " + _pDefaultLanguageCode();
+        Log::Info(fmt::format("{}{} lacks {} of the {} texts, which show {} instead: {}", LOG_TAG, code, lacking.size(),
+                              texts.size(), shown, fmt::join(lacking, ", ")));
+    }
 }
 
 void LocalisationFacade::SetDefaultLanguage() {

@@ -97,6 +97,8 @@ private:
     void ApplyPatchData();
     void SetDefaultLanguage();
     void ForgetAvailableLanguages();
+    /// Logs for each available language the keys of the texts that it lacks.
+    void LogTextsThatEachLanguageLacks();
     void TryParseLanguageStrings(const std::vector<std::string>& codes);
     std::string CodeOf(ELanguage language);
 

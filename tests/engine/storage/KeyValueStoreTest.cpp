@@ -20,7 +20,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using KeyValueStoreTest = EngineTest;
+/// The store writes on a thread of its own: what it met shows between frames.
+class KeyValueStoreTest : public EngineTest {
+protected:
+    /// Steps frames until the condition holds, for at most 5 s of real time.
+    bool Eventually(const std::function<bool()>& condition) {
+        for (const auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+            Step();
+            if (condition()) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+};
 
 /// A connection of another program to the store file.
 class Intruder {
@@ -50,7 +62,7 @@ private:
 };
 
 /// One that waits little for a store it cannot open.
-class ImpatientStoreTest : public EngineTest {
+class ImpatientStoreTest : public KeyValueStoreTest {
     void Configure(engine::Options& options) override { options.storePatience = 0.3f; }
 };
 
@@ -92,7 +104,7 @@ TEST_F(KeyValueStoreTest, AKilledWriterLosesNothingThatWasSavedAndTearsNothing) 
         for (int count = 1;; ++count) {
             SetInt("first", count);
             SetInt("second", count);
-            if (!Save() || write(reports[1], &count, sizeof(count)) < 0) _exit(1);
+            if (!Save() || !Flush() || write(reports[1], &count, sizeof(count)) < 0) _exit(1);
         }
     }
     close(reports[1]);
@@ -115,12 +127,15 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndTriedAgain) {
     const rlimit fullDisk = {0, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const bool wasSaved = Save() || Save();
+    Save();
+    const bool wasSaved = Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(wasSaved);
+    EXPECT_EQ(Trouble(), SaveTrouble::Failing);
     EXPECT_EQ(TakeErrors("store.db"), 1);
-    EXPECT_TRUE(Save());
+    // Tried again without another save being asked for.
+    EXPECT_TRUE(Eventually([] { return Trouble() == SaveTrouble::None; }));
     Restart();
     EXPECT_EQ(GetInt("studs"), 5);
 }
@@ -128,28 +143,29 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndTriedAgain) {
 TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
     const auto onDisk = [this] { return engine::StoreFile(DataFolder() / "store.db").Read(); };
     SetInt("studs", 1);
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Save() && Flush());
     Intruder intruder(DataFolder() / "store.db");
     intruder.BeginWriting();
 
     SetInt("studs", 2);
     const auto before = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Save());
+    Save();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms);
+    EXPECT_FALSE(Flush());
     EXPECT_EQ(Trouble(), SaveTrouble::Busy);
     EXPECT_EQ(TakeWarnings("another program holds its lock"), 1);
+    EXPECT_EQ(GetInt("studs"), 2);
 
-    // Tried again between frames, without another save being asked for.
+    // Tried again without another save being asked for.
     intruder.Run("ROLLBACK");
-    std::this_thread::sleep_for(300ms);
-    Step();
+    EXPECT_TRUE(Eventually([] { return Trouble() == SaveTrouble::None; }));
     EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 2);
-    EXPECT_EQ(Trouble(), SaveTrouble::None);
 
     // The last save of a run waits a little, for a lock that passes.
     intruder.BeginWriting();
     SetInt("studs", 3);
-    EXPECT_FALSE(Save());
+    Save();
+    EXPECT_FALSE(Flush());
     TakeWarnings("another program holds its lock");
     {
         const std::jthread release([&intruder] {
@@ -168,7 +184,7 @@ TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsR
         for (int count = first; count <= last; ++count) {
             for (const std::string& key : keys) SetString(key, std::string(6000, static_cast<char>('a' + count % 26)));
             SetInt("count", count);
-            if (!Save()) return count;
+            if (!Save() || !Flush()) return count;
         }
         return 0;
     };
@@ -194,14 +210,13 @@ TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsR
     EXPECT_EQ(saveRecords(1, 1, {"record"}), 0);
     disk.Leave(0);
     SetString("record", std::string(200000, 'z'));
-    EXPECT_FALSE(Save());
+    Save();
+    EXPECT_FALSE(Flush());
     EXPECT_EQ(Trouble(), SaveTrouble::Failing);
     EXPECT_EQ(TakeErrors("Cannot save"), 1);
-    // Tried again between frames, once there is room.
+    // Tried again, once there is room.
     disk.Leave(1 << 20);
-    std::this_thread::sleep_for(300ms);
-    Step();
-    EXPECT_EQ(Trouble(), SaveTrouble::None);
+    EXPECT_TRUE(Eventually([] { return Trouble() == SaveTrouble::None; }));
     Restart();
     EXPECT_EQ(GetString("record").size(), 200000u);
     StopEngine();
@@ -210,20 +225,21 @@ TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsR
 TEST_F(KeyValueStoreTest, AStoreReplacedWhileTheGameRunsKeepsTheRunAndNeverTakesItsOldJournal) {
     const std::filesystem::path store = DataFolder() / "store.db";
     for (int key = 0; key < 40; ++key) SetString(fmt::format("early {}", key), std::string(300, 'e'));
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Save() && Flush());
     Intruder(store).Run("PRAGMA wal_checkpoint");
     // A backup, as a player's tool keeps one: another layout of pages than the store will have.
     copy_file(store, DataFolder() / "backup.db");
     for (int key = 0; key < 40; ++key) SetString(fmt::format("late {}", key), std::string(300, 'l'));
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Save() && Flush());
     Intruder(store).Run("PRAGMA wal_checkpoint");  // the journal now holds only the saves that follow
     SetInt("studs", 1);
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Save() && Flush());
 
     copy_file(DataFolder() / "backup.db", DataFolder() / "backup.tmp");
     std::filesystem::rename(DataFolder() / "backup.tmp", store);
     SetInt("studs", 2);
-    EXPECT_TRUE(Save());
+    Save();
+    EXPECT_TRUE(Flush());
     EXPECT_EQ(TakeWarnings("was replaced"), 1);
     Restart();
 
@@ -244,7 +260,7 @@ TEST_F(KeyValueStoreTest, AJournalLeftBesideAFileThatItWasNotWrittenForIsKeptOut
         if (game == 0) {
             StartEngine();
             SetInt("studs", studs);
-            if (Save()) raise(SIGKILL);
+            if (Save() && Flush()) raise(SIGKILL);
             _exit(1);
         }
         int status = 0;
@@ -378,8 +394,7 @@ TEST_F(ImpatientStoreTest, AStoreThatStaysLockedIsLeftAloneAndNeverWrittenOver) 
 
     // Once free, the file still holds a save that this run never read: it is not written over.
     intruder.Unlock();
-    EXPECT_FALSE(Save());
-    EXPECT_EQ(Trouble(), SaveTrouble::Unread);
+    EXPECT_TRUE(Eventually([] { return Trouble() == SaveTrouble::Unread; }));
     EXPECT_EQ(TakeErrors("Restart the game"), 1);
     Restart();
     EXPECT_EQ(GetInt("studs"), 5);
@@ -396,8 +411,7 @@ TEST_F(ImpatientStoreTest, AFirstLaunchOnAFullDiskIsSavedOnceThereIsRoom) {
     EXPECT_EQ(TakeErrors("Cannot save"), 1);
 
     full.reset();
-    EXPECT_TRUE(Save());
-    EXPECT_EQ(Trouble(), SaveTrouble::None);
+    EXPECT_TRUE(Eventually([] { return Trouble() == SaveTrouble::None; }));
     Restart();
     EXPECT_EQ(GetInt("studs"), 5);
 }
@@ -460,7 +474,7 @@ TEST_F(KeyValueStoreTest, ASaveThatCanOnlyBeReadIsPlayedWithAndSaysWhyNothingIsS
         EXPECT_TRUE(playsReadOnly("the disk that holds it is read-only"));
         // Once the disk can be written again, so is the save.
         disk.SetReadOnly(false);
-        EXPECT_TRUE(Save());
+        EXPECT_TRUE(Eventually([] { return Trouble() == SaveTrouble::None; }));
         Restart();
         EXPECT_EQ(GetInt("studs"), 6);
         StopEngine();
@@ -490,7 +504,7 @@ TEST_F(KeyValueStoreTest, ASaveReadWithoutItsJournalIsNotWrittenOverWhenItCanBeW
     SetInt("studs", 6);
     disk.SetReadOnly(false);
     EXPECT_FALSE(Save());
-    EXPECT_EQ(Trouble(), SaveTrouble::Unread);
+    EXPECT_TRUE(Eventually([] { return Trouble() == SaveTrouble::Unread; }));
     TakeErrors();
     StopEngine();
     StartEngine();
@@ -522,8 +536,10 @@ TEST_F(KeyValueStoreTest, ABatchIsWrittenWholeAtItsEnd) {
             SetInt("given", 1);
             EXPECT_TRUE(Save());
         }
+        EXPECT_TRUE(Flush());
         EXPECT_THAT(onDisk(), testing::IsEmpty());
     }
+    EXPECT_TRUE(Flush());
     EXPECT_EQ(onDisk().size(), 2u);
 }
 

@@ -1,0 +1,361 @@
+#include "engine/storage/StoreWriter.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "engine/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/base/Options.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/ProfileLock.h"
+#include "engine/storage/StoreHome.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using KeyValueStore::SaveTrouble;
+
+constexpr auto RetryPause = std::chrono::milliseconds(100);
+constexpr int64_t TryMilliseconds = 100;  // the longest that one try waits for a lock, so that waiting can be shown
+/// How often a failed save is tried again, and the file checked for having been replaced.
+constexpr auto TendPause = std::chrono::milliseconds(250);
+/// The longest that the last save waits for another program's lock, so that a quit does not hang on it.
+constexpr float ShutdownLockWait = 2;  // seconds
+/// How much longer a quit waits for a disk that is slow to take the last save, so that one that never answers does
+/// not hang it.
+constexpr float ShutdownDiskWait = 8;  // seconds
+/// How often a wait for the writer looks whether it is done.
+constexpr auto AwaitSlice = std::chrono::milliseconds(1);
+
+SaveTrouble TroubleOf(StoreFault fault, bool isOpen = false) {
+    switch (fault) {
+        case StoreFault::Locked: return isOpen ? SaveTrouble::Busy : SaveTrouble::Locked;
+        case StoreFault::Denied: return SaveTrouble::Denied;
+        case StoreFault::Unreachable: return SaveTrouble::Unreachable;
+        case StoreFault::Gone: return SaveTrouble::Gone;
+        case StoreFault::InUse: return SaveTrouble::InUse;
+        default: return SaveTrouble::Failing;
+    }
+}
+
+}  // namespace
+
+struct StoreWriter::Work {
+    Work(std::filesystem::path path)
+        : path(std::move(path)), shutdownLockWait(std::min(CurrentOptions().storePatience, ShutdownLockWait)) {}
+
+    // Shared with the thread that owns the writer, under the mutex.
+    std::mutex mutex;
+    std::condition_variable wake;  // changes came, or the writer is to finish
+    StoredChanges incoming;
+    int64_t handedCount = 0;  // of writes
+    int64_t triedCount = 0;
+    bool isFinishing = false;
+    bool isFinished = false;
+    std::vector<std::pair<LogType, std::string>> news;
+    std::atomic<SaveTrouble> trouble = SaveTrouble::None;
+
+    // The writer's own, once it has started.
+    const std::filesystem::path path;
+    std::optional<StoreFile> file;
+    StoredValues values;              // as handed over
+    std::set<std::string> unwritten;  // kept by a save that failed, and tried again
+    const float shutdownLockWait;     // seconds
+
+    /// The longest that the game waits for the writing, at a quit.
+    std::chrono::duration<float> Patience() const {
+        return std::chrono::duration<float>(shutdownLockWait + ShutdownDiskWait);
+    }
+
+    void Say(LogType type, std::string message) {
+        const std::scoped_lock lock(mutex);
+        news.emplace_back(type, std::move(message));
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (bool isLast = false; !isLast;) {
+            // A save that failed waits its turn to be tried again, whatever comes in meanwhile.
+            const bool isAnyDue = wake.wait_for(
+                lock, TendPause, [this] { return isFinishing || (!incoming.empty() && unwritten.empty()); });
+            isLast = isFinishing;
+            const int64_t taken = handedCount;
+            Take();
+            lock.unlock();
+            if (isLast) {
+                SaveAtShutdown();
+            } else if (isAnyDue || !unwritten.empty() || (file && file->HasMoved())) {
+                Save();
+            }
+            lock.lock();
+            triedCount = taken;
+        }
+        lock.unlock();
+        file.reset();  // closing may fold the journal in, which waits for the disk
+        lock.lock();
+        isFinished = true;
+    }
+
+    /// Under the lock.
+    void Take() {
+        for (auto& [key, value] : incoming) {
+            if (value) {
+                values.insert_or_assign(key, std::move(*value));
+            } else {
+                values.erase(key);
+            }
+            unwritten.insert(key);
+        }
+        incoming.clear();
+    }
+
+    bool Save() {
+        if (file && file->HasMoved() && !Rehome()) return false;
+        if (unwritten.empty()) return true;
+        if ((!file || file->IsReadOnly()) && !Reopen()) return false;
+        try {
+            file->Write(values, unwritten);
+        } catch (const StoreError& error) {
+            Fail(error);
+            return false;
+        }
+        unwritten.clear();
+        if (trouble.exchange(SaveTrouble::None) != SaveTrouble::None) {
+            Say(LogType::Info, fmt::format("Saving to {} works again.", path.string()));
+        }
+        return true;
+    }
+
+    void Open(const KeyValueStore::WaitCallback& whileWaiting) {
+        const auto giveUp = Clock::now() + std::chrono::duration<float>(CurrentOptions().storePatience);
+        while (true) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
+            try {
+                LoadOrStartFresh(static_cast<int>(std::clamp<int64_t>(left.count(), 0, TryMilliseconds)));
+                return;
+            } catch (const StoreError& error) {
+                // A lock or a full disk may pass within moments; permissions seldom do, and a path never.
+                const bool isLasting = error.fault == StoreFault::Denied || error.fault == StoreFault::Unreachable;
+                if (isLasting || Clock::now() >= giveUp) {
+                    // Without a file nothing is written, so progress that could not be read is not overwritten.
+                    Fail(error);
+                    return;
+                }
+                if (whileWaiting && !whileWaiting(TroubleOf(error.fault), left.count() / 1000.0f)) {
+                    trouble = SaveTrouble::Unread;
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(RetryPause);
+        }
+    }
+
+    void LoadOrStartFresh(int lockWaitMilliseconds) {
+        try {
+            Load(lockWaitMilliseconds);
+        } catch (const StoreError& error) {
+            std::error_code ignored;
+            if (error.fault != StoreFault::Damage || !std::filesystem::exists(path, ignored)) throw;
+            const std::filesystem::path aside = StoreFile::SetAside(path, "unreadable");
+            Load(lockWaitMilliseconds);
+            Say(LogType::Warning,
+                fmt::format("The saved game could not be read ({}). It is kept as {}; starting afresh.", error.what(),
+                            aside.string()));
+        }
+    }
+
+    void Load(int lockWaitMilliseconds) {
+        StoreFile opened(path, lockWaitMilliseconds);
+        values = opened.Read();
+        opened.SetLockWait(0);  // a save that meets a lock is tried again later, with what came in meanwhile
+        file = std::move(opened);
+        if (!file->IsReadOnly()) return;
+        trouble = SaveTrouble::ReadOnly;
+        Say(LogType::Error,
+            fmt::format("Cannot save to {}: {}. The game goes on with the saved game, but saves nothing of this "
+                        "run while it cannot be written.",
+                        path.string(), WhyUnwritable()));
+    }
+
+    /// Takes a file that can now be written, after a start without one or with one that could only be read. A file
+    /// holding a save that this run never read is not written over.
+    bool Reopen() {
+        if (trouble == SaveTrouble::Unread) return false;
+        // What was read without its journal may be older than the file: it must not be written over it.
+        const bool wasRead = file.has_value() && !file->MayLackItsJournal();
+        if (wasRead && StoreFile::WhyUnwritable(path)) return false;
+        try {
+            StoreHome::Claim(path);
+            StoreFile opened(path, 0);
+            if (opened.IsReadOnly()) return false;
+            if (!opened.Read().empty() && !wasRead) {
+                trouble = SaveTrouble::Unread;
+                Say(LogType::Error,
+                    fmt::format("Cannot save to {}: it can be opened again, but holds a saved game that this "
+                                "run did not read, so it is left as it is. Restart the game to go on with it.",
+                                path.string()));
+                return false;
+            }
+            file = std::move(opened);
+        } catch (const StoreError& error) {
+            Fail(error);
+            return false;
+        }
+        if (!wasRead) {
+            for (const auto& entry : values) unwritten.insert(entry.first);
+        }
+        return true;
+    }
+
+    /// The path no longer names the file that was opened, as when a sync tool or a restored backup put another in its
+    /// place. The journal must not reach that file, and this run's progress must not be lost: the file there is
+    /// renamed, and everything held is saved afresh. Until that works, the file stays left.
+    bool Rehome() {
+        file->Leave();
+        for (const auto& entry : values) unwritten.insert(entry.first);
+        try {
+            std::optional<std::filesystem::path> kept;
+            file = StoreHome::Rehomed(*file, path, values, kept);
+            Say(LogType::Warning,
+                fmt::format("{} was replaced, moved or deleted by another program while the game ran.{} The game's "
+                            "progress is saved afresh.",
+                            path.string(),
+                            kept ? fmt::format(" The file now there is kept as {}.", kept->string()) : ""));
+            return true;
+        } catch (const StoreError& error) {
+            Fail(error);
+            return false;
+        }
+    }
+
+    /// The last save waits a little for a lock, which may be a backup passing.
+    void SaveAtShutdown() {
+        Folders::MakeDataAgain();
+        const bool wasBusy = trouble == SaveTrouble::Busy;
+        if (wasBusy && file) file->SetLockWait(static_cast<int>(shutdownLockWait * 1000));
+        if (!Save() && wasBusy) {
+            Say(LogType::Error,
+                fmt::format("Cannot save to {}: another program held its lock until the game closed. The "
+                            "progress made since it took the lock is lost.",
+                            path.string()));
+        }
+        if (trouble == SaveTrouble::InUse) {
+            Say(LogType::Error,
+                fmt::format("Cannot save to {}: another copy of the game held its folder until this one "
+                            "closed. The progress made since it took the folder is lost.",
+                            path.string()));
+        }
+    }
+
+    std::string WhyUnwritable() const {
+        return StoreFile::WhyUnwritable(path).value_or("it could be opened to be read only");
+    }
+
+    std::string Reason(const StoreError& error) const {
+        switch (error.fault) {
+            case StoreFault::Locked: return fmt::format("another program holds its lock ({})", error.what());
+            case StoreFault::Denied:
+                return fmt::format("{} ({})",
+                                   StoreFile::WhyUnwritable(path).value_or(
+                                       "its permissions, or its folder's, keep the game from opening or writing it"),
+                                   error.what());
+            default: return error.what();
+        }
+    }
+
+    /// The first of a run of failures is logged, and each change of trouble.
+    void Fail(const StoreError& error) {
+        const SaveTrouble before = trouble.exchange(TroubleOf(error.fault, file.has_value()));
+        if (before == trouble) return;
+        if (trouble == SaveTrouble::Gone || trouble == SaveTrouble::InUse) {
+            Say(LogType::Warning, fmt::format("Saving to {} waits: {}.", path.string(), error.what()));
+            return;
+        }
+        if (trouble == SaveTrouble::Busy) {
+            Say(LogType::Warning,
+                fmt::format("Saving to {} waits: {}. The changes are kept, and saved once it lets go.", path.string(),
+                            Reason(error)));
+            return;
+        }
+        const char* consequence = file ? " The changes are kept, and saved once it can be written."
+                                       : " The file is left as it is, and this run starts without it.";
+        Say(LogType::Error, fmt::format("Cannot save to {}: {}.{}", path.string(), Reason(error), consequence));
+    }
+};
+
+StoreWriter::StoreWriter(const std::filesystem::path& path, const KeyValueStore::WaitCallback& whileWaiting)
+    : _work(std::make_shared<Work>(path)) {
+    Global<ProfileLock>();  // made on the thread that owns the globals, as the writer may follow the folder elsewhere
+    _work->Open(whileWaiting);
+    _thread = std::thread([work = _work] { work->Run(); });
+}
+
+const StoredValues& StoreWriter::Read() const { return _work->values; }
+
+KeyValueStore::SaveTrouble StoreWriter::Trouble() const { return _work->trouble; }
+
+void StoreWriter::Write(StoredChanges changes) {
+    {
+        const std::scoped_lock lock(_work->mutex);
+        for (auto& [key, value] : changes) _work->incoming.insert_or_assign(key, std::move(value));
+        ++_work->handedCount;
+    }
+    _work->wake.notify_one();
+}
+
+void StoreWriter::Report() {
+    std::vector<std::pair<LogType, std::string>> news;
+    {
+        const std::scoped_lock lock(_work->mutex);
+        news.swap(_work->news);
+    }
+    for (auto& [type, message] : news) Log::Write(type, std::move(message));
+}
+
+bool StoreWriter::Await(const std::function<bool()>& condition) {
+    // Slept in slices and counted, so that a clock set back cannot stretch the wait, nor a thread spinning on the lock
+    // keep the writer from it.
+    const auto limit = std::chrono::duration_cast<Clock::duration>(_work->Patience());
+    const auto giveUp = Clock::now() + limit;
+    _work->wake.notify_one();
+    for (int64_t slice = 0; slice <= limit / AwaitSlice && Clock::now() < giveUp; ++slice) {
+        {
+            const std::scoped_lock lock(_work->mutex);
+            if (condition()) return true;
+        }
+        std::this_thread::sleep_for(AwaitSlice);
+    }
+    const std::scoped_lock lock(_work->mutex);
+    return condition();
+}
+
+void StoreWriter::Flush() {
+    Await([this] { return _work->isFinished || _work->triedCount == _work->handedCount; });
+    Report();
+}
+
+void StoreWriter::Finish() {
+    if (!_thread.joinable()) return;
+    {
+        const std::scoped_lock lock(_work->mutex);
+        _work->isFinishing = true;
+    }
+    if (Await([this] { return _work->isFinished; })) {
+        _thread.join();
+    } else {
+        _thread.detach();
+        Log::Error(
+            fmt::format("Cannot save to {}: the disk did not take the last save within {} s of the game "
+                        "closing. What it had not written of this run may be lost.",
+                        _work->path.string(), _work->Patience().count()));
+    }
+    Report();
+}
+
+}  // namespace engine
