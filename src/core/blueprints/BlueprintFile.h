@@ -21,8 +21,9 @@ using Fills = std::map<std::string, std::set<const engine::TypeInfo*>>;
 
 /// One line for each repeated name, unknown parent, missing resource or blueprint, property that nothing reads, and
 /// override that changes the type or the member of what it inherits, each starting with the file and, for a property,
-/// its line. A property is checked against the classes that `fills` gives its blueprint and its descendants; where
-/// one of these is not there, against every blueprint-filled class.
+/// its line. A property is checked against what its blueprint and its descendants may hold: the members of the classes
+/// that `fills` gives them, and what code reads by name from their kinds of blueprint (ReadProperties.h). Where that is
+/// not known for one of them, against every blueprint-filled class and every property read by name.
 std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints, const Fills& fills = {});
 
 }  // namespace DataBlueprints
