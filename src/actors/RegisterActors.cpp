@@ -9,7 +9,10 @@
 void RegisterActors(engine::Registry& registry) {
     RegisterActorKinds(registry);
     RegisterCombat(registry);
-    DataBlueprints::DeclareReadProperties({{.name = ActorLogicBase::BPPARAM_BRAIN_BLUEPRINT, .names = "blueprint"},
-                                           {.name = ActorLogicBase::BPPARAM_BRAIN_CLASSNAME, .names = "class"},
-                                           {GameDefines::GlobalDefines::BPPARAM_POOL_NAME}});
+    using namespace DataBlueprints;
+    DeclareReadProperties(
+        ReadFrom::ACTOR,
+        {{.name = ActorLogicBase::BPPARAM_BRAIN_BLUEPRINT, .names = "blueprint", .of = ReadFrom::BRAIN},
+         {GameDefines::GlobalDefines::BPPARAM_POOL_NAME}});
+    DeclareReadProperties(ReadFrom::BRAIN, {{.name = ActorLogicBase::BPPARAM_BRAIN_CLASSNAME, .names = "class"}});
 }

@@ -19,7 +19,8 @@ void RegisterAi(engine::Registry& registry) {
                  KnowledgeSystemBike, KnowledgeSystemPlayer>();
     registry.Add<SquadBikers, TacticTriangleMRO, TacticFtueStandOff, TacticTriangleMelee, TacticTriangleWithRanged>();
     registry.Add<BezierControlPoint, BezierWaypoint, BezierCurveManager, PathSpline, PathNodeGroup, PathNode>();
-    DataBlueprints::DeclareReadProperties({{BrainActorBase::BPPARAM_ARRIVAL_RANGE, 0},
+    DataBlueprints::DeclareReadProperties(DataBlueprints::ReadFrom::BRAIN,
+                                          {{BrainActorBase::BPPARAM_ARRIVAL_RANGE, 0},
                                            {.name = BrainActorBase::BPPARAM_KNOWLEDGE_SYS, .names = "class"},
                                            {BrainActorBase::BPPARAM_BEHAVE_DEFAULT_ROOT},
                                            {BrainActorBase::BPPARAM_BEHAVE_DEFAULT_MOVE},

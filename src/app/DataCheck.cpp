@@ -4,6 +4,9 @@
 
 #include "core/blueprints/BlueprintFile.h"
 #include "core/blueprints/BlueprintManager.h"
+#include "core/blueprints/DataBlueprintBehaviour.h"
+#include "core/defines/GlobalDefines.h"
+#include "core/pools/PrefabPool.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
@@ -14,6 +17,7 @@
 #include "presentation/sound/SoundFacade.h"
 
 using namespace engine;
+using DataBlueprints::DataBlueprintBehaviour;
 
 namespace {
 
@@ -198,6 +202,39 @@ std::optional<std::string> QuotedAfter(const std::string& text, std::string_view
     return text.substr(from, text.find('"', from) - from);
 }
 
+/// The blueprint-filled components of the object itself, which the blueprint that the object is given fills.
+std::set<const TypeInfo*> FilledBy(const SceneObject& object) {
+    std::set<const TypeInfo*> classes;
+    for (const Ref<DataBlueprintBehaviour>& filled : object.GetComponents<DataBlueprintBehaviour>())
+        classes.insert(filled->Class());
+    return classes;
+}
+
+/// A template's components that name their blueprint fill it.
+void AddFills(SceneObject& object, DataBlueprints::Fills& fills) {
+    for (const Ref<DataBlueprintBehaviour>& filled :
+         object.GetComponentsInChildren<DataBlueprintBehaviour>(Inactive::Include)) {
+        if (!filled->_pBlueprintName().empty()) fills[filled->_pBlueprintName()].insert(filled->Class());
+    }
+}
+
+/// A blueprint that names a pool fills the copies that the pool makes, as a spawner gives it to them.
+void AddPoolFills(DataBlueprints::Fills& fills) {
+    const auto pools =
+        Resources::FindFile("pools/Pools", ".json") ? Resources::Load<SceneObject>("pools/Pools") : nullptr;
+    if (!pools) return;
+    for (const DataBlueprints::DataBlueprint& blueprint : DataBlueprints::BlueprintManager::_pBlueprintsReadOnly()) {
+        std::string name;
+        if (!blueprint.TryGetString(GameDefines::GlobalDefines::BPPARAM_POOL_NAME, name)) continue;
+        const auto pool = pools->FindChild(name);
+        const auto prefabs = pool ? pool->GetComponent<PrefabPool>() : nullptr;
+        if (!prefabs) continue;
+        for (const PrefabPool::PrefabInfo& prefab : prefabs->_prefabs) {
+            if (prefab._prefab) fills[blueprint._pName()].merge(FilledBy(*prefab._prefab));
+        }
+    }
+}
+
 bool IsTemplate(const DataNode& root) {
     return root.IsObject() && !root.Find("class") &&
            (root.Find("components") || root.Find("children") || root.Find("template"));
@@ -240,9 +277,8 @@ std::vector<std::string> FindDataProblems() {
     const auto listener = Log::OnMessage().Add([&](const LogEntry& entry) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) problems.push_back(entry.message);
     });
+    DataBlueprints::Fills fills;
 
-    for (std::string& problem : FindBlueprintProblems(DataBlueprints::BlueprintManager::_pBlueprintsReadOnly()))
-        problems.push_back(std::move(problem));
     for (const ResourceFile& file : Resources::List("")) {
         if (file.path.extension() != ".json" || file.name.starts_with("scenes/")) continue;
         DataNode root;
@@ -255,9 +291,12 @@ std::vector<std::string> FindDataProblems() {
         if (root.IsObject() && root.Find("class")) {
             Resources::Load<Object>(file.name);
         } else if (IsTemplate(root)) {
-            Resources::Load<SceneObject>(file.name);
+            if (const auto object = Resources::Load<SceneObject>(file.name)) AddFills(*object, fills);
         }
     }
+    AddPoolFills(fills);
+    for (std::string& problem : FindBlueprintProblems(DataBlueprints::BlueprintManager::_pBlueprintsReadOnly(), fills))
+        problems.push_back(std::move(problem));
     for (const std::string& scene : Scenes::BuiltIn()) Scenes::Check(scene);
     if (const auto flow = Resources::Load<SceneObject>("boot/Flow")) {
         if (const auto facade = flow->GetComponentInChildren<FlowFacade>(Inactive::Include)) facade->CheckCharts();

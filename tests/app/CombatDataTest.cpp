@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "actors/bike/ActorDataBike.h"
 #include "actors/rider/ManagerPawnlet.h"
 #include "actors/weapons/Weapon.h"
@@ -5,11 +7,14 @@
 #include "core/blueprints/BlueprintManager.h"
 #include "core/defines/GlobalDefines.h"
 #include "core/pools/ObjectPoolProject.h"
+#include "core/reflection/ReflectionExtensions.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Timeline.h"
 #include "engine/physics/Collider.h"
+#include "engine/reflection/Type.h"
+#include "progression/cards/ModuleManager.h"
 
 using namespace DataBlueprints;
 using namespace engine;
@@ -23,9 +28,39 @@ void FillPools(Ref<SceneObject> registry) {
     while (!pools->_pPoolsReadyForUse()) pools->OnUpdateInitialising();
 }
 
+/// The most stars that the star cards add, with the best of them in every slot, each at its highest level.
+int MostStarsFromCards() {
+    std::vector<int> best;
+    for (const ResourceFile& file : Resources::List("cards")) {
+        if (file.path.extension() != ".json") continue;
+        int most = 0;
+        DataTest::FindNode(file.ReadJson(), [&](const DataNode& node) {
+            const DataNode* kind = node.IsObject() ? node.Find("class") : nullptr;
+            if (kind && kind->AsString() == "ShurikenCountMod")
+                most = std::max(most, node.Find("_countModifier")->AsInt());
+            return false;
+        });
+        best.push_back(most);
+    }
+    std::ranges::sort(best, std::greater());
+    best.resize(std::min<size_t>(best.size(), ModuleManager::SLOT_COUNT));
+    return std::accumulate(best.begin(), best.end(), 0);
+}
+
 constexpr const char* POOLS = R"({"template": "pools/Pools", "components": {"InitialisationProxy": null}})";
 
 }  // namespace
+
+// A bike's stars are limited so that, with the best star cards, the HUD has an icon for each.
+TEST_F(DataTest, TheHudShowsEveryStarThatABikeCanCarry) {
+    const DataNode hud = Resources::FindFile("screens/Screen_HUD", ".json")->ReadJson();
+    const DataNode* stars = FindNode(hud, [](const DataNode& node) { return node.Key() == "UIBulletController"; });
+    ASSERT_TRUE(stars && stars->Find("_images"));
+    const FieldInfo* limit = Extensions::GetFieldInfo(TypeOf<ActorDataBike>(), "_ammoStars");
+    ASSERT_TRUE(limit);
+    EXPECT_LE(static_cast<int>(limit->most) + MostStarsFromCards(), std::ssize(stars->Find("_images")->Items()))
+        << limit->why;
+}
 
 TEST_F(DataTest, EveryPoolExistsAndGivesSomething) {
     FillPools(Spawn(POOLS));

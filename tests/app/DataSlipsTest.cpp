@@ -24,7 +24,15 @@ struct Slip {
 
 const Slip SLIPS[] = {
     {"blueprints/enemies/EnemySmall.json", R"("float _healthMaxBase": 35)", R"("float _healthMaxBsae": 35)",
-     R"(nothing reads "float _healthMaxBsae": no blueprint-filled class has a member _healthMaxBsae, and no code reads a property of that name; did you mean "_healthMaxBase"?)"},
+     R"(nothing reads "float _healthMaxBsae": no class that EnemySmall fills (ActorDataBike) has a member _healthMaxBsae, and no code reads a property of that name from actor blueprints; did you mean "_healthMaxBase"?)"},
+    // Another class's field: a bike's, which no obstacle has.
+    {"blueprints/obstacles/Obstacle.json", R"("bool _aiAvoidsUs": true,)",
+     R"("bool _aiAvoidsUs": true, "int _ammoStars": 4,)",
+     R"(nothing reads "int _ammoStars": no class that Obstacle fills (ActorDataNpc) has a member _ammoStars, and no code reads a property of that name from actor blueprints; build/reference ActorDataNpc lists its members)"},
+    // What code reads from another kind of blueprint: a spawner's.
+    {"blueprints/brains/BrainTraffic.json", R"("string BrainClassName": "BrainNpc")",
+     R"("string BrainClassName": "BrainNpc", "float SpawnChance": 0.5)",
+     R"(nothing reads "float SpawnChance": BrainTraffic fills no class, and no code reads a property of that name from brain blueprints)"},
     {"pickups/Health.json", R"("_type": "HEALTH")", R"("_tpye": "HEALTH")",
      R"(ActorLogicPickup has no field "_tpye"; did you mean "_type"? (build/reference ActorLogicPickup lists its fields))"},
     {"flow/Main.json", R"("Credits": {"screen": "Screen_Credits")", R"("Credits": {"screne": "Screen_Credits")",
@@ -35,6 +43,9 @@ const Slip SLIPS[] = {
      "_pCost is -5000, but it must be at least 0"},
     {"blueprints/encounters/spawners/S_Enemy.json", R"("float SpawnChance": 1)", R"("float SpawnChance": 1.5)",
      "SpawnChance is 1.5, but it must be from 0 to 1"},
+    {"blueprints/bikes/PlayerSmall.json", R"("int _ammoStars": 8)", R"("int _ammoStars": 12)",
+     "_ammoStars is 12, but it must be from 0 to 10: the HUD shows 32 stars, and the best star cards add up to 22 "
+     "more"},
     {"screens/Screen_Pause.json", R"({"Button": {"onClick": "OnCredits"}})",
      R"({"Button": {"onClick": "OnCredits"}, "ButtonClickSound": {"_soundGroup": "UI_Clik"}})",
      R"(_soundGroup: there is no sound group "UI_Clik": add it to soundEffectGroups of boot/Sound.json, or name one that exists; did you mean "UI_Click"?)"},

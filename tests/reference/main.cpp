@@ -105,6 +105,7 @@ void PrintMembers(const TypeInfo& type, const TypeInfo& owner, const std::string
             if (inner->enumTable) enums.insert(inner->enumTable);
         }
         std::string limit = RangeText(field.least, field.most);
+        if (!field.why.empty()) limit += ": " + field.why;
         if (!field.names.empty()) limit = "names a " + field.names;
         fmt::print("{}{}{} {}{}{}\n", indent, field.isSerialised ? "" : "state ", TypeText(*field.type), field.name,
                    defaults[i].empty() ? "" : " = " + defaults[i], limit.empty() ? "" : " (" + limit + ")");

@@ -19,7 +19,7 @@ void ActorDataBike::Describe(Type<ActorDataBike>& type) {
         .Field("_attachBack", &ActorDataBike::_attachBack)
         .Field("_smokeStart", &ActorDataBike::_smokeStart)
         .Field("_ammoStars", &ActorDataBike::_ammoStars)
-        .Within(0, 10)
+        .Within(0, 10, "the HUD shows 32 stars, and the best star cards add up to 22 more")
         .Field("_ammoMines", &ActorDataBike::_ammoMines)
         .Within(0)
         .Field("_energyAward", &ActorDataBike::_energyAward)

@@ -79,13 +79,19 @@ bool NamesSomething(const DataBlueprintProperty& property, int index) {
     return static_cast<bool>(value.AsObject());
 }
 
-/// The members of the blueprint-filled classes, and the properties that code reads by name: what a property may be.
+/// What a blueprint may hold: the members of the classes that it fills, and the properties that code reads by name
+/// from its kinds of blueprint.
 class Readers {
 public:
-    Readers() {
-        for (const TypeInfo* type : Registry::Classes()) {
-            if (type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) _classes.push_back(type);
-        }
+    /// Of every blueprint-filled class and every property read by name.
+    Readers() : Readers(FilledClasses(), {}, "", {}) {}
+
+    Readers(std::vector<const TypeInfo*> classes, std::vector<std::string> kinds, std::string blueprint,
+            std::vector<std::string> classNames)
+        : _classes(std::move(classes)),
+          _kinds(std::move(kinds)),
+          _blueprint(std::move(blueprint)),
+          _classNames(std::move(classNames)) {
         std::set<std::string> names;
         for (const TypeInfo* type : _classes) {
             for (const TypeInfo* level = type; level; level = level->Base()) {
@@ -93,13 +99,19 @@ public:
                 for (const PropertyInfo& property : level->Described().properties) names.insert(property.name);
             }
         }
-        for (const std::string& name : ReadPropertyNames()) names.insert(name);
+        for (const ReadByName& read : ReadProperties()) {
+            if (_blueprint.empty() || std::ranges::count(_kinds, read.from) > 0) {
+                _reads.push_back(&read);
+                names.insert(read.name);
+            }
+        }
         _names.assign(names.begin(), names.end());
     }
 
     /// What is wrong with the property, or nothing.
     std::string Check(const DataBlueprintProperty& property) const {
-        const ReadByName* read = FindReadProperty(property._name);
+        const auto declared = std::ranges::find(_reads, property._name, &ReadByName::name);
+        const ReadByName* read = declared != _reads.end() ? *declared : nullptr;
         const std::string& member = property._objectMemberName;
         const auto fits = [&](const auto& info) { return property.DoesMatchSystemType(*info.type); };
         const TypeInfo* holder = nullptr;
@@ -113,10 +125,10 @@ public:
             if (field && fits(*field)) filled.push_back(field);
         }
         if (!read && !holder) {
-            return fmt::format(
-                "nothing reads \"{}\": no blueprint-filled class has a member {}, and no code reads a "
-                "property of that name{}",
-                Declaration(property), member, DidYouMean(member, _names));
+            return fmt::format("nothing reads \"{}\": {}, and no code reads a property of that name{}{}",
+                               Declaration(property), NoMember(member),
+                               _blueprint.empty() ? "" : " from " + Join(_kinds, " or ") + " blueprints",
+                               Nearest(member));
         }
         if (!read && !fitsOne) {
             return fmt::format("\"{}\" cannot fill {} of {}, a {} (build/reference {} lists its members)",
@@ -124,23 +136,45 @@ public:
                                Extensions::GetFieldOrPropertyType(*holder, member)->Name(), holder->Name());
         }
         std::string problem;
-        if (read) problem = CheckValues(property, read->least, read->most, read->names);
+        if (read) problem = CheckValues(property, read->least, read->most, "", read->names);
         for (const FieldInfo* field : filled) {
-            if (problem.empty()) problem = CheckValues(property, field->least, field->most, field->names);
+            if (problem.empty()) problem = CheckValues(property, field->least, field->most, field->why, field->names);
         }
         return problem;
     }
 
 private:
+    static std::vector<const TypeInfo*> FilledClasses() {
+        std::vector<const TypeInfo*> classes;
+        for (const TypeInfo* type : Registry::Classes()) {
+            if (type->DerivesFrom(TypeOf<DataBlueprintBehaviour>())) classes.push_back(type);
+        }
+        return classes;
+    }
+
+    std::string NoMember(const std::string& member) const {
+        if (_blueprint.empty()) return "no blueprint-filled class has a member " + member;
+        if (_classes.empty()) return _blueprint + " fills no class";
+        return fmt::format("no class that {} fills ({}) has a member {}", _blueprint, Join(_classNames, ", "), member);
+    }
+
+    /// The nearest name that it may have, or else where its classes' members are listed.
+    std::string Nearest(const std::string& member) const {
+        std::string nearest = DidYouMean(member, _names);
+        if (!nearest.empty() || _blueprint.empty() || _classes.empty()) return nearest;
+        return fmt::format("; build/reference {} lists {}", Join(_classNames, " "),
+                           _classNames.size() == 1 ? "its members" : "their members");
+    }
+
     static std::string CheckValues(const DataBlueprintProperty& property, double least, double most,
-                                   const std::string& names) {
+                                   std::string_view why, const std::string& names) {
         std::string problem;
         for (const int value : property._valuesInt) {
             if (problem.empty() && property._valueType == ValueType::Int)
-                problem = CheckRange(property._name, value, least, most);
+                problem = CheckRange(property._name, value, least, most, why);
         }
         for (const float value : property._valuesFloat) {
-            if (problem.empty()) problem = CheckRange(property._name, value, least, most);
+            if (problem.empty()) problem = CheckRange(property._name, value, least, most, why);
         }
         // A blueprint's name is checked with the resources that a property names.
         for (const std::string& value : property._valuesString) {
@@ -151,8 +185,57 @@ private:
     }
 
     std::vector<const TypeInfo*> _classes;
+    std::vector<std::string> _kinds;
+    /// Empty for every blueprint.
+    std::string _blueprint;
+    std::vector<std::string> _classNames;
+    std::vector<const ReadByName*> _reads;
     std::vector<std::string> _names;
 };
+
+/// The kinds of blueprint, of ReadFrom, that blueprints are read as, by name: those that a property read by name
+/// names, as the brain that an actor's BrainBlueprint names.
+std::map<std::string, std::set<std::string>> KindsNamed(const IDataBlueprintList& blueprints) {
+    std::map<std::string, std::set<std::string>> kinds;
+    for (const DataBlueprint& blueprint : blueprints) {
+        for (const DataBlueprintProperty& property : blueprint._pPropertiesReadOnly()) {
+            for (const ReadByName& read : ReadProperties()) {
+                if (read.name != property._name || read.of.empty()) continue;
+                for (const std::string& name : property._valuesString) kinds[name].insert(read.of);
+            }
+        }
+    }
+    return kinds;
+}
+
+/// What the blueprint may hold: what it and its descendants may, since a property of a parent reaches every
+/// descendant. A blueprint that fills an object is read as an actor's. When one of them is of no known kind and fills
+/// nothing known, such as one that is named only while the game runs, or is an actor's whose object is not known, what
+/// every blueprint may.
+Readers ReadersOf(const DataBlueprint& blueprint, const IDataBlueprintList& blueprints, const Fills& fills,
+                  const std::map<std::string, std::set<std::string>>& kindsNamed,
+                  const std::set<const DataBlueprint*>& parents, const Readers& everyBlueprint) {
+    std::set<const TypeInfo*> classes;
+    std::set<std::string> kinds;
+    for (const DataBlueprint& other : blueprints) {
+        if (!other.HasBlueprintAsAncestor(&blueprint)) continue;
+        const auto filled = fills.find(other._pName());
+        const auto named = kindsNamed.find(other._pName());
+        if (filled == fills.end() && named == kindsNamed.end() && !parents.contains(&other)) return everyBlueprint;
+        // An actor's is known by the object that it fills.
+        if (filled == fills.end() && named != kindsNamed.end() && named->second.contains(ReadFrom::ACTOR))
+            return everyBlueprint;
+        if (filled != fills.end()) {
+            classes.insert(filled->second.begin(), filled->second.end());
+            kinds.insert(ReadFrom::ACTOR);
+        }
+        if (named != kindsNamed.end()) kinds.insert(named->second.begin(), named->second.end());
+    }
+    std::vector<std::string> names;
+    for (const TypeInfo* type : classes) names.push_back(type->Name());
+    std::ranges::sort(names);
+    return {{classes.begin(), classes.end()}, {kinds.begin(), kinds.end()}, blueprint._pName(), std::move(names)};
+}
 
 }  // namespace
 
@@ -174,14 +257,18 @@ DataBlueprint ReadBlueprint(std::string name, const DataNode& file) {
     return {std::move(name), std::move(parent), std::move(properties), file.File(), std::move(parentPlace)};
 }
 
-std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints) {
+std::vector<std::string> FindBlueprintProblems(const IDataBlueprintList& blueprints, const Fills& fills) {
     std::vector<std::string> problems;
-    const Readers readers;
+    const Readers everyBlueprint;
+    const auto kindsNamed = KindsNamed(blueprints);
+    std::set<const DataBlueprint*> parents;
+    for (const DataBlueprint& blueprint : blueprints) parents.insert(blueprint.GetParent());
     for (const DataBlueprint& blueprint : blueprints) {
         const auto report = [&](const std::string& place, const std::string& problem) {
             problems.push_back((place.empty() ? blueprint._pName() : place) + ": " + problem);
         };
         const DataBlueprint* parent = blueprint.GetParent();
+        const Readers readers = ReadersOf(blueprint, blueprints, fills, kindsNamed, parents, everyBlueprint);
         if (const DataBlueprint* first = blueprints.GetBlueprint(blueprint._pName()); first != &blueprint) {
             report(blueprint._pFile(), "the blueprint " + blueprint._pName() + " is also in " + first->_pFile());
         }

@@ -1,7 +1,5 @@
 #include "core/blueprints/ReadProperties.h"
 
-#include <algorithm>
-
 #include "engine/base/Global.h"
 
 namespace DataBlueprints {
@@ -13,21 +11,14 @@ struct Declared {
 
 }  // namespace
 
-void DeclareReadProperties(const std::vector<ReadByName>& properties) {
+void DeclareReadProperties(const std::string& from, std::vector<ReadByName> properties) {
     auto& declared = engine::Global<Declared>().properties;
-    declared.insert(declared.end(), properties.begin(), properties.end());
+    for (ReadByName& property : properties) {
+        property.from = from;
+        declared.push_back(std::move(property));
+    }
 }
 
-const ReadByName* FindReadProperty(const std::string& name) {
-    const auto& declared = engine::Global<Declared>().properties;
-    const auto found = std::ranges::find(declared, name, &ReadByName::name);
-    return found != declared.end() ? &*found : nullptr;
-}
-
-std::vector<std::string> ReadPropertyNames() {
-    std::vector<std::string> names;
-    for (const ReadByName& property : engine::Global<Declared>().properties) names.push_back(property.name);
-    return names;
-}
+const std::vector<ReadByName>& ReadProperties() { return engine::Global<Declared>().properties; }
 
 }  // namespace DataBlueprints

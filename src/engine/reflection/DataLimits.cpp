@@ -45,9 +45,10 @@ std::string RangeText(double least, double most) {
     return "from " + NumberText(least) + " to " + NumberText(most);
 }
 
-std::string CheckRange(const std::string& name, double value, double least, double most) {
+std::string CheckRange(const std::string& name, double value, double least, double most, std::string_view why) {
     if (value >= least && value <= most) return {};
-    return fmt::format("{} is {}, but it must be {}", name, NumberText(value), RangeText(least, most));
+    return fmt::format("{} is {}, but it must be {}{}{}", name, NumberText(value), RangeText(least, most),
+                       why.empty() ? "" : ": ", why);
 }
 
 }  // namespace engine

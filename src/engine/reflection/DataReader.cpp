@@ -54,7 +54,7 @@ void CheckLimits(const FieldInfo& field, const DataNode& node) {
         return;
     }
     std::string problem;
-    if (node.IsNumber()) problem = CheckRange(field.name, node.AsDouble(), field.least, field.most);
+    if (node.IsNumber()) problem = CheckRange(field.name, node.AsDouble(), field.least, field.most, field.why);
     if (node.IsString() && !field.names.empty()) {
         if (problem = NameKinds::Check(field.names, node.AsString()); !problem.empty())
             problem = field.name + ": " + problem;

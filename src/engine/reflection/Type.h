@@ -89,10 +89,12 @@ public:
         return *this;
     }
 
-    /// Of the field named last: a number that data gives it, or any of its items, must be from least to most.
-    Type& Within(double least, double most = std::numeric_limits<double>::infinity()) {
+    /// Of the field named last: a number that data gives it, or any of its items, must be from least to most; `why`
+    /// tells a contributor who gives another why, where the limit does not go without saying.
+    Type& Within(double least, double most = std::numeric_limits<double>::infinity(), std::string why = "") {
         LastField().least = least;
         LastField().most = most;
+        LastField().why = std::move(why);
         return *this;
     }
 

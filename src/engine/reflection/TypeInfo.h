@@ -62,6 +62,8 @@ struct FieldInfo {
     /// The numbers that data may give it (or each of its items), both ends included. See Type::Within.
     double least = -std::numeric_limits<double>::infinity();
     double most = std::numeric_limits<double>::infinity();
+    /// Why they are so limited, told when one is refused; empty when it goes without saying.
+    std::string why;
     /// The kind of thing that it names, or each of its items names, such as "sound group"; empty when none. See
     /// DataLimits.h.
     std::string names;

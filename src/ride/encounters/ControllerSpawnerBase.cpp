@@ -31,10 +31,10 @@ const T& ChooseFrom(const std::vector<T>& list) {
 
 void Spawner::DeclareReadProperties() {
     // An enemy spawner has six nodes, the others four.
-    DataBlueprints::DeclareReadProperties({{BPPARAM_NODES, 0, 5},
-                                           {BPPARAM_SPAWN_CHANCE, 0, 1},
-                                           {BPPARAM_SPAWN_TIME_MIN, 0},
-                                           {BPPARAM_SPAWN_TIME_MAX, 0}});
+    DataBlueprints::DeclareReadProperties(DataBlueprints::ReadFrom::SPAWNER, {{BPPARAM_NODES, 0, 5},
+                                                                              {BPPARAM_SPAWN_CHANCE, 0, 1},
+                                                                              {BPPARAM_SPAWN_TIME_MIN, 0},
+                                                                              {BPPARAM_SPAWN_TIME_MAX, 0}});
 }
 
 void Spawner::Warn(const std::string& text) const { Log::Warning(_logPrefix + text); }

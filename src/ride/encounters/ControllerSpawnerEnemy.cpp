@@ -36,11 +36,13 @@ ControllerSpawnerEnemy::ControllerSpawnerEnemy(std::string bpName)
       _spawnerId(Global<SpawnerIds>()._spawnerIdNext++) {}
 
 void ControllerSpawnerEnemy::DeclareReadProperties() {
-    DataBlueprints::DeclareReadProperties({{BPPARAM_SPAWN_NUM_MAX, 0},
-                                           {BPPARAM_SPAWN_NUM_AT_ONCE, -1},
-                                           {BPPARAM_SPAWN_ONSTART},
-                                           {.name = BPPARAM_ENEMY_TYPES, .names = "blueprint"},
-                                           {BPPARAM_PRIORITY, 0}});
+    DataBlueprints::DeclareReadProperties(
+        DataBlueprints::ReadFrom::SPAWNER,
+        {{BPPARAM_SPAWN_NUM_MAX, 0},
+         {BPPARAM_SPAWN_NUM_AT_ONCE, -1},
+         {BPPARAM_SPAWN_ONSTART},
+         {.name = BPPARAM_ENEMY_TYPES, .names = "blueprint", .of = DataBlueprints::ReadFrom::ACTOR},
+         {BPPARAM_PRIORITY, 0}});
 }
 
 std::unique_ptr<ControllerSpawnerEnemy> ControllerSpawnerEnemy::CreateSpawnControllerEnemy(const std::string& bpName) {

@@ -16,10 +16,12 @@ constexpr const char* BPPARAM_FORWARD = "ForceForwardZ";
 }  // namespace
 
 void ControllerSpawnerObstacle::DeclareReadProperties() {
-    DataBlueprints::DeclareReadProperties({{BPPARAM_SPEED_BASE, 0},
-                                           {.name = BPPARAM_TYPES, .names = "blueprint"},
-                                           {BPPARAM_ROTATE_Y},
-                                           {BPPARAM_FORWARD}});
+    DataBlueprints::DeclareReadProperties(
+        DataBlueprints::ReadFrom::SPAWNER,
+        {{BPPARAM_SPEED_BASE, 0},
+         {.name = BPPARAM_TYPES, .names = "blueprint", .of = DataBlueprints::ReadFrom::ACTOR},
+         {BPPARAM_ROTATE_Y},
+         {BPPARAM_FORWARD}});
 }
 
 std::unique_ptr<ControllerSpawnerObstacle> ControllerSpawnerObstacle::CreateSpawnControllerObstacle(

@@ -13,7 +13,9 @@ constexpr const char* BPPARAM_TYPES = "PickupTypes";
 }  // namespace
 
 void ControllerSpawnerPickup::DeclareReadProperties() {
-    DataBlueprints::DeclareReadProperties({{.name = BPPARAM_TYPES, .names = "blueprint"}});
+    DataBlueprints::DeclareReadProperties(
+        DataBlueprints::ReadFrom::SPAWNER,
+        {{.name = BPPARAM_TYPES, .names = "blueprint", .of = DataBlueprints::ReadFrom::ACTOR}});
 }
 
 std::unique_ptr<ControllerSpawnerPickup> ControllerSpawnerPickup::CreateSpawnControllerPickup(

@@ -35,10 +35,10 @@ void ControllerStage::DeclareReadProperties() {
     std::vector<ReadByName> properties = {{BPPARAM_STAGE_LENGTH, 1}};
     for (const TrackKeys& keys : TRACK_KEYS) {
         properties.push_back({keys.count, 0});
-        properties.push_back({.name = keys.pool, .names = "blueprint"});
+        properties.push_back({.name = keys.pool, .names = "blueprint", .of = DataBlueprints::ReadFrom::WAVE});
         properties.push_back({keys.random});
     }
-    DataBlueprints::DeclareReadProperties(properties);
+    DataBlueprints::DeclareReadProperties(DataBlueprints::ReadFrom::STAGE, properties);
 }
 
 std::unique_ptr<ControllerStage> ControllerStage::CreateStageController(const std::string& bpName) {

@@ -47,7 +47,9 @@ std::unique_ptr<ControllerSpawnerBase> CreateSpawner(const std::string& name, Co
 Ref<SquadBikers> ControllerWave::_squad() { return Global<WaveStatics>()._squad; }
 
 void ControllerWave::DeclareReadProperties() {
-    DataBlueprints::DeclareReadProperties({{BPPARAM_TACTIC}, {.name = BPPARAM_SPAWNERS, .names = "blueprint"}});
+    using DataBlueprints::ReadFrom::SPAWNER, DataBlueprints::ReadFrom::WAVE;
+    DataBlueprints::DeclareReadProperties(
+        WAVE, {{BPPARAM_TACTIC}, {.name = BPPARAM_SPAWNERS, .names = "blueprint", .of = SPAWNER}});
 }
 
 std::unique_ptr<ControllerWave> ControllerWave::CreateWaveController(const std::string& bpName, Kind kind) {

@@ -52,7 +52,7 @@ protected:
         AddJson("blueprints/sub/Leaf",
                 R"({"parent": "Middle", "float Top Speed -> _speed": 55.5, "string[] Names": ["a"]})");
         // What the code under test would read by name, so that the check knows these properties.
-        DeclareReadProperties({{"Names"}, {"Top Speed"}, {"Skin"}, {"Friends"}, {"_mass"}});
+        DeclareReadProperties(ReadFrom::ACTOR, {{"Names"}, {"Top Speed"}, {"Skin"}, {"Friends"}, {"_mass"}});
     }
 
     static const DataBlueprint& Get(const char* name) { return *BlueprintManager::GetBlueprint(name); }
