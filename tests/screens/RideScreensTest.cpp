@@ -155,39 +155,56 @@ TEST_F(RideScreensTest, ResultsPayOnceWhetherWatchedOrSkipped) {
 }
 
 TEST_F(RideScreensTest, AMissionCompletedInARideThatIsEndedFromThePauseIsPaidAtTheNextResults) {
-    StartRide(1000);
-    const auto mission = MissionManager::_pInstance()->_activeMissions.back();
-    MissionManager::_pInstance()->AddProgressToActiveMission(2, mission->_targetValue);
-    ASSERT_TRUE(mission->_pIsCompleted());
-    const int wallet = Wallet();
-    Press(Key::Escape);
-    Tap("Quit");
-    ASSERT_TRUE(Reaches("StartScreen"));
-    EXPECT_EQ(Wallet(), wallet);
-    EXPECT_EQ(ExperienceManager::_pInstance()->_pTotalXp(), 0);
-    // Nor can it be swapped away before it is paid.
-    Tap("Missions");
-    ASSERT_EQ(Location(), "Missions");
-    std::vector<bool> swappable;
-    for (const auto row : Widget("List")->GetComponentsInChildren<MissionButton>())
-        swappable.push_back(row->Owner()->FindDescendant("Swap")->IsActiveInHierarchy());
-    EXPECT_THAT(swappable, testing::ElementsAre(true, true, false));
-    Press(Key::Escape);
-    ASSERT_TRUE(Reaches("StartScreen"));
+    for (const bool isClosedBetween : {false, true}) {
+        SCOPED_TRACE(isClosedBetween ? "the game closed before the next ride" : "the game kept open");
+        StartRide(1000);
+        const std::string name = MissionManager::_pInstance()->_activeMissions.back()->Owner()->Name();
+        const auto mission = [&] {
+            const auto& missions = MissionManager::_pInstance()->_activeMissions;
+            const auto named = std::ranges::find_if(missions, [&](auto each) { return each->Owner()->Name() == name; });
+            return named == missions.end() ? Ref<AMission>() : *named;
+        };
+        MissionManager::_pInstance()->AddProgressToActiveMission(2, mission()->_targetValue);
+        ASSERT_TRUE(mission()->_pIsCompleted());
+        const int wallet = Wallet();
+        Press(Key::Escape);
+        Tap("Quit");
+        ASSERT_TRUE(Reaches("StartScreen"));
+        if (isClosedBetween) {
+            Restart();
+            LeaveTheSplash();
+            ASSERT_TRUE(Reaches("StartScreen"));
+            ASSERT_TRUE(mission());
+            EXPECT_TRUE(mission()->_pIsCompleted());
+        }
+        EXPECT_EQ(Wallet(), wallet);
+        EXPECT_EQ(ExperienceManager::_pInstance()->_pTotalXp(), 0);
+        // Nor can it be swapped away before it is paid.
+        Tap("Missions");
+        ASSERT_EQ(Location(), "Missions");
+        std::vector<bool> swappable;
+        for (const auto row : Widget("List")->GetComponentsInChildren<MissionButton>())
+            swappable.push_back(row->Owner()->FindDescendant("Swap")->IsActiveInHierarchy());
+        EXPECT_THAT(swappable, testing::ElementsAre(true, true, false));
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches("StartScreen"));
 
-    Tap("Ride");
-    ASSERT_TRUE(Reaches("Game"));
-    StepSeconds(0.5f);
-    const int collected = Game()->_pStudsCollectedThisRun();
-    const int beforeResults = Wallet();
-    EndRideAt(130.7f);
-    EXPECT_EQ(Wallet(), beforeResults + mission->_pStudReward() + 6);
-    StepSeconds(10);
-    EXPECT_EQ(TextOf("Earned/Value"), std::to_string(collected + mission->_pStudReward() + 6));
-    EXPECT_EQ(TextOf("Wallet/Amount"), ToText(Wallet(), "n0"));
-    Tap("Next");
-    EXPECT_EQ(Location(), "LeaderboardAfterGame");
-    EXPECT_THAT(MissionManager::_pInstance()->_activeMissions, testing::Not(testing::Contains(mission)));
+        Tap("Ride");
+        ASSERT_TRUE(Reaches("Game"));
+        StepSeconds(0.5f);
+        const int collected = Game()->_pStudsCollectedThisRun();
+        const int beforeResults = Wallet();
+        const int reward = mission()->_pStudReward();
+        EndRideAt(130.7f);
+        EXPECT_EQ(Wallet(), beforeResults + reward + 6);
+        StepSeconds(10);
+        EXPECT_EQ(TextOf("Earned/Value"), std::to_string(collected + reward + 6));
+        EXPECT_EQ(TextOf("Wallet/Amount"), ToText(Wallet(), "n0"));
+        Tap("Next");
+        EXPECT_EQ(Location(), "LeaderboardAfterGame");
+        EXPECT_FALSE(mission());
+        EXPECT_EQ(AchievementsFacade::_pInstance()->_data->_missonCompelted, 1);
+    }
 }
 
 TEST_F(RideScreensTest, AGameKilledOnTheResultsKeepsItsRewardsAndOffersItsMissionsNeverAgain) {

@@ -52,6 +52,9 @@ protected:
         engine::KeyValueStore::DeleteAll();
         for (const auto& [key, value] : profile) engine::KeyValueStore::SetInt(key, value);
         Restart();
+        LeaveTheSplash();
+    }
+    void LeaveTheSplash() {
         ASSERT_TRUE(Reaches("Splash"));
         StepSeconds(0.5f);
         Press(engine::Key::Return);
@@ -85,9 +88,7 @@ protected:
             tamper(store);
         }
         StartEngine();
-        ASSERT_TRUE(Reaches("Splash"));
-        StepSeconds(0.5f);
-        Press(engine::Key::Return);
+        LeaveTheSplash();
         ASSERT_TRUE(Reaches("StartScreen"));
     }
 };

@@ -120,4 +120,9 @@ void AMission::SerializeCleanedUp(JsonWriter& writer) {
     Extensions::WriteValue(writer, _pSerializationKey(), startsOver ? 0.0 : double{_currentValue});
 }
 
-void AMission::Deserialize(const JsonPtr& data) { _currentValue = SavedRecord::ReadAmount(data, _pSerializationKey()); }
+void AMission::Deserialize(const JsonPtr& data) {
+    _currentValue = SavedRecord::ReadAmount(data, _pSerializationKey());
+    // Saved at its target, the mission was completed in a ride that was ended before its results, and pays at the next.
+    _isCompleted = _currentValue >= _targetValue;
+    if (_isCompleted) _currentValue = _targetValue;
+}

@@ -41,7 +41,7 @@ public:
     void Serialize(JsonWriter& writer);
     /// As Serialize, with the value that CleanUpPostMission will leave.
     void SerializeCleanedUp(JsonWriter& writer);
-    /// A value that is missing, as after the mission was retuned, reads as 0.
+    /// A value that is missing, as after the mission was retuned, reads as 0; one at the target reads as completed.
     void Deserialize(const JsonPtr& data);
 
     EMissionDiffficulty _difficulty = EMissionDiffficulty::EASY;

@@ -85,13 +85,14 @@ void MissionManager::Restore(const JsonPtr& data) {
 
 void MissionManager::Save() { Store(false); }
 
-void MissionManager::SaveRewarded() {
-    Store(true);
-    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->_data->SettleMissions();
-}
+void MissionManager::SaveRewarded() { Store(true); }
 
 void MissionManager::Store(bool asSettled) {
     if (!_currentBag) return;
+    // Once saved, a completed mission is either advanced past or kept completed, and counts in the lifetime
+    // statistics from then on.
+    const KeyValueStore::Batch missionsAndStatistics;
+    if (const auto achievements = AchievementsFacade::_pInstance()) achievements->_data->SettleMissions();
     KeyValueStore::DeleteKey(PAID_KEY);  // written in the same transaction as the missions
     SavedRecord::Store(SAVE_KEY, [this, asSettled](JsonWriter& writer) {
         writer.WritePropertyName("missions");

@@ -82,6 +82,8 @@ void Screen_Pause::OnQuitClicked() {
     PlayClick();
     if (const auto missions = MissionManager::_pInstance()) missions->CleanUpPostMission();
     if (const auto game = GameController::_pInstance()) game->QuitGame();
+    // A mission completed in this ride pays at the next results, even when the game is closed before them.
+    if (const auto missions = MissionManager::_pInstance()) missions->Save();
     StopLoopingSounds();
     Follow("Quit");
 }
