@@ -236,13 +236,13 @@ struct StoreWriter::Work {
         }
     }
 
-    /// The last save waits a little for a lock, which may be a backup passing.
+    /// The last save waits a little for a lock, which may be a backup passing, whether or not saves met it before.
     void SaveAtShutdown() {
-        std::error_code ignored;                                           // the save reports what fails
-        std::filesystem::create_directories(path.parent_path(), ignored);  // where it was deleted while the game ran
-        const bool wasBusy = trouble == SaveTrouble::Busy;
-        if (wasBusy && file) file->SetLockWait(static_cast<int>(shutdownLockWait * 1000));
-        if (!Save() && wasBusy) {
+        // The folder, where it was deleted while the game ran. The save reports what fails.
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        if (file) file->SetLockWait(static_cast<int>(shutdownLockWait * 1000));
+        if (!Save() && trouble == SaveTrouble::Busy) {
             Say(LogType::Error,
                 fmt::format("Cannot save to {}: another program held its lock until the game closed. The "
                             "progress made since it took the lock is lost.",

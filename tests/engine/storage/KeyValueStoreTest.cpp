@@ -179,6 +179,19 @@ TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
     }
     EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 3);
     StartEngine();
+
+    // And for one that it meets only as it closes.
+    intruder.BeginWriting();
+    SetInt("studs", 4);
+    {
+        const std::jthread release([&intruder] {
+            std::this_thread::sleep_for(300ms);
+            intruder.Run("ROLLBACK");
+        });
+        StopEngine();
+    }
+    EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 4);
+    StartEngine();
 }
 
 TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsRoom) {
