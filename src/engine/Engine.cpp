@@ -38,7 +38,7 @@ Engine::Engine(Options options, const std::function<void(Registry&)>& registerGa
     Global<Options>() = std::move(options);
     // Before anything can read the store: a second copy on the same folder would write over this one's progress.
     const bool hasFolder = !CurrentOptions().dataFolder.empty();
-    if (hasFolder) Global<ProfileLock>().Take(Folders::Data());
+    if (hasFolder) ProfileLock::Held()->Take(Folders::Data());
     // A window opens at once, and before the store, which start-up may wait for: the player then sees why, and may
     // quit.
     const bool isSeen = CurrentOptions().display == DisplayKind::Window && Display::CanDraw();

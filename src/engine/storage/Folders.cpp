@@ -24,16 +24,11 @@ std::filesystem::path Folders::Data() {
     const std::filesystem::path& folder = CurrentOptions().dataFolder;
     bool& hasBeenMade = Global<DataFolder>().hasBeenMade;
     if (!hasBeenMade) {
-        MakeDataAgain();
-        std::error_code ignored;
+        std::error_code ignored;  // whoever writes there reports the failure
+        std::filesystem::create_directories(folder, ignored);
         hasBeenMade = std::filesystem::is_directory(folder, ignored);
     }
     return folder;
-}
-
-void Folders::MakeDataAgain() {
-    std::error_code ignored;  // whoever writes there reports the failure
-    std::filesystem::create_directories(CurrentOptions().dataFolder, ignored);
 }
 
 std::filesystem::path Folders::Package() {

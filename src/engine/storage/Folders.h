@@ -6,11 +6,9 @@
 namespace engine::Folders {
 
 /// Saves, caches and logs of this run. It is made where missing until it has been there once in this run. One deleted
-/// after that is made again only by MakeDataAgain, so that a folder put back in its place, as with mv, does not land
-/// inside a new one.
+/// after that is made again only by the store as the game closes, so that a folder put back in its place, as with mv,
+/// does not land inside a new one.
 std::filesystem::path Data();
-/// Makes the data folder again where it was deleted while the game ran: the store does so as the game closes.
-void MakeDataAgain();
 /// The shipped data: the first resource folder.
 std::filesystem::path Package();
 /// Shipped files that are read by path instead of as resources: "assets" in the package.

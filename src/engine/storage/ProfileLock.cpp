@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/Global.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -38,7 +39,13 @@ int OpenFile(const std::filesystem::path& path) {
     return descriptor;
 }
 
+struct HeldLock {
+    std::shared_ptr<ProfileLock> lock = std::make_shared<ProfileLock>();
+};
+
 }  // namespace
+
+const std::shared_ptr<ProfileLock>& ProfileLock::Held() { return Global<HeldLock>().lock; }
 
 ProfileLock::~ProfileLock() { Release(); }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -23,6 +24,10 @@ public:
     ProfileLock() = default;
     ProfileLock(const ProfileLock&) = delete;
     ~ProfileLock();
+
+    /// This run's: shared with the store's writer, which keeps it while it may still write, past the engine's
+    /// shutdown too.
+    static const std::shared_ptr<ProfileLock>& Held();
 
     /// Throws ProfileInUse while another process holds the folder.
     void Take(const std::filesystem::path& folder);

@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/Global.h"
-#include "engine/storage/ProfileLock.h"
-
 namespace engine {
 
-void StoreHome::Claim(const std::filesystem::path& store) {
+void StoreHome::Claim(const std::filesystem::path& store, ProfileLock& lock) {
     const std::filesystem::path folder = store.has_parent_path() ? store.parent_path() : ".";
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) {
@@ -17,7 +14,7 @@ void StoreHome::Claim(const std::filesystem::path& store) {
                          StoreFault::Gone);
     }
     try {
-        Global<ProfileLock>().Follow(folder);
+        lock.Follow(folder);
     } catch (const ProfileInUse&) {
         throw StoreError(fmt::format("another copy of the game is running on {}, which is now its folder. The "
                                      "changes are kept, and saved once that copy has closed, without writing over "
@@ -27,9 +24,9 @@ void StoreHome::Claim(const std::filesystem::path& store) {
     }
 }
 
-StoreFile StoreHome::Rehomed(const StoreFile& left, const std::filesystem::path& store, const StoredValues& values,
-                             std::optional<std::filesystem::path>& kept) {
-    Claim(store);
+StoreFile StoreHome::Rehomed(const StoreFile& left, const std::filesystem::path& store, ProfileLock& lock,
+                             const StoredValues& values, std::optional<std::filesystem::path>& kept) {
+    Claim(store, lock);
     if (left.Identity() && FileIdentity::Of(store) == left.Identity()) {
         StoreFile file(store, 0);
         file.Read();

@@ -8,10 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/base/Options.h"
-#include "engine/storage/Folders.h"
 #include "engine/storage/ProfileLock.h"
 #include "engine/storage/StoreHome.h"
 
@@ -48,7 +46,9 @@ SaveTrouble TroubleOf(StoreFault fault, bool isOpen = false) {
 
 struct StoreWriter::Work {
     Work(std::filesystem::path path)
-        : path(std::move(path)), shutdownLockWait(std::min(CurrentOptions().storePatience, ShutdownLockWait)) {}
+        : path(std::move(path)),
+          lock(ProfileLock::Held()),
+          shutdownLockWait(std::min(CurrentOptions().storePatience, ShutdownLockWait)) {}
 
     // Shared with the thread that owns the writer, under the mutex.
     std::mutex mutex;
@@ -61,8 +61,10 @@ struct StoreWriter::Work {
     std::vector<std::pair<LogType, std::string>> news;
     std::atomic<SaveTrouble> trouble = SaveTrouble::None;
 
-    // The writer's own, once it has started.
+    // The writer's own, once it has started. It touches no engine state, which a shutdown may tear down while a
+    // slow disk keeps it going.
     const std::filesystem::path path;
+    const std::shared_ptr<ProfileLock> lock;
     std::optional<StoreFile> file;
     StoredValues values;              // as handed over
     std::set<std::string> unwritten;  // kept by a save that failed, and tried again
@@ -191,7 +193,7 @@ struct StoreWriter::Work {
         const bool wasRead = file.has_value() && !file->MayLackItsJournal();
         if (wasRead && StoreFile::WhyUnwritable(path)) return false;
         try {
-            StoreHome::Claim(path);
+            StoreHome::Claim(path, *lock);
             StoreFile opened(path, 0);
             if (opened.IsReadOnly()) return false;
             if (!opened.Read().empty() && !wasRead) {
@@ -221,7 +223,7 @@ struct StoreWriter::Work {
         for (const auto& entry : values) unwritten.insert(entry.first);
         try {
             std::optional<std::filesystem::path> kept;
-            file = StoreHome::Rehomed(*file, path, values, kept);
+            file = StoreHome::Rehomed(*file, path, *lock, values, kept);
             Say(LogType::Warning,
                 fmt::format("{} was replaced, moved or deleted by another program while the game ran.{} The game's "
                             "progress is saved afresh.",
@@ -234,12 +236,13 @@ struct StoreWriter::Work {
         }
     }
 
-    /// The last save waits a little for a lock, which may be a backup passing.
+    /// The last save waits a little for a lock, which may be a backup passing, whether or not saves met it before.
     void SaveAtShutdown() {
-        Folders::MakeDataAgain();
-        const bool wasBusy = trouble == SaveTrouble::Busy;
-        if (wasBusy && file) file->SetLockWait(static_cast<int>(shutdownLockWait * 1000));
-        if (!Save() && wasBusy) {
+        // The folder, where it was deleted while the game ran. The save reports what fails.
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        if (file) file->SetLockWait(static_cast<int>(shutdownLockWait * 1000));
+        if (!Save() && trouble == SaveTrouble::Busy) {
             Say(LogType::Error,
                 fmt::format("Cannot save to {}: another program held its lock until the game closed. The "
                             "progress made since it took the lock is lost.",
@@ -291,7 +294,6 @@ struct StoreWriter::Work {
 
 StoreWriter::StoreWriter(const std::filesystem::path& path, const KeyValueStore::WaitCallback& whileWaiting)
     : _work(std::make_shared<Work>(path)) {
-    Global<ProfileLock>();  // made on the thread that owns the globals, as the writer may follow the folder elsewhere
     _work->Open(whileWaiting);
     _thread = std::thread([work = _work] { work->Run(); });
 }

@@ -27,7 +27,7 @@ std::string_view TextKey() {
         case SaveTrouble::InUse: return "Saving.InUse";
         case SaveTrouble::None: break;
     }
-    return Global<ProfileLock>().IsUnguarded() ? "Saving.Unguarded" : "";
+    return ProfileLock::Held()->IsUnguarded() ? "Saving.Unguarded" : "";
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/base/Global.h"
+#include "engine/base/Options.h"
 #include "engine/storage/StoreFile.h"
+#include "engine/storage/StoreWriter.h"
 #include "support/EngineTest.h"
 #include "support/SmallDisk.h"
 #include "support/StoreFaults.h"
@@ -175,6 +178,19 @@ TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
         StopEngine();
     }
     EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 3);
+    StartEngine();
+
+    // And for one that it meets only as it closes.
+    intruder.BeginWriting();
+    SetInt("studs", 4);
+    {
+        const std::jthread release([&intruder] {
+            std::this_thread::sleep_for(300ms);
+            intruder.Run("ROLLBACK");
+        });
+        StopEngine();
+    }
+    EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 4);
     StartEngine();
 }
 
@@ -552,6 +568,21 @@ TEST_F(KeyValueStoreTest, ABatchIsWrittenWholeAtItsEnd) {
     }
     EXPECT_TRUE(Flush());
     EXPECT_EQ(onDisk().size(), 2u);
+}
+
+TEST_F(KeyValueStoreTest, AWriterLeftRunningAfterShutdownSavesIntoItsOwnFolderUnderItsOwnLocks) {
+    // As when a disk slow to take the last save keeps the writer going while the engine tears its state down.
+    const std::filesystem::path folder = DataFolder();
+    {
+        engine::StoreWriter writer(folder / "store.db", {});
+        std::filesystem::remove_all(folder);
+        StopEngine();
+        writer.Write({{"coins", engine::StoredValue(7)}});
+        writer.Finish();
+        EXPECT_EQ(engine::FindGlobal<engine::Options>(), nullptr);  // nothing made again behind the engine's back
+    }
+    StartEngine();
+    EXPECT_EQ(GetInt("coins"), 7);
 }
 
 }  // namespace
