@@ -68,6 +68,7 @@ struct StoreWriter::Work {
     std::optional<StoreFile> file;
     StoredValues values;              // as handed over
     std::set<std::string> unwritten;  // kept by a save that failed, and tried again
+    bool isLastSave = false;          // nothing is tried again after it
     const float shutdownLockWait;     // seconds
 
     /// The longest that the game waits for the writing, at a quit.
@@ -238,6 +239,7 @@ struct StoreWriter::Work {
 
     /// The last save waits a little for a lock, which may be a backup passing, whether or not saves met it before.
     void SaveAtShutdown() {
+        isLastSave = true;
         // The folder, where it was deleted while the game ran. The save reports what fails.
         std::error_code ignored;
         std::filesystem::create_directories(path.parent_path(), ignored);
@@ -276,6 +278,8 @@ struct StoreWriter::Work {
     void Fail(const StoreError& error) {
         const SaveTrouble before = trouble.exchange(TroubleOf(error.fault, file.has_value()));
         if (before == trouble) return;
+        // The last save says itself what a lock or another copy cost; nothing waits after it.
+        if (isLastSave && (trouble == SaveTrouble::Busy || trouble == SaveTrouble::InUse)) return;
         if (trouble == SaveTrouble::Gone || trouble == SaveTrouble::InUse) {
             Say(LogType::Warning, fmt::format("Saving to {} waits: {}.", path.string(), error.what()));
             return;
@@ -286,8 +290,9 @@ struct StoreWriter::Work {
                             Reason(error)));
             return;
         }
-        const char* consequence = file ? " The changes are kept, and saved once it can be written."
-                                       : " The file is left as it is, and this run starts without it.";
+        const char* consequence = isLastSave ? " The changes made since the last save are lost."
+                                  : file     ? " The changes are kept, and saved once it can be written."
+                                             : " The file is left as it is, and this run starts without it.";
         Say(LogType::Error, fmt::format("Cannot save to {}: {}.{}", path.string(), Reason(error), consequence));
     }
 };
@@ -295,10 +300,11 @@ struct StoreWriter::Work {
 StoreWriter::StoreWriter(const std::filesystem::path& path, const KeyValueStore::WaitCallback& whileWaiting)
     : _work(std::make_shared<Work>(path)) {
     _work->Open(whileWaiting);
+    _read = _work->values;  // once the thread runs, its values are its own
     _thread = std::thread([work = _work] { work->Run(); });
 }
 
-const StoredValues& StoreWriter::Read() const { return _work->values; }
+const StoredValues& StoreWriter::Read() const { return _read; }
 
 KeyValueStore::SaveTrouble StoreWriter::Trouble() const { return _work->trouble; }
 

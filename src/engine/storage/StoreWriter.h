@@ -46,6 +46,7 @@ private:
     bool Await(const std::function<bool()>& condition);
 
     std::shared_ptr<Work> _work;  // shared with the thread, which a disk that never answers keeps
+    StoredValues _read;
     std::thread _thread;
 };
 

@@ -192,6 +192,16 @@ TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
     }
     EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 4);
     StartEngine();
+
+    // One that outlasts the wait: the log tells what is lost, and promises no later save.
+    intruder.BeginWriting();
+    SetInt("studs", 5);
+    StopEngine();
+    intruder.Run("ROLLBACK");
+    EXPECT_EQ(TakeErrors("is lost"), 1);
+    EXPECT_EQ(TakeWarnings("saved once it lets go"), 0);
+    EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 4);
+    StartEngine();
 }
 
 TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsRoom) {
