@@ -51,7 +51,7 @@ void WriteToLog(const std::filesystem::path& folder, const std::string& text,
     std::error_code failure;
     const bool isThisRuns = std::filesystem::last_write_time(file, failure) >= runBegan;
     std::ofstream log(file, std::ios::binary | (isThisRuns ? std::ios::app : std::ios::trunc));
-    log << text << "\n\n";
+    log << text << "\r\n\r\n";  // as the log file writes its entries
 }
 
 /// Before any window: the desktop's own box is the only way to tell a player who started the game from a menu.
