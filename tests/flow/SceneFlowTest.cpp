@@ -51,12 +51,20 @@ protected:
 
 TEST_F(SceneFlowTest, ALinkLeadsThroughTheLoadingLocationOnceNothingBlocksIt) {
     std::optional<int> blocker;
-    FlowSceneLoader::_pInstance()->RequestSceneLoadBlocker(blocker, "test");
+    const Ref<FlowSceneLoader> loader = FlowSceneLoader::_pInstance();
+    // Asked for twice on one handle, as nested exit jobs do: it holds until released as often.
+    loader->RequestSceneLoadBlocker(blocker, "test");
+    loader->RequestSceneLoadBlocker(blocker, "test");
     Flow()->FollowLink("Go");
     StepSeconds(0.5f);
     EXPECT_FALSE(SceneObject::Find("Slow"));
+    loader->ReleaseSceneLoadBlocker(blocker);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(SceneObject::Find("Slow")) << "one request of two is still outstanding";
+    ASSERT_TRUE(blocker);
 
-    FlowSceneLoader::_pInstance()->ReleaseSceneLoadBlocker(blocker);
+    loader->ReleaseSceneLoadBlocker(blocker);
+    EXPECT_FALSE(blocker);
     StepSeconds(0.5f);
     const Ref<SceneObject> first = SceneObject::Find("Slow");
     EXPECT_TRUE(first);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/audio/Audio.h"
 #include "engine/scene/Time.h"
 #include "presentation/sound/SoundFacade.h"
@@ -141,4 +143,23 @@ TEST_F(SoundTest, BehavioursModifyAPlayingSoundAndDelaysOutliveAStop) {
     sound->StopAllLoopingAudioByClipName("cone");
     Step(2);
     EXPECT_FALSE(sound->GetPlayingAudioSourceByTag("tag"));
+}
+
+TEST_F(SoundTest, ALoopingSoundFallsSilentHoweverItIsStopped) {
+    const Ref<SoundFacade> sound = Start();
+    const std::vector<std::pair<const char*, std::function<void(const Ref<AudioSource>&)>>> stops = {
+        {"its source", [&](const Ref<AudioSource>& source) { sound->StopLoopingAudioByAudioSource(source); }},
+        {"its tag", [&](const Ref<AudioSource>&) { sound->StopAllLoopingAudioByTag("tag"); }},
+        {"its clip", [&](const Ref<AudioSource>&) { sound->StopAllLoopingAudioByClipName("cone"); }},
+        {"all", [&](const Ref<AudioSource>&) { sound->StopAllLoopingAudio(); }},
+    };
+    for (const auto& [way, stop] : stops) {
+        const Ref<AudioSource> loop = sound->PlayLoopingSFX("Game_Cone", 0, {}, "tag");
+        ASSERT_TRUE(loop) << way;
+        StepSeconds(1);
+        ASSERT_TRUE(loop->IsPlaying()) << way;
+        stop(loop);
+        Step(2);
+        EXPECT_FALSE(loop->IsPlaying()) << way;
+    }
 }

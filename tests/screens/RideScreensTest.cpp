@@ -308,3 +308,22 @@ TEST_F(RideScreensTest, TheCountdownRunsOnceFromThree) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(ScreenOf<Overlay_Countdown>()->_pIsShowing());
 }
+
+TEST_F(RideScreensTest, TheResultsTallyTheStudsAndThenTheDistanceEachAfterABeat) {
+    StartRide();
+    StudsManager::_pInstance()->RewardStuds(10, true);
+    EndRideAt(130.7f);
+    const std::string distanceBefore = TextOf("Distance/Value");
+    float studsStart = -1, studsEnd = -1, distanceStart = -1;
+    for (int frame = 1; frame <= 600 && distanceStart < 0; ++frame) {
+        Step();
+        const float now = frame / 60.0f;
+        const std::string studs = TextOf("Earned/Value");
+        if (studsStart < 0 && studs != "0") studsStart = now;
+        if (studsEnd < 0 && studs == "10") studsEnd = now;
+        if (TextOf("Distance/Value") != distanceBefore) distanceStart = now;
+    }
+    ASSERT_GT(studsEnd, 0);
+    EXPECT_GT(studsStart, 0.7f) << "the earned panel shows for a beat before it counts";
+    EXPECT_GT(distanceStart - studsEnd, 0.2f) << "and the studs rest a beat before the distance counts";
+}

@@ -118,6 +118,21 @@ TEST_F(BikeHandling, ScrapesAlongAWallAndComesAwayStraight) {
     EXPECT_EQ(_bike->_pHealth(), 100);
 }
 
+TEST_F(BikeHandling, RubbingAnEnemyThrowsSparksOnThatSideOnlyWhileTheyTouch) {
+    Ride();
+    // Sparks fly on the side where the other's middle lies.
+    Spawn(R"({"tag": "Enemy", "position": [19, 15, 9000], "components": {"BoxCollider": {"size": [2, 30, 20000]}}})");
+    const auto sparks = [&](eBikeFlags side) { return _bike->_pActorData()->CheckFlag(side); };
+    Input::Inject(KeyEvent{Key::D, true});
+    ASSERT_TRUE(StepUntil([&] { return sparks(eBikeFlags::SPARKS_RIGHT); }, 3));
+    EXPECT_FALSE(sparks(eBikeFlags::SPARKS_LEFT));
+    Input::Inject(KeyEvent{Key::D, false});
+    Hold(Key::A, 0.3f);
+    StepSeconds(0.5f);
+    EXPECT_LT(_bike->_pPosition().x, 16);
+    EXPECT_FALSE(sparks(eBikeFlags::SPARKS_RIGHT)) << "the sparks die out once the bikes part";
+}
+
 TEST_F(BikeHandling, FallsOffAnOpenSideAndDiesQuietly) {
     Ride();
     int announced = 0;
