@@ -114,6 +114,15 @@ TEST_F(Animation, EventsComeOncePerPassInEveryWrapMode) {
     }
 }
 
+TEST_F(Animation, ALoopingPoseWithoutLengthHoldsAndCuesOnce) {
+    AddClip("Pose", R"("wrap": "Loop", "tracks": {".": {"Lamp.glow": 3}}, "events": [[0, "Cue", 7]])");
+    const auto player = Player(R"(["Pose"])");
+    player->Play();
+    Step(30);
+    EXPECT_EQ(lamp->cues, std::vector<int>{7});
+    EXPECT_EQ(lamp->glow, 3);
+}
+
 TEST_F(Animation, AClipPosedAtItsEndRaisesNothingAndLetsGo) {
     AddClip("Intro", R"("tracks": {".": {"position": [[0, [0, 0, 0]], [2, [0, 0, 9]]]}}, "events": [[2, "Cue", 1]])");
     const auto player = Player(R"(["Intro"])");
