@@ -71,7 +71,8 @@ TEST_F(Animation, KeysEaseAndReachEveryKindOfValue) {
     AddClip("All", R"("tracks": {
         ".": {"Lamp.glow": [[0, 0], [1, 8], [2, 0]], "Lamp.tint.a": [[0, 1, "Linear"], [2, 0]], "Lamp.enabled": true},
         "Hips/Arm": {"rotation": [[0, [0, 0, 0], "Linear"], [2, [0, 720, 0]]], "position.x": [[0, 3, "Step"], [1, 4]]},
-        "Leg": {"active": [[0, false], [0.3, true]], "scale": [[0, 0, "In"], [1, 16]]}})");
+        "Leg": {"active": [[0, false], [0.3, true]], "scale": [[0, 0, "In"], [1, 16]]},
+        "Hips": {"position.y": [[0, 0], [1, 4], [2, 12]]}})");
     const auto player = Player(R"(["All"])");
     player->Play();
     player->State()->time = 0.25f;
@@ -83,6 +84,11 @@ TEST_F(Animation, KeysEaseAndReachEveryKindOfValue) {
     EXPECT_EQ(arm->LocalPosition(), Vector3(3, 1, 0));
     EXPECT_EQ(leg->LocalScale(), Vector3::One());
     EXPECT_FALSE(leg->IsActive());
+    // A smooth key between a slower and a faster rise takes a slope between the two; an open track's ends stay flat.
+    EXPECT_NEAR(figure->FindDescendant("Hips")->LocalPosition().y, 0.375f, 1e-4f);
+    player->State()->time = 1.5f;
+    player->Sample();
+    EXPECT_NEAR(figure->FindDescendant("Hips")->LocalPosition().y, 26 / 3.0f, 1e-4f);
 }
 
 TEST_F(Animation, EventsComeOncePerPassInEveryWrapMode) {
@@ -106,6 +112,15 @@ TEST_F(Animation, EventsComeOncePerPassInEveryWrapMode) {
         EXPECT_NEAR(lamp->glow, expected.glow, 1e-3f);
         EXPECT_EQ(player->IsAnyPlaying(), expected.wrap != WrapMode::Once);
     }
+}
+
+TEST_F(Animation, ALoopingPoseWithoutLengthHoldsAndCuesOnce) {
+    AddClip("Pose", R"("wrap": "Loop", "tracks": {".": {"Lamp.glow": 3}}, "events": [[0, "Cue", 7]])");
+    const auto player = Player(R"(["Pose"])");
+    player->Play();
+    Step(30);
+    EXPECT_EQ(lamp->cues, std::vector<int>{7});
+    EXPECT_EQ(lamp->glow, 3);
 }
 
 TEST_F(Animation, AClipPosedAtItsEndRaisesNothingAndLetsGo) {

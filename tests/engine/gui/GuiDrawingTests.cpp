@@ -64,6 +64,9 @@ TEST_F(GuiDrawingTest, TextIsUprightAndLabelsShareOneBatch) {
     Draw(R"({"components": {"Text": {"text": "L", "size": 80, "bold": true}}})");
     EXPECT_EQ(Red(88, 70) + Red(112, 27), 2);
     EXPECT_EQ(Red(112, 70), 0);
+    // A label without an outline keeps its letters' own weight: the stem is twelve pixels, shaded at each side.
+    EXPECT_EQ(Red(81, 50) + Red(96, 50), 0);
+    EXPECT_EQ(Red(83, 50) + Red(94, 50), 2);
     const int callsForOne = Graphics::Statistics().drawCalls;
 
     const char* row = R"({{"components": {{"RectTransform": {{"size": [200, 30], "offset": [0, {}]}}, "Image": {{}}}},

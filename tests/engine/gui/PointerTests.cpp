@@ -98,6 +98,27 @@ TEST_F(PointerTest, WhatKeepsAButtonFromBeingPressed) {
     }
 }
 
+TEST_F(PointerTest, AButtonEasesIntoANewLookWhileInViewAndTakesItAtOnceWhenItComesBack) {
+    Build(ButtonAt("A", 0));
+    const auto button = Get<Button>("A");
+    const auto drawn = [&](int framesAway = 0) {
+        Step(framesAway + 1);
+        return button->AdvanceLook();
+    };
+    EXPECT_EQ(drawn().tint, Color::White());
+    button->OnHover(true);
+    const Selectable::Look first = drawn();
+    EXPECT_NEAR(first.tint.r, 1 + 5 / 60.0f, 1e-4f);
+    EXPECT_NEAR(first.scale, 1 + 0.8f / 60, 1e-4f);
+    drawn();
+    EXPECT_NEAR(drawn().tint.g, 1.15f, 1e-4f);
+    // Out of view for a while, it comes back in the look of its state, without easing from the old one.
+    button->OnHover(false);
+    EXPECT_EQ(drawn(5).tint, Color::White());
+    button->SetInteractable(false);
+    EXPECT_EQ(drawn(5).tint, Color(0.6f, 0.6f, 0.6f, 0.6f));
+}
+
 TEST_F(PointerTest, FingersHoldButtonsSeparatelyAndAlwaysLetGo) {
     Build(ButtonAt("A", -200) + "," + ButtonAt("B", 200));
     Finger(Action::Down, {440, 360}, 1);

@@ -41,6 +41,11 @@ TEST_F(LabelTest, WrapsBetweenWordsAndShrinksToFit) {
     EXPECT_EQ(lines.lineCount, 2);
     EXPECT_NEAR(lines.glyphs.back().pen.x + lines.glyphs.back().advance, word * 2.5f, 0.01f);
     EXPECT_EQ(TextLayout::Make("word", wrapping, {1, 10}).lineCount, 4);
+    // A line that a break begins starts at its first letter, as wide as the same line alone.
+    const TextLayout broken = TextLayout::Make("word\nword", wrapping, {word * 2.5f, 10});
+    EXPECT_EQ(broken.lineCount, 2);
+    EXPECT_NEAR(broken.glyphs.back().pen.x + broken.glyphs.back().advance, word * 2.5f, 0.01f);
+    EXPECT_NEAR(broken.size.x, word, 0.01f);
 
     EXPECT_NEAR(TextLayout::Make("word", {}, {word / 2, 100}).size.x, word / 2, 0.1f);
     const TextLayout fitted = TextLayout::Make("word word word word", {.wraps = true}, {word * 1.5f, 60});

@@ -47,6 +47,10 @@ TEST(Quaternion, IsLeftHandedAndTurnsAboutZThenXThenY) {
     EXPECT_EQ(Cross(Vector3::Right(), Vector3::Forward()), Vector3::Down());
     EXPECT_THAT(Quaternion::Euler(-20, 200, -1).EulerAngles(), IsNear(Vector3(340, 200, 359)));
     EXPECT_THAT(Quaternion::Euler(90, 30, 10).EulerAngles(), IsNear(Vector3(90, 20, 0)));
+    // Rounding just below 0 reads as no turn, not as a whole one.
+    const Quaternion almostLevel[] = {Quaternion::LookRotation(Vector3(-1e-6f, 0, 1)),
+                                      Quaternion::LookRotation(Vector3(0, 1e-6f, 1)), Quaternion::Euler(0, 0, -1e-5f)};
+    for (const Quaternion rotation : almostLevel) EXPECT_THAT(rotation.EulerAngles(), IsNear(Vector3::Zero()));
 }
 
 TEST(Quaternion, AgreesWithItsOtherForms) {
