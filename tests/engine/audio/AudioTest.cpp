@@ -1,8 +1,11 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -123,11 +126,42 @@ TEST_F(AudioTest, AnOggClipDecodedAsItPlaysLoopsWithoutAGapAndEnds) {
         for (size_t i = start; i < start + window; ++i) power += samples[i] * samples[i] / window;
         ASSERT_NEAR(std::sqrt(power) / ClipLevel, 1, 0.05f) << "at " << start / 2 << " of " << samples.size() / 2;
     }
+    // The tone moves by a few hundredths from one sample to the next; a stretch heard twice breaks the wave.
+    for (size_t i = 2; i < samples.size(); ++i) {
+        ASSERT_LT(std::abs(samples[i] - samples[i - 2]), 0.1f) << "at " << i / 2 << " of " << samples.size() / 2;
+    }
 
     source->loop = false;
     Step(30);
     EXPECT_FALSE(source->IsPlaying());
     ExpectLevels(0, 0);
+}
+
+/// The speakers' refills come from a thread that a stalled machine holds up; a mix longer than the queue does the same.
+TEST_F(AudioTest, AStreamThatRanDryAsItsRefillsCameLatePlaysOnOnceRefilled) {
+    const AudioSystem& system = Global<AudioSystem>();
+    const auto streamer = std::make_shared<SoundStreamer>(false);
+    const std::optional<ResourceFile> found = Resources::FindFile(StereoClip, ".ogg");
+    ASSERT_TRUE(found);
+    const auto file = std::make_shared<const std::string>(found->ReadAll());
+    ALuint source = 0;
+    alGenSources(1, &source);
+    {
+        SoundStream stream(system.Device(), streamer, file, source, true);
+        alSourcePlay(source);
+        const auto stateAfter = [&](float seconds) {
+            std::vector<float> samples(static_cast<size_t>(seconds * Audio::MixRate) * 2);
+            system.Device()->Mix(samples);
+            ALint state = 0;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            return state;
+        };
+        EXPECT_EQ(stateAfter(6), AL_STOPPED);  // longer than the queue holds
+        streamer->Refill();
+        EXPECT_EQ(stateAfter(0.1f), AL_PLAYING);
+        EXPECT_FALSE(stream.HasEnded());
+    }
+    alDeleteSources(1, &source);
 }
 
 TEST_F(AudioTest, MalformedFilesAreRefusedByName) {
