@@ -1,5 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 
+#include "engine/render/Quality.h"
 #include "engine/scene/Time.h"
 #include "support/DrawingTest.h"
 
@@ -53,6 +54,17 @@ TEST_F(ParticleTest, ALoopKeepsItsRateAndObeysPauseEmissionAndDeactivation) {
 
     smoke->Owner()->SetActive(false);
     EXPECT_FALSE(smoke->IsPlaying());
+}
+
+TEST_F(ParticleTest, EachQualityLevelBearsItsShareOfTheParticles) {
+    for (const auto& [level, count] : {std::pair{0, 10}, {1, 20}, {2, 20}}) {
+        Quality::SetLevel(level);
+        const auto smoke = Spawn(R"({"components": {"ParticleSystem": {"loop": true, "rate": 20, "lifetime": 1}}})")
+                               ->GetComponent<ParticleSystem>();
+        StepSeconds(2.5f);
+        EXPECT_NEAR(smoke->ParticleCount(), count, 1) << Quality::Current().name;
+        Destroy(smoke->Owner());
+    }
 }
 
 TEST_F(ParticleTest, OnlyWorldSpaceParticlesStayBehind) {
