@@ -29,6 +29,18 @@ TEST_F(RectTest, PlacementsResolveBeforeTheFirstFrame) {
         SpawnCanvas(Widget("A", json));
         EXPECT_THAT(ScreenRectOf("A"), IsRect(expected.x, expected.y, expected.width, expected.height)) << json;
     }
+    const std::pair<const char*, Rect> presets[] = {
+        {"top-left", {0, 620, 100, 100}},  {"top", {590, 620, 100, 100}},       {"top-right", {1180, 620, 100, 100}},
+        {"left", {0, 310, 100, 100}},      {"center", {590, 310, 100, 100}},    {"right", {1180, 310, 100, 100}},
+        {"bottom-left", {0, 0, 100, 100}}, {"bottom", {590, 0, 100, 100}},      {"bottom-right", {1180, 0, 100, 100}},
+        {"stretch", {0, 0, 1280, 720}},    {"top-edge", {0, 620, 1280, 100}},   {"bottom-edge", {0, 0, 1280, 100}},
+        {"left-edge", {0, 0, 100, 720}},   {"right-edge", {1180, 0, 100, 720}}, {"row", {0, 310, 1280, 100}},
+        {"column", {590, 0, 100, 720}},
+    };
+    for (const auto& [preset, expected] : presets) {
+        SpawnCanvas(Widget("A", fmt::format(R"("anchor": "{}", "size": 100)", preset)));
+        EXPECT_THAT(ScreenRectOf("A"), IsRect(expected.x, expected.y, expected.width, expected.height)) << preset;
+    }
 }
 
 TEST_F(RectTest, WritingThePositionMovesTheAnchoredPosition) {
