@@ -1,6 +1,8 @@
 #include "engine/gui/Image.h"
+#include "engine/gui/immediate/ImmediateGui.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "support/DrawingTest.h"
 #include "support/GuiTest.h"
 
 using namespace engine;
@@ -74,6 +76,23 @@ TEST_F(GuiDrawingTest, TextIsUprightAndLabelsShareOneBatch) {
     Draw(fmt::format(fmt::runtime(row), -32) + "," + fmt::format(fmt::runtime(row), 0) + "," +
          fmt::format(fmt::runtime(row), 32));
     EXPECT_EQ(Graphics::Statistics().drawCalls, callsForOne);
+}
+
+TEST_F(GuiDrawingTest, ANoticeCoversTheScreenInItsColourWithItsWordsInWhite) {
+    // As start-up does while it waits for the saved game: again and again, before the first frame.
+    for (int shown = 0; shown < 3; ++shown) Gui::ShowNotice("Waiting");
+    const std::unique_ptr<Texture> picture = Graphics::Capture();
+    for (const auto& [x, y] : {std::pair{2, 2}, {197, 97}}) {
+        EXPECT_THAT(picture->GetPixel(x, y), IsColor(Color(0.05f, 0.04f, 0.15f))) << x << ", " << y;
+    }
+    float whitest = 0;
+    for (int y = 0; y < picture->Height(); ++y) {
+        for (int x = 0; x < picture->Width(); ++x) {
+            const Color pixel = picture->GetPixel(x, y);
+            whitest = std::max(whitest, std::min({pixel.r, pixel.g, pixel.b}));
+        }
+    }
+    EXPECT_GT(whitest, 0.9f);
 }
 
 }  // namespace
