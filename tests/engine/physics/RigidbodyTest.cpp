@@ -22,6 +22,20 @@ TEST_F(Bodies, ForcesWaitForTheStepAndOutliveAVelocityReset) {
     }
 }
 
+TEST_F(Bodies, APushOrTwistThatIsNotFiniteIsRefusedAndTheBodyStaysPut) {
+    const float endless = std::numeric_limits<float>::infinity();
+    for (const bool isTwist : {false, true}) {
+        const auto body = Floating("Body", {0, 5, 0});
+        if (isTwist) body->AddTorque({endless, 0, 0});
+        if (!isTwist) body->AddForce({0, 0, endless});
+        FixedSteps(3);
+        EXPECT_EQ(TakeErrors("not finite"), 1) << "twist " << isTwist;
+        EXPECT_EQ(body->Owner()->Position(), Vector3(0, 5, 0));
+        EXPECT_EQ(body->Owner()->Rotation(), Quaternion::Identity());
+        DestroyNow(body->Owner());
+    }
+}
+
 TEST_F(Bodies, SpinIsCappedFrozenAndAboutTheCenterOfMass) {
     const auto body = Floating("Body");
     body->AddForceAtPosition({0, 0.5f, 0}, {0, 0, -1}, ForceMode::Impulse);
