@@ -51,6 +51,18 @@ TEST_F(GuiDrawingTest, FillsMasksGradientsAndGroups) {
     }
 }
 
+TEST_F(GuiDrawingTest, AMaskInsideAnotherFadesWhereTheOuterCutsItAndNowhereElse) {
+    // The outer fades 20 pixels at each edge of its window, the bottom 80 rows; the inner cuts off the right half.
+    Draw(R"({"components": {"ClipMask": {"padding": [0, 0, 0, 20], "softness": [20, 20]}}, "children": [
+             {"components": {"ClipMask": {"padding": [0, 0, 100, 0]}}, "children": [{"components": {"Image": {}}}]}]})");
+    for (const auto& [x, y] : {std::pair{50, 70}, {50, 10}}) {
+        EXPECT_GT(Red(x, y), 0.2f) << x << ", " << y;
+        EXPECT_LT(Red(x, y), 0.8f) << x << ", " << y;
+    }
+    EXPECT_EQ(Red(2, 40) + Red(98, 40), 2);
+    EXPECT_EQ(Red(102, 40) + Red(50, 85), 0);
+}
+
 TEST_F(GuiDrawingTest, BordersKeepTheirSize) {
     Texture texture(4, 4, TextureFormat::RGBA32, {TextureFilter::Point});
     texture.SetPixel(0, 3, Color::Red());
