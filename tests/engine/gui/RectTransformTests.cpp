@@ -81,6 +81,18 @@ TEST_F(RectTest, TurningTheScreenSwapsPlacementAndScale) {
     EXPECT_THAT(ScreenRectOf("A"), IsRect(0, 310, 200, 100));
 }
 
+TEST_F(RectTest, TheReferenceSizeTurnsForAPortraitScreenOnly) {
+    // The reference is 1000 by 500 on its side; the scale follows the width at 0, the height at 1.
+    const std::tuple<float, int, int, float> cases[] = {
+        {0, 1000, 500, 100}, {1, 500, 500, 100}, {0, 500, 500, 50}, {0, 400, 1000, 80}, {1, 1000, 400, 80}};
+    for (const auto& [match, width, height, size] : cases) {
+        SpawnCanvas(Widget("A", R"("size": 100)"),
+                    fmt::format(R"("CanvasScaler": {{"reference": [1000, 500], "match": {}}})", match));
+        Resize(width, height);
+        EXPECT_NEAR(ScreenRectOf("A").width, size, 0.01f) << match << " on " << width << "x" << height;
+    }
+}
+
 TEST_F(RectTest, ACameraCanvasFillsItsView) {
     _canvas = Spawn(R"({"children": [
         {"name": "Eye", "position": [5, 2, 0], "rotation": [0, 40, 0], "components": {"Camera": {}}},
