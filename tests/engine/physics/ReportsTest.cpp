@@ -1,4 +1,6 @@
 #include "PhysicsTest.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/PhysicsSettings.h"
 
 namespace engine {
 namespace {
@@ -62,6 +64,21 @@ TEST_F(Reports, SwitchingCollidersAndLayersEntersAndExits) {
     EXPECT_THAT(after([&] { thing->SetActive(false), thing->SetActive(true); }),
                 ElementsAre("exit Thing", "enter Thing"));
     EXPECT_THAT(after([&] { DestroyNow(thing); }), IsEmpty());
+}
+
+TEST_F(Reports, ALayerOfTheSettingsOutsideTheThirtyTwoOrMeetingAnUnknownOneIsRefusedByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"index": 32, "name": "Beyond"})", "\"Beyond\" is not from 0 to 31"},
+        {R"({"index": -1, "name": "Below"})", "\"Below\" is not from 0 to 31"},
+        {R"({"index": 31, "name": "Last", "meets": ["Lost"]})", "no layer \"Lost\""},
+        {R"({"index": 31, "name": "Last", "meets": ["Last"]})", nullptr},
+    };
+    for (int i = 0; const auto& [layer, problem] : cases) {
+        const std::string name = fmt::format("settings{}", i++);
+        Resources::AddText(name + ".json", fmt::format(R"({{"class": "PhysicsSettings", "layers": [{}]}})", layer));
+        EXPECT_EQ(Resources::Load<PhysicsSettings>(name) == nullptr, problem != nullptr) << layer;
+        EXPECT_EQ(TakeErrors(problem ? problem : ""), problem ? 1 : 0) << layer;
+    }
 }
 
 TEST_F(Reports, AListenerThatRemovesItselfHearsNoMore) {
