@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "support/DrawingTest.h"
 
 using namespace engine;
@@ -101,6 +102,21 @@ TEST_F(ImportTest, AModelBecomesALeftHandedTemplate) {
     EXPECT_EQ(mesh->BlendShapes().at(0).positions.at(4), Vector3::Left());
     EXPECT_EQ(renderer->SharedMaterial(0), Resources::Load<Material>("materials/Neon"));
     EXPECT_EQ(renderer->SharedMaterial(1)->GetColor("_Color"), Color::Red());
+}
+
+TEST_F(ImportTest, AMaterialWithAnImageForItsColourTakesATexturedShader) {
+    // Its image is two pixels, red and blue, and the first of the file's textures.
+    Resources::AddText("models/stickered.glb",
+                       Model(R"("baseColorFactor": [1, 0, 0, 1]}}])",
+                             R"("baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}], "images": [{"uri":
+                             "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAADUlEQVR4nGP4zwAE/wEHAAH/4iOeWQAAAABJRU5ErkJggg=="}])"));
+    const auto renderer =
+        Spawn(R"({"template": "models/stickered"})")->FindChild("Arm/Hand")->GetComponent<MeshRenderer>();
+    const Ref<Material> stickered = renderer->SharedMaterial(1);
+    EXPECT_EQ(stickered->GetShader(), Shader::Find("LitTextured"));
+    const Ref<Texture> image = stickered->Properties().Find("_MainTex")->texture;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetPixel(1, 0), Color::Blue());
 }
 
 TEST_F(ImportTest, MalformedModelsAreRefusedByName) {
