@@ -17,6 +17,22 @@ TEST_F(ValuesTest, PlayerPrefsValueCachesAndWritesOnlyChanges) {
     EXPECT_TRUE(flag._pValue());
 }
 
+TEST_F(ValuesTest, ABoolIsAnIntAndGivesItsDefaultWhereThereIsNone) {
+    struct Case {
+        std::optional<int> stored;
+        bool defaultValue, expected;
+    };
+    for (const auto& [stored, defaultValue, expected] :
+         {Case{{}, true, true}, Case{{}, false, false}, Case{2, false, true}, Case{0, true, false}}) {
+        if (stored) KeyValueStore::SetInt("b", *stored);
+        EXPECT_EQ(PlayerPrefsUtils::GetBool("b", defaultValue), expected) << stored.value_or(-1) << defaultValue;
+        KeyValueStore::DeleteKey("b");
+    }
+    KeyValueStore::SetString("b", "1");
+    EXPECT_TRUE(PlayerPrefsUtils::GetBool("b", true));
+    EXPECT_FALSE(PlayerPrefsUtils::GetBool("b", false));
+}
+
 TEST_F(ValuesTest, NumbersAreKeptAsTexts) {
     KeyValueStore::SetString("n", "1,234.5");
     EXPECT_EQ(PlayerPrefsUtils::GetDouble("n", 0), 1234.5);

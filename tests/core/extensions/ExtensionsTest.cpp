@@ -75,13 +75,15 @@ TEST_F(ExtensionsTest, RealTimeWorkGoesOnWhileTheGameIsPaused) {
     Time::SetScale(0);
     player->StartRoutine(PlayUnscaledTime(player, _count));
     DoWithDelay(player, 1, _count);
+    Invoke_TimeScaleIndependent(player, {"Count", _count}, 0);
+    EXPECT_EQ(_calls, 1);
     Invoke_TimeScaleIndependent(player, {"Count", _count}, 1);
     Invoke(player, {"Count", _count}, 0.1f);
     Step(30);
     EXPECT_NEAR(player->Owner()->Position().x, 3, 0.05f);
-    EXPECT_EQ(_calls, 0);
+    EXPECT_EQ(_calls, 1);
     Step(35);
-    EXPECT_EQ(_calls, 3);
+    EXPECT_EQ(_calls, 4);
 }
 
 TEST_F(ExtensionsTest, FrameDelaysSlotsAndInactiveTargets) {
