@@ -155,6 +155,16 @@ TEST_F(FightTest, AnEnemyWarnsOnceAndThenCutsThePlayerOnce) {
     EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(FightTest, ARiderWhoHasDiedTauntsNoMore) {
+    const auto enemy = Partner({4.9f, 0, 0}, "EnemySmall");
+    const MovementSystemBike& moves = *_player->_pMoveSysBike();
+    _player->OnDeath(true, eDamageTypeCore::DEFAULT, -1);
+    enemy->OnDeath(true, eDamageTypeCore::DEFAULT, -1);
+    for (int frame = 0; frame < 30; ++frame, Step()) {
+        ASSERT_FALSE(moves._pIsDoingATaunt()) << frame;
+    }
+}
+
 TEST_F(FightTest, AnAttackCutsATauntShort) {
     const auto enemy = Partner({4.9f, 0, 0}, "EnemySmall");
     const MovementSystemBike& moves = *_player->_pMoveSysBike();
