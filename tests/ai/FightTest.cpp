@@ -69,6 +69,22 @@ TEST_F(FightTest, RidersFromAheadAndBehindSettleInTheirSlots) {
     }
 }
 
+TEST_F(FightTest, ARiderLeftBehindCatchesUpInAStraightLineAndStopsJustAhead) {
+    const auto bike = Join("Medium", -8, -60);
+    Disarm(bike);
+    ASSERT_TRUE(StepUntil([&] { return MoveOf(bike) == MOVE_FLANK_AND_STOP; }, 4));
+    const float startX = bike->_pPosition().x;
+    float widest = 0;
+    EXPECT_TRUE(StepUntil([&] {
+        widest = std::max(widest, std::abs(bike->_pPosition().x - startX));
+        return MoveOf(bike) != MOVE_FLANK_AND_STOP;
+    }));
+    EXPECT_LT(widest, 0.5f);
+    const float lead = bike->_pPosition().z - Player()->_pPosition().z;
+    EXPECT_GT(lead, 5 - bike->_pBrain()->_pArrivalRange());
+    EXPECT_LT(lead, 15);
+}
+
 TEST_F(FightTest, SwordsWarnTakeTurnsAndHurtFromBothSides) {
     const Ref<ActorLogicBike> bikes[] = {Join("Medium", -8, 5), Join("Medium", 8, 5)};
     float windUp[2] = {};

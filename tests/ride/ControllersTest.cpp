@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "actors/framework/ActorEnums.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
@@ -89,6 +91,17 @@ TEST_F(RideControllersTest, UnlockedBikesSurviveTheStoreAndDamageToIt) {
     row->UnlockVehicle(row->GetVehicleIndexFromType(TURBO_BIKE), true);
     row->UnlockVehicle(TURBO_BIKE, false);
     EXPECT_THAT(KeyValueStore::GetString("9UNamXtG"), testing::MatchesRegex("12[a-f]3[a-f]6[a-f]"));
+}
+
+TEST_F(RideControllersTest, APlaceOutsideTheRowIsNoBikeAndAStoredOneChoosesTheFirst) {
+    OpenShowroom();
+    const auto row = Game()->_parkedVehiclesController;
+    for (const int place : {-1, 6, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_FALSE(row->IsVehicleUnlocked(place)) << place;
+        EXPECT_EQ(row->GetVehicleIdFromIndex(place), "None") << place;
+        KeyValueStore::SetInt(ParkedVehiclesController::KEY_SELECTED_BIKE, place);
+        EXPECT_EQ(row->StoredSelection(), 0) << place;
+    }
 }
 
 TEST_F(RideControllersTest, FeaturesRotateTheTricksAndBandTheAges) {

@@ -4,8 +4,10 @@
 #include "actors/projectiles/ActorLogicProjectile.h"
 #include "actors/weapons/SpecialAttackObject.h"
 #include "actors/weapons/WeaponRanged.h"
+#include "core/pools/ObjectPoolProject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
+#include "progression/cards/ModuleData.h"
 #include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/controllers/TargetMarker.h"
 
@@ -44,6 +46,27 @@ TEST_F(FightTest, TheMarkerLocksOnAndAStarHomesIn) {
     Partner({0, 0, 40});
     EXPECT_FALSE(StepUntil([] { return TargetMarker::_pInstance()->_pInUse(); }, 2));
     EXPECT_EQ(locks, 0);
+}
+
+TEST_F(FightTest, AThrownStarShowsTheEffectsThatTheCardsGiveStarsAndNoOthers) {
+    using enum Module::EEffectWeapon;
+    const Ref<SceneObject> pool = ObjectPoolProject::_pInstance()->Owner()->FindChild("PROJECTILE_STAR");
+    const std::vector<Module::EEffectWeapon> cases[] = {{}, {VIRUS}, {ELECTRIC, ENERGY}};
+    for (const auto& effects : cases) {
+        SCOPED_TRACE(effects.size());
+        Cards()._weaponEffectRanged = effects;
+        const auto enemy = Partner({0, 0, 40});
+        ASSERT_TRUE(StepUntil([] { return TargetMarker::_pInstance()->_pInUse(); }, 3));
+        Press(Key::LeftAlt);
+        ASSERT_TRUE(WatchUntil([] { return InUse(ePooledObjects::PROJECTILE_STAR) == 1; }, 0.5f));
+        const Ref<SceneObject> star = pool->GetComponentInChildren<ActorLogicProjectile>()->Owner();
+        for (const auto& [effect, child] : {std::pair(ENERGY, "Energy"), {ELECTRIC, "Electric"}, {VIRUS, "Virus"}}) {
+            EXPECT_EQ(star->FindChild(child)->IsActive(), std::ranges::count(effects, effect) > 0) << child;
+        }
+        ASSERT_TRUE(WatchUntil([] { return InUse(ePooledObjects::PROJECTILE_STAR) == 0; }, 2));
+        enemy->ReturnActor();
+        StepSeconds(1);
+    }
 }
 
 TEST_F(FightTest, AQueuedThrowGoesBeforeAnEarlierSwipe) {

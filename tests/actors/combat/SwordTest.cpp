@@ -143,6 +143,34 @@ TEST_F(FightTest, CardsChangeTheBlowAndItsLook) {
     EXPECT_TRUE(_player->GetWeaponOfType(eWeaponType::KATANA, 1)->Owner()->FindChild("Electric")->IsActive());
 }
 
+TEST_F(FightTest, TheCardsOfEachWeaponChangeItsOwnKnockBackAndCoolDownOnly) {
+    const Ref<Weapon> sword = _player->GetWeaponOfType(eWeaponType::KATANA);
+    const Ref<Weapon> star = _player->GetWeaponOfType(eWeaponType::STAR);
+    const Ref<Weapon> enemySword = Partner({9, 0, 0})->GetWeaponOfType(eWeaponType::KATANA);
+    struct Case {
+        const char* name;
+        float ModuleData::*card;
+        float (Weapon::*value)() const;
+        Ref<Weapon> changed;
+    };
+    const Case cases[] = {{"sword knock-back", &ModuleData::_katanaImpulseBonus, &Weapon::_pImpulse, sword},
+                          {"star knock-back", &ModuleData::_shurikenImpuleBonus, &Weapon::_pImpulse, star},
+                          {"sword cool-down", &ModuleData::_katanaCoolDownReduction, &Weapon::_pTimeCoolDown, sword},
+                          {"star cool-down", &ModuleData::_shurikenCoolDownReduction, &Weapon::_pTimeCoolDown, star}};
+    const Ref<Weapon> weapons[] = {sword, star, enemySword};
+    for (const auto& [name, card, value, changed] : cases) {
+        SCOPED_TRACE(name);
+        float before[3];
+        for (int i = 0; i < 3; ++i) before[i] = ((*weapons[i]).*value)();
+        Cards().*card = -0.25f;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(((*weapons[i]).*value)() - before[i], weapons[i] == changed ? -0.25f : 0)
+                << weapons[i]->Owner()->Name();
+        }
+        Cards().*card = 0;
+    }
+}
+
 TEST_F(FightTest, AnEnemyWarnsOnceAndThenCutsThePlayerOnce) {
     int warnings = 0;
     ActorVisualBike::_OnWarningShown().Add([&](Ref<SceneObject> diamond) { warnings += diamond->IsActive(); });
@@ -153,6 +181,16 @@ TEST_F(FightTest, AnEnemyWarnsOnceAndThenCutsThePlayerOnce) {
     Watch(1);
     EXPECT_EQ(Wound(_player), enemy->GetWeaponOfType(eWeaponType::KATANA)->_pDamage());
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(FightTest, ARiderWhoHasDiedTauntsNoMore) {
+    const auto enemy = Partner({4.9f, 0, 0}, "EnemySmall");
+    const MovementSystemBike& moves = *_player->_pMoveSysBike();
+    _player->OnDeath(true, eDamageTypeCore::DEFAULT, -1);
+    enemy->OnDeath(true, eDamageTypeCore::DEFAULT, -1);
+    for (int frame = 0; frame < 30; ++frame, Step()) {
+        ASSERT_FALSE(moves._pIsDoingATaunt()) << frame;
+    }
 }
 
 TEST_F(FightTest, AnAttackCutsATauntShort) {
