@@ -74,6 +74,28 @@ TEST_F(WidgetsTest, ALongListKeepsOnlyItsWindowAlive) {
     EXPECT_TRUE(rows->live.empty());
 }
 
+TEST_F(WidgetsTest, AListOfHairlineRowsOrInAHairlineViewStillFillsItsWindow) {
+    // The window holds as many rows as cover the view, and one more either side of it.
+    struct Case {
+        float cell, view;
+        int rows;
+    } const cases[] = {{1, 300, 31}, {50, 1, 4}};
+    for (const Case& each : cases) {
+        const std::string cell = fmt::format("Row{}", each.cell);
+        Resources::AddText(cell + ".json",
+                           fmt::format(R"({{"components": {{"RectTransform": {{"size": {}}}}}}})", each.cell));
+        SpawnCanvas(fmt::format(
+            R"({{"name": "List", "components": {{"RectTransform": {{"size": {}}}, "TestRows": {{}}, "VerticalScrollingPooledList": {{
+            "_owner": ".", "_listElementUIPrefab": "{}", "_listElementUIPoolSize": 40, "_listElementSpacing": 10,
+            "_listElementAllocPadding": 1}}}}}})",
+            each.view, cell));
+        Step();
+        EXPECT_EQ(std::ssize(Get<TestRows>("List")->live), each.rows) << each.cell << " in " << each.view;
+        Destroy(_canvas);
+        Step();
+    }
+}
+
 TEST_F(WidgetsTest, AFlickSnapsToTheNextStopAlongTheViewsOwnAxis) {
     SpawnCanvas(R"({"name": "View", "components": {"RectTransform": {"size": 400}, "Image": {},
         "ScrollRectSnap": {"screens": 5, "snapSpeed": 10, "inertiaCutoffMagnitude": 100},
