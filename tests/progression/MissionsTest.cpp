@@ -132,6 +132,18 @@ TEST_F(MissionsTest, ADamagedRecordCostsOnlyTheDamagedSlot) {
         RestartWith("missionData", record);
         EXPECT_EQ(Slots().size(), 3u) << record;
     }
+
+    // The first bag used up moves on to the next; without the seed that shuffled it, its place means nothing and
+    // the bag starts over.
+    const std::set<std::string> first{"Distance2000", "Studs50", "Enemies5", "Stars5", "Damage100", "Energy80"};
+    for (const auto& [record, fromFirst] : {std::pair{R"({"missions":[],"bagIndex":0,"elem":6,"seed":5})", false},
+                                            {R"({"missions":[],"bagIndex":0,"elem":6})", true},
+                                            {R"({"missions":[],"bagIndex":0,"elem":6,"seed":"x"})", true}}) {
+        RestartWith("missionData", record);
+        for (const Ref<AMission> mission : Manager()._activeMissions) {
+            EXPECT_EQ(first.contains(mission->Owner()->Name()), fromFirst) << record;
+        }
+    }
 }
 
 }  // namespace

@@ -74,6 +74,28 @@ TEST_F(WidgetsTest, ALongListKeepsOnlyItsWindowAlive) {
     EXPECT_TRUE(rows->live.empty());
 }
 
+TEST_F(WidgetsTest, AListOfHairlineRowsOrInAHairlineViewStillFillsItsWindow) {
+    // The window holds as many rows as cover the view, and one more either side of it.
+    struct Case {
+        float cell, view;
+        int rows;
+    } const cases[] = {{1, 300, 31}, {50, 1, 4}};
+    for (const Case& each : cases) {
+        const std::string cell = fmt::format("Row{}", each.cell);
+        Resources::AddText(cell + ".json",
+                           fmt::format(R"({{"components": {{"RectTransform": {{"size": {}}}}}}})", each.cell));
+        SpawnCanvas(fmt::format(
+            R"({{"name": "List", "components": {{"RectTransform": {{"size": {}}}, "TestRows": {{}}, "VerticalScrollingPooledList": {{
+            "_owner": ".", "_listElementUIPrefab": "{}", "_listElementUIPoolSize": 40, "_listElementSpacing": 10,
+            "_listElementAllocPadding": 1}}}}}})",
+            each.view, cell));
+        Step();
+        EXPECT_EQ(std::ssize(Get<TestRows>("List")->live), each.rows) << each.cell << " in " << each.view;
+        Destroy(_canvas);
+        Step();
+    }
+}
+
 TEST_F(WidgetsTest, AFlickSnapsToTheNextStopAlongTheViewsOwnAxis) {
     SpawnCanvas(R"({"name": "View", "components": {"RectTransform": {"size": 400}, "Image": {},
         "ScrollRectSnap": {"screens": 5, "snapSpeed": 10, "inertiaCutoffMagnitude": 100},
@@ -89,6 +111,43 @@ TEST_F(WidgetsTest, AFlickSnapsToTheNextStopAlongTheViewsOwnAxis) {
     }
     EXPECT_THAT(reached, testing::ElementsAre(1, 2, 1));
     EXPECT_NEAR(Get<ScrollView>("View")->HorizontalNormalizedPosition(), 0.25f, 1e-3f);
+}
+
+TEST_F(WidgetsTest, AFlickNeverLeavesTheStopsAndASlowReleaseStaysPut) {
+    // With no cutoff any motion at the release flicks, but one back only when faster than a unit a second.
+    SpawnCanvas(R"({"name": "View", "components": {"RectTransform": {"size": 400}, "Image": {},
+        "ScrollRectSnap": {"screens": 5, "snapSpeed": 10, "inertiaCutoffMagnitude": 0},
+        "ScrollView": {"content": "./Pages", "vertical": false, "horizontal": true, "onDrag": "OnDrag", "onDragEnd": "DragEnd"}},
+        "children": [{"name": "Pages", "components": {"RectTransform": {"anchor": "left-edge", "size": 2000}}}]})");
+    const auto view = Get<ScrollView>("View");
+    std::optional<int> reached;
+    Get<ScrollRectSnap>("View")->_onTarget = [&](int stop) { reached = stop; };
+    Step();
+    const Vector2 middle = ScreenRectOf("View").Center();
+    struct Case {
+        const char* what;
+        float start;
+        std::vector<float> moves;  // a finger's steps along x, one a frame
+        int held;                  // frames the finger then rests before it lifts
+        int stop;
+    };
+    const Case cases[] = {
+        {"flicked on past the last stop", 1, {40, 40, 40, 40, -20, -20, -20, -20, -20, -20}, 0, 4},
+        {"drawn back and held until it barely drifts", 0.25f, {10, 10, 10}, 30, 1},
+    };
+    for (const Case& each : cases) {
+        view->SetHorizontalNormalizedPosition(each.start);
+        Step();
+        reached.reset();
+        Vector2 finger = middle;
+        Finger(FingerEvent::Action::Down, finger);
+        for (const float move : each.moves) Finger(FingerEvent::Action::Move, finger += Vector2(move, 0));
+        Step(each.held);
+        Finger(FingerEvent::Action::Up, finger);
+        StepSeconds(2);
+        EXPECT_EQ(reached, each.stop) << each.what;
+        EXPECT_NEAR(view->HorizontalNormalizedPosition(), each.stop / 4.0f, 1e-3f) << each.what;
+    }
 }
 
 TEST_F(WidgetsTest, APopEndsWhateverItsEasing) {
