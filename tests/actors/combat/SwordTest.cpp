@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "progression/cards/ModuleData.h"
 #include "ride/cameras/ControllerCamera.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/studs/StudsManager.h"
 
 using namespace engine;
@@ -168,6 +169,20 @@ TEST_F(FightTest, TheCardsOfEachWeaponChangeItsOwnKnockBackAndCoolDownOnly) {
                 << weapons[i]->Owner()->Name();
         }
         Cards().*card = 0;
+    }
+}
+
+TEST_F(FightTest, ABlowFromABikeFillsTheBarAndFlashesOnlyWithACardForIt) {
+    const auto enemy = Partner({4.9f, 0, 0});
+    for (const float energy : {0.0f, 6.0f}) {
+        SCOPED_TRACE(energy);
+        Cards()._energyOnBeingHit = energy;
+        const float bar = ControllerSpecialMove::_pBarValue();
+        _player->TakeDamage(5, _player->_pPosition(), Vector3::Up(), enemy->_pIdActor(), false,
+                            eDamageTypeCore::DEFAULT);
+        EXPECT_FLOAT_EQ(ControllerSpecialMove::_pBarValue() - bar, energy);
+        EXPECT_EQ(InUse(ePooledObjects::PFX_PICKUP_ENERGY), energy > 0);
+        EXPECT_TRUE(StepUntil([] { return InUse(ePooledObjects::PFX_PICKUP_ENERGY) == 0; }, 3));
     }
 }
 
