@@ -186,6 +186,26 @@ TEST_F(FightTest, ABlowFromABikeFillsTheBarAndFlashesOnlyWithACardForIt) {
     }
 }
 
+TEST_F(FightTest, ACutThatKillsPaysTheBarAndTheCardsStarHoweverCloseItCame) {
+    const float damage = _player->GetWeaponOfType(eWeaponType::KATANA)->_pDamage();
+    Cards()._shurikenOnKill = 1;
+    for (const float healthLeft : {damage, damage - 1}) {
+        SCOPED_TRACE(healthLeft);
+        _player->DeltaAmmoForWeapon(eWeaponType::STAR, -1);
+        const int stars = _player->GetAmmoForWeapon(eWeaponType::STAR);
+        const auto enemy = Partner({4.9f, 0, 0});
+        enemy->_pHealth(healthLeft);
+        const float bar = ControllerSpecialMove::_pBarValue();
+        Tap();
+        FinishMove();
+        EXPECT_TRUE(enemy->_pIsDead());
+        // The bar also fills slowly by itself meanwhile.
+        EXPECT_GE(ControllerSpecialMove::_pBarValue() - bar, enemy->_pActorData()->_pEnergyAwardOnDeath());
+        EXPECT_EQ(_player->GetAmmoForWeapon(eWeaponType::STAR), stars + 1);
+        enemy->ReturnActor();
+    }
+}
+
 TEST_F(FightTest, AnEnemyWarnsOnceAndThenCutsThePlayerOnce) {
     int warnings = 0;
     ActorVisualBike::_OnWarningShown().Add([&](Ref<SceneObject> diamond) { warnings += diamond->IsActive(); });
