@@ -4,6 +4,7 @@
 #include "actors/status/DamageOverTime.h"
 #include "actors/weapons/Weapon.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "progression/cards/ModuleData.h"
 #include "ride/cameras/ControllerCamera.h"
@@ -203,6 +204,18 @@ TEST_F(FightTest, ACutThatKillsPaysTheBarAndTheCardsStarHoweverCloseItCame) {
         EXPECT_GE(ControllerSpecialMove::_pBarValue() - bar, enemy->_pActorData()->_pEnergyAwardOnDeath());
         EXPECT_EQ(_player->GetAmmoForWeapon(eWeaponType::STAR), stars + 1);
         enemy->ReturnActor();
+    }
+}
+
+TEST_F(FightTest, ABikeClosingOnThePlayerFromTheSideIsPushedAway) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const auto enemy = Partner({3 * side, 0, 0});
+        enemy->_pRigidbody()->SetVelocity(_player->_pVelocity() + Vector3(-4 * side, 0, 0));
+        StepSeconds(0.7f);
+        EXPECT_GT((enemy->_pPosition().x - _player->_pPosition().x) * side, 3.3f);
+        enemy->ReturnActor();
+        StepSeconds(0.5f);
     }
 }
 
