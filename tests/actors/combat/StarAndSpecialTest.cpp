@@ -69,6 +69,18 @@ TEST_F(FightTest, AThrownStarShowsTheEffectsThatTheCardsGiveStarsAndNoOthers) {
     }
 }
 
+TEST_F(FightTest, ACardGrowsStarsBackOneAtATimeAtItsRate) {
+    _player->DeltaAmmoForWeapon(eWeaponType::STAR, -3);
+    const int stars = _player->GetAmmoForWeapon(eWeaponType::STAR);
+    Cards()._shurikenRegen = 2;  // a star every half second
+    StepSeconds(0.25f);
+    for (const int grown : {0, 1, 2, 3}) {
+        EXPECT_EQ(_player->GetAmmoForWeapon(eWeaponType::STAR), stars + grown) << grown;
+        StepSeconds(0.5f);
+    }
+    EXPECT_GT(InUse(ePooledObjects::PFX_PICKUP_AMMO), 0);
+}
+
 TEST_F(FightTest, AQueuedThrowGoesBeforeAnEarlierSwipe) {
     Partner({0, 0, 40});
     ASSERT_TRUE(StepUntil([] { return TargetMarker::_pInstance()->_pInUse(); }));

@@ -4,9 +4,11 @@
 #include "actors/status/DamageOverTime.h"
 #include "actors/weapons/Weapon.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "progression/cards/ModuleData.h"
 #include "ride/cameras/ControllerCamera.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/studs/StudsManager.h"
 
 using namespace engine;
@@ -168,6 +170,52 @@ TEST_F(FightTest, TheCardsOfEachWeaponChangeItsOwnKnockBackAndCoolDownOnly) {
                 << weapons[i]->Owner()->Name();
         }
         Cards().*card = 0;
+    }
+}
+
+TEST_F(FightTest, ABlowFromABikeFillsTheBarAndFlashesOnlyWithACardForIt) {
+    const auto enemy = Partner({4.9f, 0, 0});
+    for (const float energy : {0.0f, 6.0f}) {
+        SCOPED_TRACE(energy);
+        Cards()._energyOnBeingHit = energy;
+        const float bar = ControllerSpecialMove::_pBarValue();
+        _player->TakeDamage(5, _player->_pPosition(), Vector3::Up(), enemy->_pIdActor(), false,
+                            eDamageTypeCore::DEFAULT);
+        EXPECT_FLOAT_EQ(ControllerSpecialMove::_pBarValue() - bar, energy);
+        EXPECT_EQ(InUse(ePooledObjects::PFX_PICKUP_ENERGY), energy > 0);
+        EXPECT_TRUE(StepUntil([] { return InUse(ePooledObjects::PFX_PICKUP_ENERGY) == 0; }, 3));
+    }
+}
+
+TEST_F(FightTest, ACutThatKillsPaysTheBarAndTheCardsStarHoweverCloseItCame) {
+    const float damage = _player->GetWeaponOfType(eWeaponType::KATANA)->_pDamage();
+    Cards()._shurikenOnKill = 1;
+    for (const float healthLeft : {damage, damage - 1}) {
+        SCOPED_TRACE(healthLeft);
+        _player->DeltaAmmoForWeapon(eWeaponType::STAR, -1);
+        const int stars = _player->GetAmmoForWeapon(eWeaponType::STAR);
+        const auto enemy = Partner({4.9f, 0, 0});
+        enemy->_pHealth(healthLeft);
+        const float bar = ControllerSpecialMove::_pBarValue();
+        Tap();
+        FinishMove();
+        EXPECT_TRUE(enemy->_pIsDead());
+        // The bar also fills slowly by itself meanwhile.
+        EXPECT_GE(ControllerSpecialMove::_pBarValue() - bar, enemy->_pActorData()->_pEnergyAwardOnDeath());
+        EXPECT_EQ(_player->GetAmmoForWeapon(eWeaponType::STAR), stars + 1);
+        enemy->ReturnActor();
+    }
+}
+
+TEST_F(FightTest, ABikeClosingOnThePlayerFromTheSideIsPushedAway) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const auto enemy = Partner({3 * side, 0, 0});
+        enemy->_pRigidbody()->SetVelocity(_player->_pVelocity() + Vector3(-4 * side, 0, 0));
+        StepSeconds(0.7f);
+        EXPECT_GT((enemy->_pPosition().x - _player->_pPosition().x) * side, 3.3f);
+        enemy->ReturnActor();
+        StepSeconds(0.5f);
     }
 }
 
