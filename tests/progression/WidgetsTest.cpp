@@ -1,3 +1,4 @@
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Widgets.h"
@@ -212,6 +213,20 @@ TEST_F(WidgetsTest, AMissionRowFillsUpAndTurnsComplete) {
     StepSeconds(0.3f);
     EXPECT_TRUE(IsShown("Done"));
     EXPECT_EQ(TextOf("Count"), "2000/2000");
+}
+
+TEST_F(WidgetsTest, AMissionRowInAListWaitsForItsTurnToComeIn) {
+    const auto row = Show<MissionButton>("MissionRow");
+    const auto body = _widget->FindDescendant("Body")->GetComponent<CanvasGroup>();
+    for (const float delay : {0.0f, 0.4f}) {
+        row->Init(MissionManager::_pInstance()->_allMissions[0], true, delay);
+        StepSeconds(0.3f);
+        EXPECT_EQ(row->_pIsShowing(), delay == 0) << delay;
+        EXPECT_EQ(body->Alpha(), delay == 0 ? 1 : 0) << delay;
+        StepSeconds(0.5f);
+        EXPECT_TRUE(row->_pIsShowing()) << delay;
+        EXPECT_EQ(body->Alpha(), 1) << delay;
+    }
 }
 
 TEST_F(WidgetsTest, AnAchievementRowPaysItsRewardOnce) {
