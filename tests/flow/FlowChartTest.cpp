@@ -129,6 +129,10 @@ TEST_F(FlowChartTest, ExpressionsAreStrictAboutKinds) {
         {R"("gei", "args": [{"type": "variable", "name": "n"}, 2])", "True"},
         {R"("GEI", "args": [3, 2.0])", "null"},
         {R"("LTF", "args": [1.5, 2.5])", "True"},
+        {R"("LEI", "args": [2, 2])", "True"},
+        {R"("GEF", "args": [0.5, 0.5])", "True"},
+        {R"("GTI", "args": [2, 2])", "False"},
+        {R"("NEF", "args": [0.1, 0.10000000001])", "False"},  // both narrowed to the same float
         {R"("EQS", "args": ["a", "A"])", "False"},
         {R"("AND", "args": [false, {"type": "FUNCTION", "name": "unknown"}])", "False"},
         {R"("AND", "args": [true, "text"])", "null"},
