@@ -36,7 +36,7 @@ protected:
         return flowId != "shop" ? nullptr : LoadJson(R"({"StartLocation": "Door",
             "Global": {"links": [{"link": "Home", "location": "Door"}]},
             "Door": {"links": [{"link": "In", "location": "Till"}]},
-            "Till": {"links": [{"link": "Pay", "location": "^Done"}]}})");
+            "Till": {"links": [{"link": "Pay", "location": "^Done"}, {"link": "Leave", "location": "^"}]}})");
     }
 
     /// Takes the history apart, oldest first.
@@ -64,7 +64,7 @@ TEST_F(FlowChartTest, LinksBlocksAndSubFlowsLeaveTheRightHistory) {
         "F": {"flow": {"followLink": {"link": "*", "forgetThisLocation": true}}, "links": [{"link": "Again", "location": "C"}]},
         "P": {"flow": {"passThru": "B", "subflow": "shop"}},
         "R": {"flow": {"clearHistory": ["B", 5, "C"]}},
-        "H": {"flow": {"subflow": "shop"}, "links": [{"link": "Done", "location": "B"}]})";
+        "H": {"flow": {"subflow": "shop"}, "links": [{"link": "Done", "location": "B"}, {"link": "Leave", "location": "C"}]})";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"Both"}, "A B"},
         {{"Far"}, "A C"},
@@ -80,6 +80,7 @@ TEST_F(FlowChartTest, LinksBlocksAndSubFlowsLeaveTheRightHistory) {
         {{"Shop", "In", "Home"}, "A H.Door H.Till H.Door"},
         {{"Shop", "Far"}, "A H.Door C"},
         {{"Shop", "In", "Pay"}, "A H B"},
+        {{"Shop", "In", "Leave"}, "A H C"},
         {{"Shop", "<<", "Fresh"}, "B C R"},
     };
     for (const auto& [links, history] : cases) {
