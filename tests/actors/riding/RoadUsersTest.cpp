@@ -64,7 +64,7 @@ TEST_P(EachVehicle, KeepsItsLaneWhicheverWayItFacedInItsLastLife) {
 TEST_P(EachVehicle, HurtsOnceInEveryLifeAndIsShovedAside) {
     Ride();
     Ref<ActorLogicBase> car;
-    for (const float side : {-1.0f, 1.0f, -1.0f}) {  // to the side of the bike where it was struck
+    for (const float side : {-1.0f, 1.0f, -1.0f}) {  // a life on each side of the bike, and one more
         StartAfresh();
         car = PlaceAgain(car, GetParam(), {0.5f * side, 0, 50});
         EXPECT_THAT(Crash(car, 3.5f), testing::ElementsAre(testing::AllOf(testing::Gt(6), testing::Lt(25))));
