@@ -72,13 +72,18 @@ TEST_F(RectTest, EdgesAndOffsetsMoveTheChildrenAtOnce) {
 }
 
 TEST_F(RectTest, TurningTheScreenSwapsPlacementAndScale) {
-    SpawnCanvas(Widget("A", R"("anchor": "left", "size": [300, 150], "portrait": {"anchor": "top", "scale": 2})"),
+    SpawnCanvas(Widget("A", R"("anchor": "left", "size": [300, 150], "portrait": {"anchor": "top", "scale": 2})") +
+                    "," + Widget("B", R"("anchor": "right", "size": 100, "portrait": {"anchor": "bottom"})"),
                 R"("CanvasScaler": {})");
     EXPECT_THAT(ScreenRectOf("A"), IsRect(0, 310, 200, 100));
+    // A scale that the game gives an element, such as a focused button's, is its own where no placement names one.
+    Find("B")->SetLocalScale(Vector3::One() * 0.5f);
     Resize(720, 1280);
     EXPECT_THAT(ScreenRectOf("A"), IsRect(160, 1080, 400, 200));
+    EXPECT_EQ(Find("B")->LocalScale(), Vector3::One() * 0.5f);
     Resize(1280, 720);
     EXPECT_THAT(ScreenRectOf("A"), IsRect(0, 310, 200, 100));
+    EXPECT_EQ(Find("B")->LocalScale(), Vector3::One() * 0.5f);
 }
 
 TEST_F(RectTest, TheReferenceSizeTurnsForAPortraitScreenOnly) {
