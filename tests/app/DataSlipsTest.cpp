@@ -4,8 +4,10 @@
 
 using namespace engine;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -80,6 +82,25 @@ TEST_P(DataSlipsTest, IsRefusedOnceWithItsPlaceAndWhatToDo) {
 
     const std::string place = slip.at ? PlaceOf(slip.at, slip.key, slip.value) : LineOf(slip.file, changed, slip.to);
     EXPECT_THAT(FindDataProblems(), ElementsAre(AllOf(StartsWith(place + ": "), HasSubstr(slip.hint))));
+    TakeErrors();
+}
+
+// The check of unique names reads one column of each row: a row too short to have it names nothing.
+TEST_F(DataTest, ARowTooShortForItsColumnNamesNothing) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"boot/Sound.json", R"(["UI_Swipe", ["sounds/ui_swipe"], "audio/Main:SFXMaster", 5, 0.4])"},
+        {"BikeDataDefinitions.json", R"(["medium", "MEDIUM_BIKE", 5000])"}};
+    for (const auto& [name, row] : rows) {
+        const auto file = Resources::FindFile(std::filesystem::path(name).replace_extension().string(), ".json");
+        ASSERT_TRUE(file) << name;
+        const std::string original = file->ReadAll();
+        ASSERT_THAT(original, HasSubstr(row)) << name;
+        for (const char* shorter : {"[]", R"(["medium"])"}) {
+            Resources::AddText(name, Replace(original, row, shorter));
+            EXPECT_THAT(FindDataProblems(), Each(Not(HasSubstr("is also at")))) << name << " " << shorter;
+        }
+        Resources::AddText(name, original);
+    }
     TakeErrors();
 }
 
