@@ -36,7 +36,7 @@ protected:
         return flowId != "shop" ? nullptr : LoadJson(R"({"StartLocation": "Door",
             "Global": {"links": [{"link": "Home", "location": "Door"}]},
             "Door": {"links": [{"link": "In", "location": "Till"}]},
-            "Till": {"links": [{"link": "Pay", "location": "^Done"}]}})");
+            "Till": {"links": [{"link": "Pay", "location": "^Done"}, {"link": "Leave", "location": "^"}]}})");
     }
 
     /// Takes the history apart, oldest first.
@@ -64,7 +64,7 @@ TEST_F(FlowChartTest, LinksBlocksAndSubFlowsLeaveTheRightHistory) {
         "F": {"flow": {"followLink": {"link": "*", "forgetThisLocation": true}}, "links": [{"link": "Again", "location": "C"}]},
         "P": {"flow": {"passThru": "B", "subflow": "shop"}},
         "R": {"flow": {"clearHistory": ["B", 5, "C"]}},
-        "H": {"flow": {"subflow": "shop"}, "links": [{"link": "Done", "location": "B"}]})";
+        "H": {"flow": {"subflow": "shop"}, "links": [{"link": "Done", "location": "B"}, {"link": "Leave", "location": "C"}]})";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"Both"}, "A B"},
         {{"Far"}, "A C"},
@@ -80,6 +80,7 @@ TEST_F(FlowChartTest, LinksBlocksAndSubFlowsLeaveTheRightHistory) {
         {{"Shop", "In", "Home"}, "A H.Door H.Till H.Door"},
         {{"Shop", "Far"}, "A H.Door C"},
         {{"Shop", "In", "Pay"}, "A H B"},
+        {{"Shop", "In", "Leave"}, "A H C"},
         {{"Shop", "<<", "Fresh"}, "B C R"},
     };
     for (const auto& [links, history] : cases) {
@@ -129,6 +130,10 @@ TEST_F(FlowChartTest, ExpressionsAreStrictAboutKinds) {
         {R"("gei", "args": [{"type": "variable", "name": "n"}, 2])", "True"},
         {R"("GEI", "args": [3, 2.0])", "null"},
         {R"("LTF", "args": [1.5, 2.5])", "True"},
+        {R"("LEI", "args": [2, 2])", "True"},
+        {R"("GEF", "args": [0.5, 0.5])", "True"},
+        {R"("GTI", "args": [2, 2])", "False"},
+        {R"("NEF", "args": [0.1, 0.10000000001])", "False"},  // both narrowed to the same float
         {R"("EQS", "args": ["a", "A"])", "False"},
         {R"("AND", "args": [false, {"type": "FUNCTION", "name": "unknown"}])", "False"},
         {R"("AND", "args": [true, "text"])", "null"},

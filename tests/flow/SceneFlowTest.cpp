@@ -97,6 +97,19 @@ TEST_F(SceneFlowTest, ASecondLoadIsRefusedWhileTheFirstIsStillWaitingToStart) {
     EXPECT_TRUE(SceneLoader::IsSceneLoaded("Slow"));
 }
 
+TEST_F(SceneFlowTest, ALoadOverFramesStartsAtTheSecondFrameEnd) {
+    const Ref<SceneLoader> loader = Add<SceneLoader>();
+    loader->levelName = "Extra";
+    loader->loadAdditively = true;
+    ASSERT_TRUE(loader->AttemptLoadLevel({}));
+    std::string started;  // after each frame: waiting, or loading (or done)
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        started += loader->isLoading() || SceneObject::Find("Extra") ? 'L' : '-';
+    }
+    EXPECT_EQ(started, "-L");
+}
+
 TEST_F(SceneFlowTest, TheDefaultLoaderWaitsForStartUpStepsWhenAsked) {
     bool isDone = false;
     EXPECT_FALSE(DefaultSceneLoader::ReloadLevel({}, false));

@@ -60,5 +60,10 @@ TEST_F(DeviceTest, AWeakDeviceGetsTheSimplerPicture) {
     };
     EXPECT_EQ(addMesh("materials/City"), "Lit");
     EXPECT_EQ(addMesh("materials/Neon"), "Neon") << "a material without a row stays";
+
+    // One for a whole tree passes over its objects that draw nothing, itself among them.
+    const Ref<SceneObject> tree = Spawn(R"({"components": {"LowFidelityMaterialSwap": {"_affectChildren": true}},
+        "children": [{"components": {"MeshRenderer": {"materials": ["materials/City"]}}}]})");
+    EXPECT_EQ(tree->Child(0)->GetComponent<Renderer>()->SharedMaterial()->Name(), "Lit");
     EXPECT_FALSE(Spawn(R"({"components": {"DeactivateOnLowFidelity": {}}})")->IsActive());
 }

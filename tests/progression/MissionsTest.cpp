@@ -144,6 +144,19 @@ TEST_F(MissionsTest, ADamagedRecordCostsOnlyTheDamagedSlot) {
             EXPECT_EQ(first.contains(mission->Owner()->Name()), fromFirst) << record;
         }
     }
+
+    // A whole record deals the same at any time of day, with the first place or the first seed too.
+    const auto dealtAt = [this](std::string_view record, double seconds) {
+        KeyValueStore::SetString("missionData", record);
+        Restart();
+        Clock::Advance(seconds);
+        WakeManagers();
+        return Slots();
+    };
+    for (const char* record :
+         {R"({"missions":[],"bagIndex":0,"elem":0,"seed":5})", R"({"missions":[],"bagIndex":0,"elem":2,"seed":0})"}) {
+        EXPECT_EQ(dealtAt(record, 0.137), dealtAt(record, 0.512)) << record;
+    }
 }
 
 }  // namespace

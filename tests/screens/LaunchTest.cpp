@@ -94,9 +94,10 @@ TEST_F(LaunchTest, TheWheelTurnsByTheMouseWheelByTypingAndAsFarAsADrag) {
     Input::Inject(WheelEvent{{0, 1}});
     EXPECT_EQ(ChosenAge(), 4);
 
-    // Digits typed together make one age; after a pause they begin another. Past the last age is its "21+".
+    // Digits typed together make one age; after a pause they begin another. Past the last age is its "21+". Other
+    // keys are passed over.
     const std::pair<std::vector<const char*>, int> typings[] = {
-        {{"1", "8"}, 18}, {{"7"}, 7}, {{"0", "9"}, 9}, {{"35"}, 21}, {{"2"}, 2}};
+        {{"1", "8"}, 18}, {{"7"}, 7}, {{"0", "9"}, 9}, {{"35"}, 21}, {{"a1b6"}, 16}, {{"q"}, 16}, {{"2"}, 2}};
     for (const auto& [keys, age] : typings) {
         for (const char* text : keys) {
             Input::Inject(TextEvent{text});

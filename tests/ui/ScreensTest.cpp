@@ -216,6 +216,22 @@ TEST_F(ScreensTest, AControlObeysAllWhoAskAndADemandOutranksThem) {
     EXPECT_FALSE(button->_pButtonImpl()->IsInteractable());
 }
 
+TEST_F(ScreensTest, ACoverOnAScreenThatLetsTheFocusThroughKeepsItFromTheScreensBeneath) {
+    const auto sheet = Spawn(R"({"template": "ui/kit/Screen", "active": false, "components": {
+        "ScreenBase": {"_uguiScreenDepth": 9}, "ScreenElementLinks": {"_initialFocus": "./Only"}}, "children": [
+        {"name": "Only", "template": "ui/kit/IconButton", "components": {"RectTransform": {"offset": [300, 300]}}},
+        {"name": "Cover", "components": {"BoxCollider": {}, "FullScreenCollider": {}}}]})");
+    sheet->SetParent(Facade()->Owner(), false);
+    Facade()->ManualShowScreen(sheet->GetComponent<ScreenBase>());
+    EXPECT_EQ(Focused(), "Only");
+    Press(Key::DownArrow);
+    EXPECT_EQ(Focused(), "Only");
+    Find("Cover")->SetActive(false);
+    sheet->GetComponent<ScreenBase>()->NotifyLayoutChanged(false);
+    Press(Key::DownArrow);
+    EXPECT_EQ(Focused(), "Play");
+}
+
 TEST_F(ScreensTest, TheFocusPrefersTheStraightWayToTheShortOne) {
     const auto screen =
         Spawn(R"({"template": "ui/kit/Screen", "active": false, "components": {"ScreenBase": {"_uguiScreenDepth": 9},

@@ -179,16 +179,23 @@ TEST_F(WidgetsTest, TheKitsBarHidesAShareAndAGridTakesOneCellOrNone) {
 }
 
 TEST_F(WidgetsTest, AnAnalogButtonRampsUpAndDownAtItsOwnRates) {
-    const auto button = Spawn(R"({"components": {"AnalogButton": {"_params": {"_downTime": 0.5, "_upTime": 1,
-        "_downCurve": [[0, 0, 1, 1], [1, 1, 1, 1]], "_upCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]}}}})")
-                            ->GetComponent<AnalogButton>();
-    Step();
-    button->OnPressed();
-    Step(15);
-    EXPECT_NEAR(button->_pValue(), 0.5f, 0.01f);
-    button->OnReleased();
-    Step(15);
-    EXPECT_NEAR(button->_pValue(), 0.25f, 0.01f);
+    // A quarter of a second held, then as long let go; a time of 0 is a jump.
+    struct Case {
+        float downTime, upTime, held, released;
+    } const cases[] = {{0.5f, 1, 0.5f, 0.25f}, {0, 0, 1, 0}};
+    for (const Case& each : cases) {
+        const auto button = Spawn(fmt::format(R"({{"components": {{"AnalogButton": {{"_params": {{"_downTime": {},
+            "_upTime": {}, "_downCurve": [[0, 0, 1, 1], [1, 1, 1, 1]], "_upCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]}}}}}}}})",
+                                              each.downTime, each.upTime))
+                                ->GetComponent<AnalogButton>();
+        Step();
+        button->OnPressed();
+        Step(15);
+        EXPECT_NEAR(button->_pValue(), each.held, 0.01f) << each.downTime;
+        button->OnReleased();
+        Step(15);
+        EXPECT_NEAR(button->_pValue(), each.released, 0.01f) << each.upTime;
+    }
 }
 
 TEST_F(WidgetsTest, PipsRoundHalvesToEven) {

@@ -64,11 +64,11 @@ TEST_P(EachVehicle, KeepsItsLaneWhicheverWayItFacedInItsLastLife) {
 TEST_P(EachVehicle, HurtsOnceInEveryLifeAndIsShovedAside) {
     Ride();
     Ref<ActorLogicBase> car;
-    for (int life = 0; life < 3; ++life) {
+    for (const float side : {-1.0f, 1.0f, -1.0f}) {  // a life on each side of the bike, and one more
         StartAfresh();
-        car = PlaceAgain(car, GetParam(), {-0.5f, 0, 50});
+        car = PlaceAgain(car, GetParam(), {0.5f * side, 0, 50});
         EXPECT_THAT(Crash(car, 3.5f), testing::ElementsAre(testing::AllOf(testing::Gt(6), testing::Lt(25))));
-        EXPECT_LT(car->_pPosition().x, -3);
+        EXPECT_GT(car->_pPosition().x * side, 3);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(Easing, WavesSwingFadeAndSurviveEmptyCycles) {
         EXPECT_FLOAT_EQ(Easing::Wave(Kind::Linear, time, 5, 2, 10, 1, Easing::FadeType::InOut), value) << time;
     }
     EXPECT_EQ(Easing::Wave(Kind::Linear, 1, 0, 2, 10), 2);
-    EXPECT_EQ(Easing::Wave(Kind::Linear, 1, 4, 2, 10, -1), 2);
+    for (const int cycles : {0, -1}) EXPECT_EQ(Easing::Wave(Kind::EaseInExpo, 1, 4, 2, 10, cycles), 2) << cycles;
 }
 
 TEST(Smoothing, TheCheapStepOvershootsAndTheExactOneHalves) {

@@ -43,12 +43,12 @@ TEST_F(ParsingTest, ReadsEachKindOfToken) {
 }
 
 TEST_F(ParsingTest, ReadsPairsAndCountsLines) {
-    TextReader reader(u"a='\u00e9 x'\r\n\r\nb = y\n\nc : z");
+    TextReader reader(u"\r\na='\u00e9 x'\r\n\r\nb = y\n\nc : z");
     TextReader::Text key, value;
     EXPECT_TRUE(reader.ReadSimpleKeyValuePair(u'=', key, value) && key == u"a" && value == u"\u00e9 x");
     EXPECT_TRUE(reader.ReadSimpleKeyValuePair(u'=', key, value) && key == u"b" && value == u"y");
     EXPECT_FALSE(reader.ReadSimpleKeyValuePair(u'=', key, value));
-    EXPECT_EQ(reader.ToString(), "TextReader { pos=20, line=5 }");
+    EXPECT_EQ(reader.ToString(), "TextReader { pos=22, line=6 }");
 }
 
 TEST_F(ParsingTest, AStateOutlastsTheReadAndTheText) {
