@@ -133,7 +133,15 @@ TEST_F(ScreensTest, KeysMoveTheFocusAndPressItsButtonExceptWhereTheFlowForbids) 
     Press(Key::UpArrow);
     EXPECT_EQ(Focused(), "Play");
     Resize(720, 1280);
-    Press(Key::Return);
+    // The key presses the button as a finger would: it is held down for a frame, so that it shows it, then clicks.
+    const Ref<Button> play = Get<Button>("Play");
+    Input::InjectKeyPress(Key::Return);
+    bool wasHeld = false;
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        wasHeld |= play->IsPressed();
+    }
+    EXPECT_TRUE(wasHeld);
     ASSERT_THAT(Up(), ElementsAre("TestHud"));
     Press(Key::Return);
     ASSERT_THAT(Up(), ElementsAre("TestHud"));
