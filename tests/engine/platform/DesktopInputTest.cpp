@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
@@ -58,8 +62,19 @@ private:
 /// The game in a window on a desktop, where SDL's events are what a player does.
 class DesktopInputTest : public EngineTest {
 protected:
-    static void SetUpTestSuite() { _display = std::make_unique<VirtualDisplay>(); }
-    static void TearDownTestSuite() { _display.reset(); }
+    static void SetUpTestSuite() {
+        if (const char* display = std::getenv("DISPLAY")) _outerDisplay = display;
+        _display = std::make_unique<VirtualDisplay>();
+    }
+    // The tests after these in the same program see the display they were given, not one that has ended.
+    static void TearDownTestSuite() {
+        _display.reset();
+        if (_outerDisplay) {
+            setenv("DISPLAY", _outerDisplay->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+    }
 
     void SetUp() override {
         if (_display->Name().empty()) GTEST_SKIP() << "Xvfb is needed for a window on a desktop";
@@ -85,9 +100,11 @@ protected:
     }
 
     static std::unique_ptr<VirtualDisplay> _display;
+    static std::optional<std::string> _outerDisplay;
 };
 
 std::unique_ptr<VirtualDisplay> DesktopInputTest::_display;
+std::optional<std::string> DesktopInputTest::_outerDisplay;
 
 SDL_Event KeyboardKey(SDL_Scancode code, bool down) {
     SDL_Event event{};
