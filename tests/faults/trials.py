@@ -362,11 +362,27 @@ def machine_trials(played):
         expect(all(line in log for line in lost), f"the log file did not say {lost}")
         expect(log.endswith("External Message Handler destroyed [OnAppQuit]\r\n\r\n"), "the log file was not ended")
 
+    def slow_sound_close(profile, milliseconds):
+        """The sound device takes longer to close than a quit waits for it (a shim in `slowclose.c`): the game must
+        still end as on quitting, whether the driver finishes during the rest of the quit, or later, as the process
+        ends."""
+        env = {"LD_PRELOAD": str(shim("slowclose.c", profile)), "SLOWCLOSE_MS": str(milliseconds)}
+        with on_the_desktop(profile, env) as game:
+            wait_until_playing(game, profile)
+            said = quit_game(game)
+        expect(game.returncode == 0 and "Error" not in said, f"ended with {game.returncode}: {said[-400:]}")
+        expect("sound device did not close" in said, f"the close was not slow: {said[-400:]}")
+        expect_kept(played, profile)
+        expect(stored(profile)["AOCE_ACT"] != played["AOCE_ACT"], "the game's closing was not recorded")
+
     for size in 0, 50, 4096, 6000, 8192:
         yield f"store cut to {size} bytes", lambda profile, size=size: truncated(profile, size)
     for trial in read_only, full, clock_set_back, decimal_comma, no_sound_device:
         yield trial.__name__, trial
     yield "quit while another program holds the store", quit_while_locked
+    for milliseconds in range(2100, 4001, 100):
+        yield f"sound device {milliseconds} ms in closing", lambda profile, stall=milliseconds: slow_sound_close(
+            profile, stall)
     yield "wall clock set back mid-session", lambda profile: clock_set_back_mid_session(profile, False)
     yield "all clocks set back mid-session", lambda profile: clock_set_back_mid_session(profile, True)
     for size in "64x48", "3840x240":
