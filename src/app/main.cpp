@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -10,6 +12,7 @@
 #include "app/GameOptions.h"
 #include "app/RegisterGame.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/storage/Folders.h"
@@ -81,18 +84,7 @@ void Play(Options options) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CLI::App commandLine("Roadblade: a motorbike action game on an endless city road.", "roadblade");
-    std::string profile;
-    commandLine.add_option("--profile", profile, "Keep the saved game in this folder instead of the user's own")
-        ->type_name("DIR");
-    bool fullscreen = false;
-    commandLine.add_flag("--fullscreen", fullscreen, "Fill the display; F11 or Alt+Enter switches at any time");
-    CLI11_PARSE(commandLine, argc, argv);
-
-    Application::QuitOnSignals();
+int Run(const std::string& profile, bool fullscreen) {
     const auto began = std::filesystem::file_time_type::clock::now();
     std::filesystem::path folder;
     try {
@@ -109,4 +101,27 @@ int main(int argc, char** argv) {
         if (!folder.empty()) WriteToLog(folder, fmt::format("Roadblade cannot run: {}", error.what()), began);
         return Refuse("Roadblade cannot run", error.what());
     }
+}
+
+/// What main returns, once the engine has gone and with it every file the game writes. A sound device still closing
+/// would have its library torn down under it by the ordinary exit, so the process then ends without that teardown.
+int Leave(int status) {
+    if (!Audio::IsDeviceStillClosing()) return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Roadblade: a motorbike action game on an endless city road.", "roadblade");
+    std::string profile;
+    commandLine.add_option("--profile", profile, "Keep the saved game in this folder instead of the user's own")
+        ->type_name("DIR");
+    bool fullscreen = false;
+    commandLine.add_flag("--fullscreen", fullscreen, "Fill the display; F11 or Alt+Enter switches at any time");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Application::QuitOnSignals();
+    return Leave(Run(profile, fullscreen));
 }

@@ -52,6 +52,8 @@ Engine::Engine(Options options, const std::function<void(Registry&)>& registerGa
 Engine::~Engine() {
     Lifecycle& lifecycle = Global<Lifecycle>();
     lifecycle.Quit();
+    KeyValueStore::Close();  // while the log still has every listener, to tell what the last save met
+    lifecycle.EndQuit();
     lifecycle.DestroyScene(true);
     lifecycle.EndFrame();
     Global<ResourceCache>().Clear();  // while the devices that hold its textures and sounds are still there

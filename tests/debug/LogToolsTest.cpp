@@ -13,7 +13,9 @@
 #include "engine/gui/input/EventDispatcher.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/KeyValueStore.h"
 #include "services/app/HearthelBuildInfo.h"
+#include "support/Intruder.h"
 
 using namespace engine;
 using namespace testing;
@@ -114,6 +116,17 @@ TEST_F(LogFileTest, ARunOfTheGameWritesIt) {
     EXPECT_THAT(ReadLogFile(DataFolder()), EndsWith("\r\n\r\nExternal Message Handler destroyed [OnAppQuit]\r\n\r\n"));
     StartEngine();
     EXPECT_THAT(ReadLogFile(DataFolder()), Not(HasSubstr("Boom")));
+}
+
+TEST_F(LogFileTest, ItSaysWhatTheLastSaveLost) {
+    StepSeconds(1);
+    Intruder other(DataFolder() / "store.db");
+    other.BeginWriting();
+    KeyValueStore::SetInt("unsaved", 1);
+    StopEngine();
+    EXPECT_EQ(TakeErrors("is lost"), 1);
+    EXPECT_THAT(ReadLogFile(DataFolder()), AllOf(HasSubstr("Cannot save to"), HasSubstr(" is lost.\r\n"),
+                                                 EndsWith("External Message Handler destroyed [OnAppQuit]\r\n\r\n")));
 }
 
 TEST_F(LogToolsTest, ALogFileThatCannotBeWrittenCostsOneMessage) {

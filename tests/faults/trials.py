@@ -108,6 +108,40 @@ def put_in_place(file, store):
     os.rename(store.with_name("store.db.tmp"), store)
 
 
+def shim(source, folder):
+    """Builds one of the shims beside this file into the folder, for LD_PRELOAD."""
+    library = folder / pathlib.Path(source).with_suffix(".so").name
+    subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", library, pathlib.Path(__file__).with_name(source), "-ldl",
+                    "-lpthread"], check=True)
+    return library
+
+
+def on_the_desktop(profile, env=None):
+    """The game itself as a player starts it, drawing offscreen and playing its sound to nowhere."""
+    return subprocess.Popen([options.build / "roadblade", "--profile", profile], text=True, errors="replace",
+                            env={**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null", **(env or {})},
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def wait_until_playing(game, profile):
+    """Until the first scene is up, whose log file is this run's: the profile held none before."""
+    deadline = time.monotonic() + 120
+    while not (profile / "MotivaLog.txt").exists() and game.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.1)
+    expect(game.poll() is None and (profile / "MotivaLog.txt").exists(), "the game did not get going")
+    time.sleep(1)
+
+
+def quit_game(game, seconds=60):
+    """Ends the session as a SIGTERM does, and gives what the game said."""
+    game.send_signal(signal.SIGTERM)
+    try:
+        return game.communicate(timeout=seconds)[1]
+    except subprocess.TimeoutExpired:
+        game.kill()
+        raise Failure(f"a SIGTERM did not end the game within {seconds} s")
+
+
 class Arrivals:
     """Names that a folder gains, made or renamed there, told as soon as the system knows."""
     MADE, MOVED_IN = 0x100, 0x80
@@ -237,9 +271,7 @@ def hangup_trials(played):
         # Counted in processor time, as for kills; the least is past the setting up of the signals.
         ticks = chance.uniform(0.05, 3) * os.sysconf("SC_CLK_TCK")
         language = chance.choice(["C.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8", "tr_TR.UTF-8", "ja_JP.UTF-8"])
-        env = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null", "LANG": language}
-        with subprocess.Popen([options.build / "roadblade", "--profile", profile], env=env, text=True,
-                              errors="replace", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE) as game:
+        with on_the_desktop(profile, {"LANG": language}) as game:
             stat = pathlib.Path(f"/proc/{game.pid}/stat")
             while game.poll() is None and sum(map(int, stat.read_text().split()[13:15])) < ticks:
                 time.sleep(0.02)
@@ -306,21 +338,40 @@ def machine_trials(played):
     def clock_set_back_mid_session(profile, steady):
         """The clock goes back an hour 3 s into the session, by a shim; with `steady`, the steady clock too, as a time
         shim makes it. A SIGTERM must still end the game as on quitting."""
-        shim = profile / "clockback.so"
-        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", shim, pathlib.Path(__file__).with_name("clockback.c"),
-                        "-ldl"], check=True)
-        env = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null", "LD_PRELOAD": str(shim),
-               "CLOCKBACK_AFTER": "3", **({"CLOCKBACK_ALL": "1"} if steady else {})}
-        with subprocess.Popen([options.build / "roadblade", "--profile", profile], env=env, text=True,
-                              errors="replace", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE) as game:
+        env = {"LD_PRELOAD": str(shim("clockback.c", profile)), "CLOCKBACK_AFTER": "3",
+               **({"CLOCKBACK_ALL": "1"} if steady else {})}
+        with on_the_desktop(profile, env) as game:
             time.sleep(6)
-            game.send_signal(signal.SIGTERM)
-            try:
-                said = game.communicate(timeout=20)[1]
-            except subprocess.TimeoutExpired:
-                game.kill()
-                raise Failure("a SIGTERM did not end the game within 20 s")
+            said = quit_game(game, 20)
         expect(game.returncode == 0 and "Error" not in said, f"ended with {game.returncode}: {said[-400:]}")
+        expect_kept(played, profile)
+        expect(stored(profile)["AOCE_ACT"] != played["AOCE_ACT"], "the game's closing was not recorded")
+
+    def quit_while_locked(profile):
+        """Another program holds the store's lock as the player quits: the log file must say what the last save lost,
+        as the standard error stream does."""
+        with on_the_desktop(profile) as game:
+            wait_until_playing(game, profile)
+            with contextlib.closing(sqlite3.connect(profile / "store.db", timeout=5, isolation_level=None)) as other:
+                other.execute("BEGIN IMMEDIATE")
+                said = quit_game(game)
+        expect(game.returncode == 0, f"ended with {game.returncode}: {said[-400:]}")
+        lost = [line.split(": ", 1)[1] for line in said.splitlines() if "lost" in line]
+        expect(lost, f"did not say that the last save was lost: {said[-400:]}")
+        log = (profile / "MotivaLog.txt").read_bytes().decode(errors="replace")
+        expect(all(line in log for line in lost), f"the log file did not say {lost}")
+        expect(log.endswith("External Message Handler destroyed [OnAppQuit]\r\n\r\n"), "the log file was not ended")
+
+    def slow_sound_close(profile, milliseconds):
+        """The sound device takes longer to close than a quit waits for it (a shim in `slowclose.c`): the game must
+        still end as on quitting, whether the driver finishes during the rest of the quit, or later, as the process
+        ends."""
+        env = {"LD_PRELOAD": str(shim("slowclose.c", profile)), "SLOWCLOSE_MS": str(milliseconds)}
+        with on_the_desktop(profile, env) as game:
+            wait_until_playing(game, profile)
+            said = quit_game(game)
+        expect(game.returncode == 0 and "Error" not in said, f"ended with {game.returncode}: {said[-400:]}")
+        expect("sound device did not close" in said, f"the close was not slow: {said[-400:]}")
         expect_kept(played, profile)
         expect(stored(profile)["AOCE_ACT"] != played["AOCE_ACT"], "the game's closing was not recorded")
 
@@ -328,6 +379,10 @@ def machine_trials(played):
         yield f"store cut to {size} bytes", lambda profile, size=size: truncated(profile, size)
     for trial in read_only, full, clock_set_back, decimal_comma, no_sound_device:
         yield trial.__name__, trial
+    yield "quit while another program holds the store", quit_while_locked
+    for milliseconds in range(2100, 4001, 100):
+        yield f"sound device {milliseconds} ms in closing", lambda profile, stall=milliseconds: slow_sound_close(
+            profile, stall)
     yield "wall clock set back mid-session", lambda profile: clock_set_back_mid_session(profile, False)
     yield "all clocks set back mid-session", lambda profile: clock_set_back_mid_session(profile, True)
     for size in "64x48", "3840x240":
@@ -674,12 +729,6 @@ def slow_disk_trials(played):
     # What the same ride's frames vary by from one run to the next on a busy machine.
     leeway_ms = 100
 
-    def shim(folder):
-        library = folder / "slowdisk.so"
-        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", library, pathlib.Path(__file__).with_name("slowdisk.c"),
-                        "-ldl"], check=True)
-        return library
-
     def play(profile, env):
         run = subprocess.run(ride_command(profile, seconds, "--seed", "1", "--render", "1280x720"), capture_output=True,
                              text=True, errors="replace", timeout=1800, env={**os.environ, **env})
@@ -693,7 +742,7 @@ def slow_disk_trials(played):
         free = profile / "free"
         free.mkdir()
         shutil.copy(profile / "store.db", free / "store.db")
-        slow_env = {"LD_PRELOAD": str(shim(profile)), **delays}
+        slow_env = {"LD_PRELOAD": str(shim("slowdisk.c", profile)), **delays}
         # Side by side, so that both meet the same load of the machine.
         with concurrent.futures.ThreadPoolExecutor(2) as pool:
             slow_ride = pool.submit(play, profile, slow_env)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Global.h"
 #include "engine/base/Text.h"
+#include "engine/scene/AppEvents.h"
 #include "engine/storage/Folders.h"
 
 using namespace engine;
@@ -20,6 +21,8 @@ void DebugLogSerializer::OnWake() {
     _sLogFilePath() = Folders::Data() / "MotivaLog.txt";
     Log::Info(std::string(LOG_TAG) + "Log file path: " + _sLogFilePath());
     Log::OnMessage().Add(this, [this](const LogEntry& entry) { OnLog(entry.message, entry.trace, entry.type); });
+    // At the end of the quit rather than at its notice, so that the file says what the last save lost.
+    AppEvents::OnQuitEnded().Add(this, [this] { FinaliseLog("OnAppQuit"); });
     _logFileStream.emplace(_sLogFilePath(), std::ios::binary);
     StopIfFailed();
 }

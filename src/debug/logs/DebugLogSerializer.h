@@ -24,7 +24,6 @@ private:
     void OnWake() override;
     void OnLateFrame() override { Flush(); }
     void OnAppFocus(bool hasFocus) override;
-    void OnAppQuit() override { FinaliseLog("OnAppQuit"); }
     void OnDestroy() override;
     void Flush();
     void StopIfFailed();

@@ -15,5 +15,9 @@ bool HasDevice();
 /// left and right interleaved at MixRate; of a longer stretch, the last minute.
 std::vector<float> TakeRecording();
 
+/// True while a device that a quit stopped waiting for is still closing, which may go on after the engine has gone. The
+/// sound library's own teardown at exit must not run meanwhile: it would pull the device from under the driver.
+bool IsDeviceStillClosing();
+
 }  // namespace Audio
 }  // namespace engine

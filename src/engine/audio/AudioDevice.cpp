@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -14,7 +15,12 @@ namespace {
 
 constexpr std::chrono::seconds CloseWait{2};
 
+/// Closes that have not returned. A plain static, as a close let go of at its bound outlives the engine's globals.
+std::atomic<int> unfinishedCloses = 0;
+
 }  // namespace
+
+bool Audio::IsDeviceStillClosing() { return unfinishedCloses > 0; }
 
 std::shared_ptr<AudioDevice> AudioDevice::Open(AudioKind kind) {
     if (kind == AudioKind::None) return nullptr;
@@ -44,10 +50,12 @@ AudioDevice::~AudioDevice() {
     // only so long.
     auto closing = std::make_shared<std::promise<void>>();
     std::future<void> closed = closing->get_future();
+    ++unfinishedCloses;
     std::thread closer([device = _device, context = _context, closing] {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
         alcCloseDevice(device);
+        --unfinishedCloses;
         closing->set_value();
     });
     if (closed.wait_for(CloseWait) == std::future_status::ready) {

@@ -222,5 +222,6 @@ void Lifecycle::Quit() {
 void AppEvents::Pause(bool isPaused) { Global<Lifecycle>().Pause(isPaused); }
 void AppEvents::Focus(bool hasFocus) { Global<Lifecycle>().Focus(hasFocus); }
 bool AppEvents::IsQuitting() { return Global<Lifecycle>().IsQuitting(); }
+Event<>& AppEvents::OnQuitEnded() { return Global<Lifecycle>().onQuitEnded; }
 
 }  // namespace engine

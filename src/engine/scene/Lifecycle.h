@@ -1,6 +1,7 @@
 /// Owns the scene's objects and takes them through waking, enabling, copying and destruction.
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -35,6 +36,10 @@ public:
     void Focus(bool hasFocus);
     void Quit();
     bool IsQuitting() const { return _isQuitting; }
+    /// Once, after Quit and what the engine does on it.
+    void EndQuit() { std::exchange(onQuitEnded, {})(); }
+
+    Event<> onQuitEnded;
 
     std::vector<SceneObject*> roots;  // owned
 

@@ -1,6 +1,9 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/Global.h"
+#include "engine/base/Log.h"
 #include "engine/base/Object.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Frame.h"
@@ -20,9 +23,13 @@ public:
         });
     }
     ~Store() override {
-        if (!_writer) return;
-        Save();
-        _writer->Finish();
+        Close();
+        if (_isClosed && !_changedKeys.empty()) {
+            Log::Error(
+                fmt::format("Values changed after the last save, and are lost: {}. Nothing may change them "
+                            "once the quit has ended.",
+                            fmt::join(_changedKeys, ", ")));
+        }
     }
 
     /// Opening is apart from construction because it may log, and a listener of the log may use the store.
@@ -71,6 +78,14 @@ public:
         return Trouble() == KeyValueStore::SaveTrouble::None;
     }
 
+    void Close() {
+        if (!_writer) return;
+        Save();
+        _writer->Finish();
+        _writer.reset();
+        _isClosed = true;
+    }
+
     void BeginBatch() { ++_batchDepth; }
     void EndBatch() {
         if (--_batchDepth == 0 && std::exchange(_isSaveDue, false)) Save();
@@ -94,6 +109,7 @@ private:
     std::set<std::string> _changedKeys;
     int _batchDepth = 0;
     bool _isSaveDue = false;  // a save was asked for inside a batch
+    bool _isClosed = false;   // its last save is made
 };
 
 template <class T>
@@ -138,6 +154,10 @@ void Open(const WaitCallback& whileWaiting) { Store::Opened(whileWaiting); }
 bool Save() { return Store::Opened().Save(); }
 
 bool Flush() { return Store::Opened().Flush(); }
+
+void Close() {
+    if (Store* store = FindGlobal<Store>()) store->Close();
+}
 
 SaveTrouble Trouble() { return Store::Opened().Trouble(); }
 

@@ -78,6 +78,9 @@ bool Save();
 /// disk: the store does so when the game goes into the background, where it may be ended without a word.
 bool Flush();
 SaveTrouble Trouble();
+/// The last save, which the engine makes once the quit has been announced: it waits a little for a lock and some
+/// seconds at most for the disk, and logs what it met. A change after it is logged as lost when the store goes.
+void Close();
 
 /// Holds back the saves asked for while it lives, and makes them one at its end, so that a change in several steps,
 /// such as a price paid and the goods given, is written whole or not at all. Inside it, Save gives true.

@@ -1,6 +1,5 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StoreWriter.h"
 #include "support/EngineTest.h"
+#include "support/Intruder.h"
 #include "support/SmallDisk.h"
 #include "support/StoreFaults.h"
 
@@ -35,33 +35,6 @@ protected:
         }
         return false;
     }
-};
-
-/// A connection of another program to the store file.
-class Intruder {
-public:
-    explicit Intruder(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &_database); }
-    Intruder(const Intruder&) = delete;
-    ~Intruder() { sqlite3_close(_database); }
-
-    void Run(const std::string& sql) {
-        char* message = nullptr;
-        if (sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) ADD_FAILURE() << message;
-        sqlite3_free(message);
-    }
-    /// Keeps every other connection from writing, as a database browser in the middle of an edit does.
-    void BeginWriting() { Run("BEGIN IMMEDIATE"); }
-    /// Keeps every other connection from reading or writing, until it ends.
-    void Lock() { Run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM entries"); }
-    /// Leaves what it writes in the journal when it closes, as a program that was killed does.
-    void KeepJournalOnClose() { sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
-    void Unlock() {
-        sqlite3_close(_database);
-        _database = nullptr;
-    }
-
-private:
-    sqlite3* _database = nullptr;
 };
 
 /// One that waits little for a store it cannot open.
