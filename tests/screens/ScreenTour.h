@@ -10,8 +10,9 @@ struct Size {
 };
 void PrintTo(const Size& size, std::ostream* out);
 
-/// Landscape, portrait and a small wide screen.
-inline const auto TourSizes = testing::Values(Size{1280, 720}, Size{720, 1280}, Size{800, 480});
+/// Landscape, portrait, a small wide screen and two squarer monitors.
+inline const auto TourSizes =
+    testing::Values(Size{1280, 720}, Size{720, 1280}, Size{800, 480}, Size{1024, 768}, Size{1280, 1024});
 std::string TourSizeName(const testing::TestParamInfo<Size>& info);
 
 class ScreenTour : public ScreensFixture, public testing::WithParamInterface<Size> {

@@ -107,7 +107,11 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 float CanvasScaler::ScaleFactor(Vector2 pixelSize) const {
     Vector2 reference = Max(_referenceSize, Vector2::One());
     if (pixelSize.y > pixelSize.x) std::swap(reference.x, reference.y);
-    return std::pow(pixelSize.x / reference.x, 1 - _match) * std::pow(pixelSize.y / reference.y, _match);
+    const float toWidth = pixelSize.x / reference.x;
+    const float matched = std::pow(toWidth, 1 - _match) * std::pow(pixelSize.y / reference.y, _match);
+    // Layouts are made across the reference's width, so on a screen narrower than the reference the match to its
+    // height would push their sides out of sight: there the reference's width is what fits.
+    return std::min(matched, toWidth);
 }
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {

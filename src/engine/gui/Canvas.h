@@ -57,7 +57,7 @@ class CanvasScaler final : public Component {
 public:
     static void Describe(Type<CanvasScaler>& type);
 
-    /// At 0 the canvas has the reference's width, at 1 its height.
+    /// At 0 the canvas has the reference's width, at 1 its height; never less than the reference's width.
     void SetMatchWidthOrHeight(float match);
     float ScaleFactor(Vector2 pixelSize) const;
 

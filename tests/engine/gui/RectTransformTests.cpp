@@ -86,10 +86,12 @@ TEST_F(RectTest, TurningTheScreenSwapsPlacementAndScale) {
     EXPECT_EQ(Find("B")->LocalScale(), Vector3::One() * 0.5f);
 }
 
-TEST_F(RectTest, TheReferenceSizeTurnsForAPortraitScreenOnly) {
-    // The reference is 1000 by 500 on its side; the scale follows the width at 0, the height at 1.
+TEST_F(RectTest, TheReferenceSizeTurnsForAPortraitScreenAndItsWidthStaysOnIt) {
+    // The reference is 1000 by 500 on its side; the scale follows the width at 0, the height at 1, but where the
+    // screen is narrower than the reference its width is followed whatever the match.
     const std::tuple<float, int, int, float> cases[] = {
-        {0, 1000, 500, 100}, {1, 500, 500, 100}, {0, 500, 500, 50}, {0, 400, 1000, 80}, {1, 1000, 400, 80}};
+        {0, 1000, 500, 100}, {1, 1500, 500, 100},  {0, 500, 500, 50},  {0, 400, 1000, 80},        {1, 1000, 400, 80},
+        {1, 500, 500, 50},   {0.5f, 800, 500, 80}, {1, 400, 1000, 80}, {0.5f, 2000, 500, 141.42f}};
     for (const auto& [match, width, height, size] : cases) {
         SpawnCanvas(Widget("A", R"("size": 100)"),
                     fmt::format(R"("CanvasScaler": {{"reference": [1000, 500], "match": {}}})", match));
