@@ -45,7 +45,10 @@ void FightTest::SetUp() {
     KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
     KeyValueStore::SetInt(ControllerFtue::SAVE_KEY, static_cast<int>(eStateFtue::DONE));
     Restart();
+    StartRide();
+}
 
+void FightTest::StartRide() {
     if (ShotsFolder()) Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);  // only the pictures are drawn
     for (int second = 0; second < 10 && !GameController::_pInstance(); ++second) {
         StepSeconds(1);
@@ -55,6 +58,7 @@ void FightTest::SetUp() {
     StepSeconds(2);
     const auto ride = GameController::_pInstance();
     ride->_startingAreaEnemies.clear();
+    BeforeRide();
     Input::InjectTap(Widgets::TapPoint(Screen_Start::_pInstance()->Owner()->FindDescendant("Ride")).value());
     ASSERT_TRUE(StepUntil([&] { return ride->CurrentState() == GameController::EState::Running; }));
     _player = ride->Player;
