@@ -6,7 +6,7 @@
 #include "actors/combat/FightTest.h"
 #include "actors/weapons/Weapon.h"
 #include "ai/brains/BrainBike.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "progression/cards/Module.h"
 #include "progression/cards/ModuleData.h"
@@ -68,9 +68,29 @@ float Wound(Ref<ActorLogicBike> bike) { return bike->_pHealthMax() - bike->_pHea
 
 }  // namespace
 
-class CardEffectsTest : public FightTest {
+/// How the ride's time runs: cards written per second must give as much whatever the frame rate, and as much per
+/// second of the ride's own time when it is slowed, as a throw slows it.
+struct Pace {
+    int framesPerSecond;
+    float timeScale;
+};
+
+std::string PaceName(const testing::TestParamInfo<Pace>& info) {
+    return fmt::format("{}fps{}", info.param.framesPerSecond, info.param.timeScale < 1 ? "Slowed" : "");
+}
+
+class CardEffectsTest : public FightTest, public testing::WithParamInterface<Pace> {
 protected:
+    /// The blows are struck at the ride's own pace; what is measured after them is measured at the pace given.
+    bool StepSlowedUntil(const std::function<bool()>& condition, float maxSeconds) {
+        Time::SetScale(GetParam().timeScale);
+        const bool met = StepUntil(condition, maxSeconds / GetParam().timeScale);
+        Time::SetScale(1);
+        return met;
+    }
+
     void SetUp() override {
+        SetFrameRate(GetParam().framesPerSecond);
         FightTest::SetUp();
         ListenForStuds();
         _base = Stats();
@@ -169,7 +189,7 @@ protected:
 
     /// All that a damage over time deals after the blow that gave it.
     Figures Ticks(Blow blow) {
-        StepSeconds(3);
+        RideFor(3);
         const float more = Wound(blow.enemy) - blow.wound;
         Done(blow);
         return {{more}};
@@ -179,7 +199,7 @@ protected:
     Figures Stun(Blow blow) {
         const BrainBike* brain = blow.enemy->_pBrainBike();
         EXPECT_TRUE(brain && brain->_pIsStunned());
-        StepUntil([&] { return !brain->_pIsStunned(); }, 10);
+        StepSlowedUntil([&] { return !brain->_pIsStunned(); }, 10);
         const float seconds = Time::Now() - blow.time;
         Done(blow);
         return {{seconds, 2 * Time::FixedStep()}};
@@ -206,10 +226,17 @@ protected:
         return {_studsPaid.begin() + static_cast<ptrdiff_t>(before), _studsPaid.end()};
     }
 
+    /// Steps until that much of the ride's own time has passed, and says how much did.
+    float RideFor(float seconds) {
+        const float start = Time::Now();
+        StepSlowedUntil([&] { return Time::Now() - start >= seconds; }, 60);
+        return Time::Now() - start;
+    }
+
     float BarRate() {
         ControllerSpecialMove::_pBarValueChange(-ControllerSpecialMove::_pBarValue());
-        StepSeconds(4);
-        const float rate = ControllerSpecialMove::_pBarValue() / 4;
+        const float seconds = RideFor(4);
+        const float rate = ControllerSpecialMove::_pBarValue() / seconds;
         ControllerSpecialMove::_pBarValueChange(-ControllerSpecialMove::_pBarValue());
         return rate;
     }
@@ -219,7 +246,7 @@ protected:
         int seen = count();
         float first = -1, last = -1;
         int counted = 0;
-        StepUntil(
+        StepSlowedUntil(
             [&] {
                 if (count() == seen) return false;
                 seen = count();
@@ -234,7 +261,7 @@ protected:
     float MedKitHeal() {
         _player->_pHealth(10);
         const auto pickup = Place("PickupHealth", {0, 0, 20});
-        EXPECT_TRUE(StepUntil([&] { return !pickup->_pIsInUse(); }, 2)) << "the health pickup was missed";
+        EXPECT_TRUE(StepUntil([&] { return !pickup->_pIsInUse(); }, 5)) << "the health pickup was missed";
         const float healed = _player->_pHealth() - 10;
         _player->_pHealth(_player->_pHealthMax());
         return healed;
@@ -271,21 +298,22 @@ protected:
             {"TempHealthMod", {[this] {
                  _player->Heal(1000);
                  const float above = _player->_pHealth() - _player->_pHealthMax();
-                 StepSeconds(1);
+                 RideFor(1);
                  EXPECT_LT(_player->_pHealth() - _player->_pHealthMax(), above) << "the excess does not fade";
                  _player->_pHealth(_player->_pHealthMax());
                  return Figures{{above}};
              }}},
             {"DamageOnImpactMod", {[this] {
-                 // A rider who steers into the player's bike, frame after frame, until they touch.
-                 const auto enemy = Partner({3.5f, 0, 0});
-                 StepUntil(
-                     [&] {
-                         enemy->_pRigidbody()->SetVelocity(_player->_pVelocity() + Vector3(-6, 0, 0));
-                         return Wound(enemy) > 0;
-                     },
-                     3);
+                 // The player steers into a rider alongside, then back as far.
+                 const auto enemy = Partner({3, 0, 0});
+                 const float start = Time::Now();
+                 Input::Inject(KeyEvent{Key::D, true});
+                 StepUntil([&] { return Wound(enemy) > 0; }, 2);
+                 Input::Inject(KeyEvent{Key::D, false});
                  const Blow blow{enemy, Time::Now(), Wound(enemy)};
+                 Input::Inject(KeyEvent{Key::A, true});
+                 StepSeconds(blow.time - start);
+                 Input::Inject(KeyEvent{Key::A, false});
                  Done(blow);
                  return Figures{{blow.wound}};
              }}},
@@ -294,8 +322,8 @@ protected:
              }}},
             {"RegenerationMod", {[this] {
                  _player->_pHealth(_player->_pHealthMax() / 2);
-                 StepSeconds(5);
-                 const float perSecond = (_player->_pHealth() - _player->_pHealthMax() / 2) / 5;
+                 const float seconds = RideFor(5);
+                 const float perSecond = (_player->_pHealth() - _player->_pHealthMax() / 2) / seconds;
                  _player->_pHealth(_player->_pHealthMax());
                  return Figures{{perSecond, 0.01f}};
              }}},
@@ -407,7 +435,7 @@ protected:
             {"PosionAttackerMod", {[this] {
                  const auto rider = Partner({9, 0, 0}, "EnemySmall");
                  HitByRider(rider);
-                 StepSeconds(3);
+                 RideFor(3);
                  const float wound = Wound(rider);
                  rider->ReturnActor();
                  _player->_pHealth(_player->_pHealthMax());
@@ -425,7 +453,7 @@ protected:
     float _baseMedKitShare = 0;
 };
 
-TEST_F(CardEffectsTest, EveryCardDoesInARideWhatItsTextShowsAndNothingElse) {
+TEST_P(CardEffectsTest, EveryCardDoesInARideWhatItsTextShowsAndNothingElse) {
     const auto probes = Probes();
     std::vector<std::string> cards;
     for (const Ref<Module> card : ModuleManager::_pInstance()->_allModules) cards.push_back(card->_id);
@@ -488,3 +516,6 @@ TEST_F(CardEffectsTest, EveryCardDoesInARideWhatItsTextShowsAndNothingElse) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, CardEffectsTest,
+                         testing::Values(Pace{30, 1}, Pace{60, 1}, Pace{144, 1}, Pace{60, 0.3f}), PaceName);

@@ -28,6 +28,7 @@ protected:
     engine::Ref<ActorLogicBike> Opponent(engine::Vector3 offset, const std::string& blueprintName = "EnemyMedium");
 
     void Tap();
+    void StepPastPress();
     void Press(engine::Key key);
     void FinishMove();
     /// Like StepSeconds and StepUntil; with COMBAT_SHOTS set to a folder, they save every few frames there.
