@@ -49,13 +49,13 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _engine->Step();
+    for (int i = 0; i < frames; ++i) _engine->Step(_frameSeconds);
 }
 
-void EngineTest::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
+void EngineTest::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / _frameSeconds))); }
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition, float maxSeconds) {
-    for (float frames = maxSeconds * 60; !condition(); --frames) {
+    for (double frames = maxSeconds / _frameSeconds; !condition(); --frames) {
         if (frames <= 0) return false;
         Step();
     }

@@ -30,7 +30,9 @@ protected:
     void StopEngine();
     void StartEngine();
 
-    /// Frames are 1/60 s.
+    /// Frames are 1/60 s, unless the test asks for another rate.
+    void SetFrameRate(double framesPerSecond) { _frameSeconds = 1 / framesPerSecond; }
+    double FrameSeconds() const { return _frameSeconds; }
     void Step(int frames = 1);
     void StepSeconds(float seconds);
     /// False when the condition still fails after that much time.
@@ -57,4 +59,5 @@ private:
     std::filesystem::path _dataFolder;
     std::vector<engine::LogEntry> _log;
     int _spawnCount = 0;
+    double _frameSeconds = 1.0 / 60;
 };

@@ -45,17 +45,26 @@ void FightTest::SetUp() {
     KeyValueStore::SetInt(GlobalDefines::SAVE_KEY_NEWV, 1);
     KeyValueStore::SetInt(ControllerFtue::SAVE_KEY, static_cast<int>(eStateFtue::DONE));
     Restart();
+    StartRide();
+}
 
+void FightTest::StartRide() {
     if (ShotsFolder()) Frame::On(FramePhase::Draw).Remove(&Graphics::DrawFrame);  // only the pictures are drawn
     for (int second = 0; second < 10 && !GameController::_pInstance(); ++second) {
         StepSeconds(1);
-        Tap();  // the splash screen
+        // The splash screen; a tap more would land on the garage, which comes sooner at a higher frame rate.
+        GameController::_pInstance() ? StepPastPress() : Tap();
     }
     ASSERT_TRUE(StepUntil([] { return bool(Screen_Start::_pInstance()); }));
     StepSeconds(2);
+    const auto rideButton = [] {
+        return Widgets::TapPoint(Screen_Start::_pInstance()->Owner()->FindDescendant("Ride"));
+    };
+    ASSERT_TRUE(StepUntil([&] { return rideButton().has_value(); }));
     const auto ride = GameController::_pInstance();
     ride->_startingAreaEnemies.clear();
-    Input::InjectTap(Widgets::TapPoint(Screen_Start::_pInstance()->Owner()->FindDescendant("Ride")).value());
+    BeforeRide();
+    Input::InjectTap(rideButton().value());
     ASSERT_TRUE(StepUntil([&] { return ride->CurrentState() == GameController::EState::Running; }));
     _player = ride->Player;
     StepSeconds(3);
@@ -73,7 +82,7 @@ Ref<ActorLogicBike> FightTest::Partner(Vector3 offset, const std::string& bluepr
     const auto bike = Place(blueprintName, offset).As<ActorLogicBike>();
     bike->_pUserInput(std::make_shared<InputBase>());
     bike->_pRigidbody()->SetVelocity(_player->_pVelocity());
-    Step(5);
+    StepSeconds(5 / 60.0f);  // in time, not frames, so that it is the same at any frame rate
     return bike;
 }
 
@@ -87,14 +96,19 @@ Ref<ActorLogicBike> FightTest::Opponent(Vector3 offset, const std::string& bluep
     return bike;
 }
 
+void FightTest::StepPastPress() {
+    // A press and its release take two frames, and at least as long as they do at 60 frames a second.
+    Step(std::max(2, static_cast<int>(std::lround(2.0 / 60 / FrameSeconds()))));
+}
+
 void FightTest::Tap() {
     Input::InjectTap(Vector2(Screen::Width(), Screen::Height()) / 2);
-    Step(2);
+    StepPastPress();
 }
 
 void FightTest::Press(Key key) {
     Input::InjectKeyPress(key);
-    Step(2);
+    StepPastPress();
 }
 
 void FightTest::FinishMove() {

@@ -15,6 +15,10 @@ class FightTest : public GameTest {
 protected:
     void Configure(engine::Options& options) override;
     void SetUp() override;
+    /// From a game just started: past the splash screen to the garage, and from there into a ride.
+    void StartRide();
+    /// Called in the garage, just before the ride begins.
+    virtual void BeforeRide() {}
 
     /// Any actor, from its pool, at that offset from the player.
     engine::Ref<ActorLogicBase> Place(const std::string& blueprintName, engine::Vector3 offset);
@@ -24,6 +28,7 @@ protected:
     engine::Ref<ActorLogicBike> Opponent(engine::Vector3 offset, const std::string& blueprintName = "EnemyMedium");
 
     void Tap();
+    void StepPastPress();
     void Press(engine::Key key);
     void FinishMove();
     /// Like StepSeconds and StepUntil; with COMBAT_SHOTS set to a folder, they save every few frames there.
