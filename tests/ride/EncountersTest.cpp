@@ -1,8 +1,11 @@
+#include <map>
+#include <regex>
 #include <set>
 
 #include "actors/bike/ActorDataBike.h"
 #include "actors/traffic/ActorDataNpc.h"
 #include "actors/traffic/ActorLogicNpc.h"
+#include "core/blueprints/BlueprintManager.h"
 #include "ride/RideFixture.h"
 #include "ride/encounters/ControllerArea.h"
 #include "ride/encounters/ControllerSpawnerEnemy.h"
@@ -117,6 +120,80 @@ TEST_F(EncountersTest, BlueprintsThatLackValuesAreNamedInFullInTheWarnings) {
     };
     for (const std::string& text : expected) EXPECT_EQ(TakeWarnings(text), 1) << text;
     EXPECT_EQ(TakeWarnings(), 0);
+}
+
+TEST_F(EncountersTest, EveryStageDealsItsWavesInTheWrittenOrderOrShuffledAsItsDataSays) {
+    StartRide();
+    struct Track {
+        ControllerWave::Kind kind;
+        const char *count, *pool, *random, *logged;
+    };
+    const Track tracks[] = {
+        {ControllerWave::ENEMIES, "EnemyWaves", "EnemyWavePool", "RandomEnemys", "Enemy"},
+        {ControllerWave::OBSTACLES, "ObstacleWaves", "ObstacleWavePool", "RandomObstacles", "Obstacle"},
+        {ControllerWave::PICKUPS, "PickUpWaves", "PickUpWavePool", "RandomPickUps", "Pickup"}};
+    std::set<std::string> stages;
+    for (const auto& blueprint : DataBlueprints::BlueprintManager::_pBlueprintsReadOnly()) {
+        std::vector<std::string> names;
+        if (blueprint.TryGetStringArray("_stageNames", names)) stages.insert(names.begin(), names.end());
+    }
+    ASSERT_GE(stages.size(), 2u);
+    int shuffledTracks = 0, orderedTracks = 0;
+    for (const std::string& name : stages) {
+        const DataBlueprints::DataBlueprint* data = DataBlueprints::BlueprintManager::GetBlueprint(name);
+        if (!data) continue;  // a test area names one that is missing on purpose
+        for (const Track& track : tracks) {
+            SCOPED_TRACE(name + " " + track.logged);
+            std::vector<std::string> pool;
+            if (!data->TryGetBlueprintNameArray(track.pool, pool) || pool.empty()) continue;
+            bool random = false;
+            if (!data->TryGetBool(track.random, random)) random = true;  // where the data is silent
+            int count = 0;
+            if (!data->TryGetInt(track.count, count)) count = 1;
+
+            // The enemies' track ends the stage after its count of waves; the others go round their pools.
+            const int dealt =
+                track.kind == ControllerWave::ENEMIES ? std::max(count, 1) : 6 * static_cast<int>(pool.size());
+            const auto stage = ControllerStage::CreateStageController(name);
+            TakeLog(LogType::Info, " wave ");
+            stage->StartUse();
+            for (int wave = 1; wave < dealt; ++wave) stage->ContinueToNextWave(track.kind);
+            std::vector<std::string> order;
+            const std::regex started(std::string(track.logged) + " wave (\\S+) starts at");
+            for (const LogEntry& entry : Logged()) {
+                std::smatch match;
+                if (std::regex_search(entry.message, match, started)) order.push_back(match[1]);
+            }
+            TakeLog(LogType::Info, " wave ");
+            stage->FinishUse();
+            ASSERT_EQ(order.size(), static_cast<size_t>(dealt));
+
+            std::set<std::vector<std::string>> rounds;
+            for (size_t at = 0; at + pool.size() <= order.size(); at += pool.size()) {
+                std::vector<std::string> round(order.begin() + static_cast<ptrdiff_t>(at),
+                                               order.begin() + static_cast<ptrdiff_t>(at + pool.size()));
+                if (!random) {
+                    EXPECT_EQ(round, pool) << "a track that is not shuffled deals its waves as written";
+                }
+                rounds.insert(round);
+                std::ranges::sort(round);
+                std::vector<std::string> written = pool;
+                std::ranges::sort(written);
+                EXPECT_EQ(round, written) << "each round deals every wave of the pool once";
+            }
+            if (!random && order.size() < pool.size()) {
+                EXPECT_TRUE(std::equal(order.begin(), order.end(), pool.begin())) << "dealt as written";
+            }
+            const bool alike = std::set(pool.begin(), pool.end()).size() == 1;
+            if (random && !alike && rounds.size() > 1) ++shuffledTracks;
+            if (random && !alike && order.size() >= 2 * pool.size()) {
+                EXPECT_GT(rounds.size(), 1u) << "a shuffled track deals its rounds in the same order every time";
+            }
+            orderedTracks += !random;
+        }
+    }
+    EXPECT_GT(shuffledTracks, 0);
+    EXPECT_GT(orderedTracks, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "progression/cards/ModuleManager.h"
 #include "progression/widgets/CardText.h"
 #include "ride/controllers/ControllerSpecialMove.h"
+#include "ride/controllers/ControllerStuckReset.h"
+#include "ride/controllers/ControllerTime.h"
 #include "ride/controllers/TargetMarker.h"
 #include "ride/studs/StudsManager.h"
 
@@ -83,9 +85,15 @@ class CardEffectsTest : public FightTest, public testing::WithParamInterface<Pac
 protected:
     /// The blows are struck at the ride's own pace; what is measured after them is measured at the pace given.
     bool StepSlowedUntil(const std::function<bool()>& condition, float maxSeconds) {
-        Time::SetScale(GetParam().timeScale);
-        const bool met = StepUntil(condition, maxSeconds / GetParam().timeScale);
-        Time::SetScale(1);
+        const float scale = GetParam().timeScale;
+        if (scale == 1) return StepUntil(condition, maxSeconds);
+        // As a throw slows it: with the shorter physics step, and the stuck bike's reset off, as the throw's camera
+        // has it, since that reset counts the ground gained in each step.
+        ControllerTime::_pInstance()->SlowTime(scale);
+        _player->_pStuckController()->_pEnabled(false);
+        const bool met = StepUntil(condition, maxSeconds / scale);
+        _player->_pStuckController()->_pEnabled(true);
+        ControllerTime::_pInstance()->StopSlowingTime();
         return met;
     }
 
