@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Global.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/ScrollView.h"
@@ -22,6 +23,7 @@
 #include "progression/widgets/ModuleButton.h"
 #include "progression/widgets/ShinyCardController.h"
 #include "screens/ScreensFixture.h"
+#include "screens/menu/Screen_Start.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
 #include "support/StoreFaults.h"
@@ -332,7 +334,9 @@ TEST_F(MenusTest, AKeyActsOnlyOnAFocusThatCanBeSeen) {
 
 TEST_F(MenusTest, AKeyPressedAsTheScreensChangeActsOnNeitherAndShowsItCame) {
     const auto springs = [this] {
-        Step(2);
+        // From when it shows: a key that came before there was any mark to see springs it out once there is.
+        StepUntil([] { return Mark()->IsActiveAndEnabled(); }, 1);
+        Step();
         const float width = Mark()->GetRectTransform()->Size().x;
         StepSeconds(1);
         return width > Mark()->GetRectTransform()->Size().x + 20;
@@ -359,6 +363,39 @@ TEST_F(MenusTest, AKeyPressedAsTheScreensChangeActsOnNeitherAndShowsItCame) {
     EXPECT_TRUE(springs());
     EXPECT_EQ(Location(), "QuitGame");
     Press(Key::Return);
+    EXPECT_EQ(Location(), "StartScreen");
+
+    // Nor does a later press of another kind, in the frame that sees such a key, let it through: a key, or a stick
+    // pushed half way.
+    const std::pair<InputEvent, InputEvent> laterPresses[] = {
+        {KeyEvent{Key::Space, true}, KeyEvent{Key::Space, false}},
+        {StickEvent{true, 0.6f}, StickEvent{true, 0}},
+    };
+    for (const auto& [later, letGo] : laterPresses) {
+        SCOPED_TRACE(later.index());
+        const double beforeQuestion = Clock::RealSeconds();
+        Input::InjectKeyPress(Key::Escape);
+        StepSeconds(0.5f);
+        ASSERT_EQ(Location(), "QuitGame");
+        Global<InputState>().deviceTime = beforeQuestion;
+        Input::InjectKeyPress(Key::Return);
+        Global<InputState>().deviceTime.reset();
+        Input::Inject(later);
+        EXPECT_TRUE(springs());
+        EXPECT_EQ(Location(), "QuitGame");
+        Input::Inject(letGo);
+        Press(Key::Return);
+        ASSERT_EQ(Location(), "StartScreen");
+    }
+
+    // Pressed while nothing is marked, as when a slow load holds the screen back: the mark springs once it is there.
+    const auto garage = ScreenOf<Screen_Start>()->GetComponent<CanvasGroup>();
+    garage->SetAlpha(0);
+    Step();
+    Press(Key::Return);
+    StepSeconds(1);
+    garage->SetAlpha(1);
+    EXPECT_TRUE(springs());
     EXPECT_EQ(Location(), "StartScreen");
 }
 
