@@ -3,9 +3,11 @@
 #include "actors/bike/SelectableBike.h"
 #include "actors/framework/ActorEnums.h"
 #include "core/defines/GlobalDefines.h"
+#include "core/extensions/SceneObjectExtensions.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Text.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "flow/FlowFacade.h"
@@ -19,6 +21,7 @@
 #include "ride/selection/ParkedVehiclesController.h"
 #include "ride/studs/StudsManager.h"
 #include "screens/menu/Screen_Start.h"
+#include "ui/elements/ScreenInputElementBase.h"
 #include "ui/localisation/LocalisationFacade.h"
 
 using namespace engine;
@@ -43,6 +46,10 @@ void ClickAndFollow(std::string link) {
 
 void Show(Ref<SceneObject> object, bool isShown) {
     if (object) object->SetActive(isShown);
+}
+
+void AllowPress(Ref<Button> button, bool isAllowed) {
+    if (button) Extensions::EnsureComponent<ScreenButton>(button->Owner())->_pWantInputEnabledSelf(isAllowed);
 }
 
 std::string Localised(const std::string& key) { return LocalisationFacade::Instance()->GetString(key).value_or(key); }

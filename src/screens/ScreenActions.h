@@ -19,6 +19,8 @@ void ClickAndFollow(std::string link);
 
 /// Does nothing without an object.
 void Show(engine::Ref<engine::SceneObject> object, bool isShown);
+/// Through the button's own wish, so that its screen's disabling of all of its input, as a ride starts, still holds.
+void AllowPress(engine::Ref<engine::Button> button, bool isAllowed);
 /// The key itself when it has no text.
 std::string Localised(const std::string& key);
 /// Shows how many achievement rewards are waiting, if any.

@@ -292,6 +292,11 @@ TEST_F(MenusTest, TheAchievementsListCallsAttentionToFullBarsAndFindsAWaitingRew
         const auto row = *std::ranges::find(rows, chain->_achievements[step], &AchievementButton::_pAchievement);
         EXPECT_TRUE(row->Owner()->GetComponentInChildren<ClipPlayer>()->IsPlaying(animation)) << animation;
     }
+    // Only a row whose reward waits has anything to press, so only such a row takes the keys' focus.
+    for (const auto row : Widget("Content")->GetComponentsInChildren<AchievementButton>()) {
+        EXPECT_EQ(row->GetComponent<Button>()->AcceptsInput(), row->_pAchievement()->IsRewardWaiting())
+            << row->_pAchievement()->_pDescription();
+    }
 
     const auto list = FindComponent<ScrollView>();
     list->SetVerticalNormalizedPosition(0);
@@ -324,12 +329,28 @@ TEST_F(MenusTest, AKeyActsOnlyOnAFocusThatCanBeSeen) {
     Press(Key::Return);
     EXPECT_EQ(Location(), "StartScreen");
 
-    // The garage fades out as the ride begins, and its focus goes with it.
+    // The garage fades out as the ride begins, and its focus goes with it, as nothing there can be pressed any more.
     OpenGarage();
     Press(Key::Return);
     StepSeconds(0.5f);
-    ASSERT_EQ(Focused()->Name(), "Ride");
+    EXPECT_FALSE(ScreenElementLinks::_pFocusElement());
     EXPECT_FALSE(Mark()->IsActiveAndEnabled());
+}
+
+TEST_F(MenusTest, NoToTheQuitQuestionGivesTheFocusBackToWhereItWas) {
+    OpenGarage();
+    for (const char* control : {"Achievements", "Ride"}) {
+        const auto widget = Widget(control)->GetComponent<Graphic>();
+        ASSERT_TRUE(widget->Owner()->GetComponentInParent<ScreenElementLinks>()->TakeFocus(widget));
+        Step(2);
+        Press(Key::Escape);
+        ASSERT_EQ(Location(), "QuitGame");
+        StepSeconds(0.5f);
+        Press(Key::Return);
+        ASSERT_EQ(Location(), "StartScreen");
+        StepSeconds(0.5f);
+        EXPECT_EQ(Focused()->Name(), control);
+    }
 }
 
 TEST_F(MenusTest, AKeyPressedAsTheScreensChangeActsOnNeitherAndShowsItCame) {

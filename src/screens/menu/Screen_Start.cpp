@@ -231,8 +231,8 @@ void Screen_Start::ShowBikeChoice() {
     const auto parked = ParkedBikes();
     const int index = _pCurrentVehicleSelectionIndex();
     const int last = parked ? static_cast<int>(parked->_bikes.size()) - 1 : -1;
-    if (_previousBikeButton) _previousBikeButton->SetInteractable(index > 0);
-    if (_nextBikeButton) _nextBikeButton->SetInteractable(index >= 0 && index < last);
+    AllowPress(_previousBikeButton, index > 0);
+    AllowPress(_nextBikeButton, index >= 0 && index < last);
     const auto valet = OrrinValet::_pInstance();
     Show(_bikeNameplate, valet && !valet->_pIsRunning() && index >= 0);
 }

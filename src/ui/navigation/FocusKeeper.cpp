@@ -66,7 +66,8 @@ std::vector<FocusKeeper::Widget> FocusKeeper::ShownControls() const {
     std::vector<Widget> controls;
     for (const auto control : Owner()->GetComponentsInChildren<Selectable>()) {
         const Widget widget = control->GetComponent<Graphic>();
-        if (widget && !control->Owner()->Parent()->GetComponentInParent<Selectable>()) controls.push_back(widget);
+        if (widget && control->AcceptsInput() && !control->Owner()->Parent()->GetComponentInParent<Selectable>())
+            controls.push_back(widget);
     }
     return controls;
 }

@@ -1,4 +1,5 @@
-/// Beside a screen whose controls come and go: keeps the focus on those that can be seen, and scrolls lists to it.
+/// Beside a screen whose controls come and go: keeps the focus on those that can be seen and pressed, and scrolls
+/// lists to it.
 #pragma once
 
 #include <vector>
