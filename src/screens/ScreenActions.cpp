@@ -70,6 +70,8 @@ Ref<MissionButton> NewMissionButton(Ref<SceneObject> prefab, Ref<SceneObject> pa
 
 int Wallet() { return StudsManager::_pInstance()->_pStuds(); }
 
+std::string StudsText(int studs) { return ToText(studs, "n0"); }
+
 std::vector<Ref<AMission>> ActiveMissions() { return MissionManager::_pInstance()->_activeMissions; }
 
 bool IsFlowState(FlowController::EFlowState state) {

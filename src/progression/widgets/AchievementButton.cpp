@@ -119,5 +119,5 @@ void AchievementButton::OnWantToCollectReward() {
     _achievement->GetReward();
     RefreshPressable();
     PlayCompleteAnim();
-    if (_screen) _screen->_globalStudsLabel->SetText(ToText(Surroundings::Wallet(), "n0"));
+    if (_screen) _screen->_globalStudsLabel->SetText(ScreenActions::StudsText(Surroundings::Wallet()));
 }

@@ -150,7 +150,7 @@ void Screen_Start::OnShowScreen() {
     ShowRewardBadge(_achiAnim, _achiNotifications, _achiNotificationLabel);
     UpdateAllModulesButton();
     _canvasGroup->SetAlpha(1);
-    _studsCount->SetText(ToText(Wallet()));
+    _studsCount->SetText(StudsText(Wallet()));
     ShowExperience();
 
     if (_animPadlock) {
@@ -264,7 +264,7 @@ void Screen_Start::UpdateBikeLockedState(int index) {
     _goRideText->SetActive(isUnlocked);
     _transPurchaseBikeGO->SetActive(!isUnlocked);
     if (BikeData bike; !isUnlocked && FindBike(index, bike)) {
-        _txtPurchaseBikeCost->SetText(ToText(bike._pCost));
+        _txtPurchaseBikeCost->SetText(StudsText(bike._pCost));
         _txtPurchaseBikeCost->SetColor(Wallet() >= bike._pCost ? _priceColor : _priceTooHighColor);
     }
 }
@@ -305,7 +305,7 @@ void Screen_Start::BuyBike(const BikeData& bike, int index) {
         if (!StudsManager::_pInstance()->SpendStuds(bike._pCost)) return;
         ParkedBikes()->UnlockVehicle(index, true);
     }
-    _studsCount->SetText(ToText(Wallet()));
+    _studsCount->SetText(StudsText(Wallet()));
     OnVehicleSelectionChanged();
     _pOnBikePurchased()(bike);
 }
