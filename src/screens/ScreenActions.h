@@ -31,7 +31,7 @@ engine::Ref<MissionButton> NewMissionButton(engine::Ref<engine::SceneObject> pre
                                             engine::Ref<engine::SceneObject> parent);
 
 int Wallet();
-/// An amount of studs that the player holds or pays, as every wallet and price writes it: "12,345".
+/// An amount of studs that the player holds, pays or is paid, as every wallet, price and reward writes it: "12,345".
 std::string StudsText(int studs);
 std::vector<engine::Ref<AMission>> ActiveMissions();
 /// False without a flow controller.

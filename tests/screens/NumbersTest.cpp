@@ -5,6 +5,7 @@
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/widgets/AchievementButton.h"
 #include "screens/ScreensFixture.h"
 
 using namespace engine;
@@ -47,6 +48,10 @@ TEST_F(NumbersTest, TheWalletAndEveryPriceAreGroupedByThousandsOnEveryScreen) {
 
     Tap("Achievements");
     EXPECT_EQ(TextOf("Wallet/Amount"), "12,345") << "achievements";
+    const auto rows = Widget("Content")->GetComponentsInChildren<AchievementButton>();
+    const auto rich = std::ranges::find_if(rows, [](auto row) { return row->_pAchievement()->_reward >= 1000; });
+    ASSERT_NE(rich, rows.end());
+    EXPECT_THAT((*rich)->Owner()->FindDescendant("Amount")->GetComponent<Text>()->GetText(), grouped) << "a reward";
     Press(Key::Escape);
 
     const Ref<Module> card = ModuleManager::_pInstance()->_allModules.back();

@@ -41,8 +41,8 @@ void AchievementButton::Init(Ref<AAchievement> achievement) {
     _screen = Owner()->GetComponentInParent<Screen_Achievements>();
     _achievement = achievement;
     for (const Ref<Text> name : _achievementName) name->SetText(achievement->_pDescription());
-    _reward->SetText(ToText(achievement->_reward));
-    _rewardCollect->SetText(ToText(achievement->_reward));
+    _reward->SetText(ScreenActions::StudsText(achievement->_reward));
+    _rewardCollect->SetText(ScreenActions::StudsText(achievement->_reward));
     _pBarFill(achievement->_pGetCompletionRatio());
     _containerInProgress->SetActive(!achievement->_isComplete);
     _containerReward->SetActive(achievement->IsRewardWaiting());
