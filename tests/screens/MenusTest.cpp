@@ -278,6 +278,20 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
     EXPECT_TRUE(Focused()->IsActiveInHierarchy());
 }
 
+TEST_F(MenusTest, TheKeysScrollThroughAchievementsThatHaveNothingToPress) {
+    OpenGarage();
+    Tap("Achievements");
+    StepSeconds(1);
+    ShowFocus();
+    const auto list = FindComponent<ScrollView>();
+    ASSERT_GT(list->VerticalNormalizedPosition(), 0.99f);
+    for (int i = 0; i < 20; i++) Press(Key::DownArrow);
+    EXPECT_LT(list->VerticalNormalizedPosition(), 0.01f);
+    for (int i = 0; i < 20; i++) Press(Key::UpArrow);
+    EXPECT_GT(list->VerticalNormalizedPosition(), 0.99f);
+    EXPECT_EQ(Focused()->Name(), "Back");
+}
+
 TEST_F(MenusTest, TheAchievementsListCallsAttentionToFullBarsAndFindsAWaitingRewardFromTheBottom) {
     OpenGarage();
     AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);
