@@ -3,9 +3,11 @@
 #include "actors/bike/SelectableBike.h"
 #include "actors/framework/ActorEnums.h"
 #include "core/defines/GlobalDefines.h"
+#include "core/extensions/SceneObjectExtensions.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Text.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "flow/FlowFacade.h"
@@ -19,6 +21,7 @@
 #include "ride/selection/ParkedVehiclesController.h"
 #include "ride/studs/StudsManager.h"
 #include "screens/menu/Screen_Start.h"
+#include "ui/elements/ScreenInputElementBase.h"
 #include "ui/localisation/LocalisationFacade.h"
 
 using namespace engine;
@@ -45,6 +48,10 @@ void Show(Ref<SceneObject> object, bool isShown) {
     if (object) object->SetActive(isShown);
 }
 
+void AllowPress(Ref<Button> button, bool isAllowed) {
+    if (button) Extensions::EnsureComponent<ScreenButton>(button->Owner())->_pWantInputEnabledSelf(isAllowed);
+}
+
 std::string Localised(const std::string& key) { return LocalisationFacade::Instance()->GetString(key).value_or(key); }
 
 void ShowRewardBadge(Ref<ClipPlayer> animation, Ref<SceneObject> badge, Ref<Text> label) {
@@ -62,6 +69,8 @@ Ref<MissionButton> NewMissionButton(Ref<SceneObject> prefab, Ref<SceneObject> pa
 }
 
 int Wallet() { return StudsManager::_pInstance()->_pStuds(); }
+
+std::string StudsText(int studs) { return ToText(studs, "n0"); }
 
 std::vector<Ref<AMission>> ActiveMissions() { return MissionManager::_pInstance()->_activeMissions; }
 

@@ -19,6 +19,8 @@ void ClickAndFollow(std::string link);
 
 /// Does nothing without an object.
 void Show(engine::Ref<engine::SceneObject> object, bool isShown);
+/// Through the button's own wish, so that its screen's disabling of all of its input, as a ride starts, still holds.
+void AllowPress(engine::Ref<engine::Button> button, bool isAllowed);
 /// The key itself when it has no text.
 std::string Localised(const std::string& key);
 /// Shows how many achievement rewards are waiting, if any.
@@ -29,6 +31,8 @@ engine::Ref<MissionButton> NewMissionButton(engine::Ref<engine::SceneObject> pre
                                             engine::Ref<engine::SceneObject> parent);
 
 int Wallet();
+/// An amount of studs that the player holds, pays or is paid, as every wallet, price and reward writes it: "12,345".
+std::string StudsText(int studs);
 std::vector<engine::Ref<AMission>> ActiveMissions();
 /// False without a flow controller.
 bool IsFlowState(FlowController::EFlowState state);

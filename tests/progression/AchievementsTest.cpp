@@ -25,7 +25,7 @@ TEST_F(AchievementsTest, StepsCompleteTogetherAndTheChainShowsAWaitingRewardFirs
     flow->ChangeFlowState(FlowController::EFlowState::Adv);
     Deal(0);
     EXPECT_EQ(Facade()._pRewardsToCollectCounter(), 2);
-    EXPECT_EQ(Damage()._pAchievementToDisplay()->_pDescription(), "Deal 1,000 damage");
+    EXPECT_EQ(Damage()._pAchievementToDisplay()->_pDescription(), "Deal 1000 damage");
     EXPECT_EQ(Facade().SortedListClaimableFirst()[1]->Name(), "Damage2");
 
     Damage()._achievements[0]->GetReward();

@@ -206,7 +206,7 @@ TEST_F(WidgetsTest, EachFoilCardSpinsAsItFliesInAndSettlesFacingTheCamera) {
 TEST_F(WidgetsTest, AMissionRowFillsUpAndTurnsComplete) {
     const auto row = Show<MissionButton>("MissionRow");
     row->Init(MissionManager::_pInstance()->_allMissions[0]);
-    EXPECT_EQ(TextOf("Title"), "Ride 2,000 m across your rides");
+    EXPECT_EQ(TextOf("Title"), "Ride 2000m across your rides");
     row->StartRoutine(row->TweenProgress(1, 0.5f));
     StepSeconds(0.3f);
     EXPECT_FALSE(IsShown("Done"));

@@ -14,11 +14,11 @@ using namespace engine;
 
 namespace {
 
-/// Places to tap that do the work of a control beside them: the bike rides as the ride button does, the won card is
-/// kept as with the button under it, and the up and down keys turn the age wheel while the focus rests on its
-/// confirmation.
-const std::map<std::string, std::string> StandIns = {
-    {"Bike", "Ride"}, {"Shiny", "Keep"}, {"Older", "Submit"}, {"Younger", "Submit"}};
+/// Places to tap that do the work of a control beside them: the bike rides as the ride button does, and the won card
+/// is kept as with the button under it.
+const std::map<std::string, std::string> StandIns = {{"Bike", "Ride"}, {"Shiny", "Keep"}};
+/// The up and down keys turn the age wheel as its chevrons do, wherever the focus is.
+const std::set<std::string> DoneByArrows = {"Older", "Younger"};
 
 constexpr std::pair<Key, const char*> Arrows[] = {
     {Key::UpArrow, "Up"}, {Key::DownArrow, "Down"}, {Key::LeftArrow, "Left"}, {Key::RightArrow, "Right"}};
@@ -52,7 +52,7 @@ std::set<SceneObject*> TappableControls() {
 }
 
 bool IsReached(SceneObject* control, const std::set<SceneObject*>& reached) {
-    if (reached.contains(control)) return true;
+    if (reached.contains(control) || DoneByArrows.contains(control->Name())) return true;
     const auto standIn = StandIns.find(control->Name());
     return standIn != StandIns.end() &&
            std::ranges::any_of(reached, [&](SceneObject* other) { return other->Name() == standIn->second; });
@@ -60,7 +60,8 @@ bool IsReached(SceneObject* control, const std::set<SceneObject*>& reached) {
 
 }  // namespace
 
-/// Whatever a tap can press, the arrow keys can bring the focus to, and they never take it where it cannot be seen.
+/// Whatever a tap can press, the arrow keys can bring the focus to, and they never take it where it cannot be seen, nor
+/// leave it where nothing can be pressed.
 class KeysTest : public ScreenTour {
 protected:
     void Look(const std::string&) override {
@@ -87,7 +88,10 @@ private:
         std::set<SceneObject*> reached;
         std::vector<Ref<Graphic>> toTry;
         const auto reach = [&](Ref<Graphic> widget) {
-            if (widget && reached.insert(Outer(widget->Owner().Get())).second) toTry.push_back(widget);
+            if (!widget || !reached.insert(Outer(widget->Owner().Get())).second) return;
+            if (!widget->GetComponent<Selectable>()->AcceptsInput())
+                ADD_FAILURE() << "The focus comes to " << widget->Owner()->Name() << ", which cannot be pressed";
+            toTry.push_back(widget);
         };
         const auto listener =
             ScreenElementLinks::_pOnFocusElementChanged().Add([&](Ref<Graphic>, Ref<Graphic> to) { reach(to); });

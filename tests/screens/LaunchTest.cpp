@@ -1,5 +1,6 @@
 #include "core/defines/GlobalDefines.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/platform/Screen.h"
 #include "flow/FlowController.h"
 #include "screens/ScreensFixture.h"
@@ -63,12 +64,59 @@ TEST_F(LaunchTest, TheKeysTurnTheWheelAsItsChevronsDoAndEnterGoesOn) {
     StepSeconds(3);
     Input::Inject(KeyEvent{Key::UpArrow, false});
     EXPECT_EQ(ChosenAge(), GameDefines::GlobalDefines::AGE_MAX);
-    Input::Inject(WheelEvent{{0, 1}});
+    Input::Inject(WheelEvent{{0, -1}});
     EXPECT_EQ(ChosenAge(), GameDefines::GlobalDefines::AGE_MAX - 1);
 
     Press(Key::Return);
     EXPECT_TRUE(Reaches("FtueStart"));
     EXPECT_EQ(KeyValueStore::GetInt("UserAge"), GameDefines::GlobalDefines::AGE_MAX - 1);
+}
+
+TEST_F(LaunchTest, EveryControlTurnsTheWheelUpToTheOlderAgesAndAwayFromNoAge) {
+    using GameDefines::GlobalDefines;
+    Launch({});
+    ASSERT_TRUE(Reaches("AgeGate"));
+    ASSERT_EQ(ChosenAge(), AgeButton::NO_AGE);
+    const auto push = [this](float stick) {
+        Input::Inject(StickEvent{true, stick});
+        Step(3);
+        Input::Inject(StickEvent{true, 0});
+        Step(3);
+    };
+    const auto roll = [this](float notches) {
+        Input::Inject(WheelEvent{{0, notches}});
+        Step(3);
+    };
+    const struct {
+        const char* control;
+        std::function<void()> use;
+        bool isUp;
+    } controls[] = {
+        {"up arrow", [this] { Press(Key::UpArrow); }, true},      {"W", [this] { Press(Key::W); }, true},
+        {"pad up", [this] { Press(Key::PadUp); }, true},          {"stick up", [&] { push(1); }, true},
+        {"upper chevron", [this] { Tap("Older"); }, true},        {"wheel up", [&] { roll(1); }, true},
+        {"down arrow", [this] { Press(Key::DownArrow); }, false}, {"S", [this] { Press(Key::S); }, false},
+        {"pad down", [this] { Press(Key::PadDown); }, false},     {"stick down", [&] { push(-1); }, false},
+        {"lower chevron", [this] { Tap("Younger"); }, false},     {"wheel down", [&] { roll(-1); }, false},
+    };
+    // Up brings the next older age, whose entry lies below; from "----" down comes round to the oldest.
+    EXPECT_GT(Widget("Older")->Position().y, Widget("Younger")->Position().y);
+    for (const auto& [control, use, isUp] : controls) {
+        use();
+        EXPECT_EQ(ChosenAge(), isUp ? 1 : GlobalDefines::AGE_MAX) << control;
+        use();
+        EXPECT_EQ(ChosenAge(), isUp ? 2 : GlobalDefines::AGE_MAX - 1) << control;
+        for (int age = isUp ? 2 : GlobalDefines::AGE_MAX - 1; age > 0; age--) Press(Key::DownArrow);
+        ASSERT_EQ(ChosenAge(), AgeButton::NO_AGE) << control;
+    }
+
+    // Held, a key runs on to "----" and stops there.
+    for (int i = 0; i < 3; i++) Press(Key::UpArrow);
+    Input::Inject(KeyEvent{Key::DownArrow, true});
+    StepSeconds(3);
+    Input::Inject(KeyEvent{Key::DownArrow, false});
+    EXPECT_EQ(ChosenAge(), AgeButton::NO_AGE);
+    EXPECT_FALSE(Widget("Submit")->GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(LaunchTest, TheFlowCheckCanStandInForTheGate) {
@@ -83,15 +131,15 @@ TEST_F(LaunchTest, TheFlowCheckCanStandInForTheGate) {
 TEST_F(LaunchTest, TheWheelTurnsByTheMouseWheelByTypingAndAsFarAsADrag) {
     Launch({});
     ASSERT_TRUE(Reaches("AgeGate"));
-    // As a list scrolls, wherever the pointer is: rolled towards the player, it brings up the ages below.
+    // Wherever the pointer is: rolled up, away from the player, it turns the wheel up to the older ages.
     for (const char* over : {"Picker", "Title", "Older"}) {
         Input::Inject(MouseMoveEvent{RectTransform::Of(Widget(over))->ScreenRect().Center()});
-        Input::Inject(WheelEvent{{0, -1}});
+        Input::Inject(WheelEvent{{0, 1}});
         Step();
     }
-    Input::Inject(WheelEvent{{0, -2}});
+    Input::Inject(WheelEvent{{0, 2}});
     EXPECT_EQ(ChosenAge(), 5);
-    Input::Inject(WheelEvent{{0, 1}});
+    Input::Inject(WheelEvent{{0, -1}});
     EXPECT_EQ(ChosenAge(), 4);
 
     // Digits typed together make one age; after a pause they begin another. Past the last age is its "21+". Other

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Global.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/ScrollView.h"
@@ -22,6 +23,7 @@
 #include "progression/widgets/ModuleButton.h"
 #include "progression/widgets/ShinyCardController.h"
 #include "screens/ScreensFixture.h"
+#include "screens/menu/Screen_Start.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
 #include "support/StoreFaults.h"
@@ -276,6 +278,20 @@ TEST_F(MenusTest, TheKeysReachTheEndsOfTheListsAndActThere) {
     EXPECT_TRUE(Focused()->IsActiveInHierarchy());
 }
 
+TEST_F(MenusTest, TheKeysScrollThroughAchievementsThatHaveNothingToPress) {
+    OpenGarage();
+    Tap("Achievements");
+    StepSeconds(1);
+    ShowFocus();
+    const auto list = FindComponent<ScrollView>();
+    ASSERT_GT(list->VerticalNormalizedPosition(), 0.99f);
+    for (int i = 0; i < 20; i++) Press(Key::DownArrow);
+    EXPECT_LT(list->VerticalNormalizedPosition(), 0.01f);
+    for (int i = 0; i < 20; i++) Press(Key::UpArrow);
+    EXPECT_GT(list->VerticalNormalizedPosition(), 0.99f);
+    EXPECT_EQ(Focused()->Name(), "Back");
+}
+
 TEST_F(MenusTest, TheAchievementsListCallsAttentionToFullBarsAndFindsAWaitingRewardFromTheBottom) {
     OpenGarage();
     AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);
@@ -289,6 +305,11 @@ TEST_F(MenusTest, TheAchievementsListCallsAttentionToFullBarsAndFindsAWaitingRew
         const auto rows = Widget("Content")->GetComponentsInChildren<AchievementButton>();
         const auto row = *std::ranges::find(rows, chain->_achievements[step], &AchievementButton::_pAchievement);
         EXPECT_TRUE(row->Owner()->GetComponentInChildren<ClipPlayer>()->IsPlaying(animation)) << animation;
+    }
+    // Only a row whose reward waits has anything to press, so only such a row takes the keys' focus.
+    for (const auto row : Widget("Content")->GetComponentsInChildren<AchievementButton>()) {
+        EXPECT_EQ(row->GetComponent<Button>()->AcceptsInput(), row->_pAchievement()->IsRewardWaiting())
+            << row->_pAchievement()->_pDescription();
     }
 
     const auto list = FindComponent<ScrollView>();
@@ -322,17 +343,35 @@ TEST_F(MenusTest, AKeyActsOnlyOnAFocusThatCanBeSeen) {
     Press(Key::Return);
     EXPECT_EQ(Location(), "StartScreen");
 
-    // The garage fades out as the ride begins, and its focus goes with it.
+    // The garage fades out as the ride begins, and its focus goes with it, as nothing there can be pressed any more.
     OpenGarage();
     Press(Key::Return);
     StepSeconds(0.5f);
-    ASSERT_EQ(Focused()->Name(), "Ride");
+    EXPECT_FALSE(ScreenElementLinks::_pFocusElement());
     EXPECT_FALSE(Mark()->IsActiveAndEnabled());
+}
+
+TEST_F(MenusTest, NoToTheQuitQuestionGivesTheFocusBackToWhereItWas) {
+    OpenGarage();
+    for (const char* control : {"Achievements", "Ride"}) {
+        const auto widget = Widget(control)->GetComponent<Graphic>();
+        ASSERT_TRUE(widget->Owner()->GetComponentInParent<ScreenElementLinks>()->TakeFocus(widget));
+        Step(2);
+        Press(Key::Escape);
+        ASSERT_EQ(Location(), "QuitGame");
+        StepSeconds(0.5f);
+        Press(Key::Return);
+        ASSERT_EQ(Location(), "StartScreen");
+        StepSeconds(0.5f);
+        EXPECT_EQ(Focused()->Name(), control);
+    }
 }
 
 TEST_F(MenusTest, AKeyPressedAsTheScreensChangeActsOnNeitherAndShowsItCame) {
     const auto springs = [this] {
-        Step(2);
+        // From when it shows: a key that came before there was any mark to see springs it out once there is.
+        StepUntil([] { return Mark()->IsActiveAndEnabled(); }, 1);
+        Step();
         const float width = Mark()->GetRectTransform()->Size().x;
         StepSeconds(1);
         return width > Mark()->GetRectTransform()->Size().x + 20;
@@ -359,6 +398,39 @@ TEST_F(MenusTest, AKeyPressedAsTheScreensChangeActsOnNeitherAndShowsItCame) {
     EXPECT_TRUE(springs());
     EXPECT_EQ(Location(), "QuitGame");
     Press(Key::Return);
+    EXPECT_EQ(Location(), "StartScreen");
+
+    // Nor does a later press of another kind, in the frame that sees such a key, let it through: a key, or a stick
+    // pushed half way.
+    const std::pair<InputEvent, InputEvent> laterPresses[] = {
+        {KeyEvent{Key::Space, true}, KeyEvent{Key::Space, false}},
+        {StickEvent{true, 0.6f}, StickEvent{true, 0}},
+    };
+    for (const auto& [later, letGo] : laterPresses) {
+        SCOPED_TRACE(later.index());
+        const double beforeQuestion = Clock::RealSeconds();
+        Input::InjectKeyPress(Key::Escape);
+        StepSeconds(0.5f);
+        ASSERT_EQ(Location(), "QuitGame");
+        Global<InputState>().deviceTime = beforeQuestion;
+        Input::InjectKeyPress(Key::Return);
+        Global<InputState>().deviceTime.reset();
+        Input::Inject(later);
+        EXPECT_TRUE(springs());
+        EXPECT_EQ(Location(), "QuitGame");
+        Input::Inject(letGo);
+        Press(Key::Return);
+        ASSERT_EQ(Location(), "StartScreen");
+    }
+
+    // Pressed while nothing is marked, as when a slow load holds the screen back: the mark springs once it is there.
+    const auto garage = ScreenOf<Screen_Start>()->GetComponent<CanvasGroup>();
+    garage->SetAlpha(0);
+    Step();
+    Press(Key::Return);
+    StepSeconds(1);
+    garage->SetAlpha(1);
+    EXPECT_TRUE(springs());
     EXPECT_EQ(Location(), "StartScreen");
 }
 

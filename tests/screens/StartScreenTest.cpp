@@ -22,7 +22,9 @@ TEST_F(StartScreenTest, ABikeIsBoughtAtItsPriceAndRiddenOnTheNextPress) {
     OpenGarage();
     Tap("Next");
     StepSeconds(2);
-    const int price = std::stoi(TextOf("Purchase/Price"));
+    std::string priceText = TextOf("Purchase/Price");
+    std::erase(priceText, ',');
+    const int price = std::stoi(priceText);
     StudsManager::_pInstance()->RewardStuds(price - 1, false);
     Tap("Ride");
     EXPECT_EQ(Wallet(), price - 1);

@@ -17,10 +17,40 @@ bool Has(const InputState::Keys& keys, Key key) {
     return has(key) || (key == Key::Escape && (has(Key::PadB) || has(Key::PadBack)));
 }
 
-bool HasButton(const InputState::Keys& keys, std::string_view name) {
-    if (name == "A" || name == "Submit") return Has(keys, Key::PadA) || Has(keys, Key::Return);
-    if (name == "Cancel") return Has(keys, Key::Escape);
+std::span<const Key> ButtonKeys(std::string_view name) {
+    static constexpr Key Submit[] = {Key::PadA, Key::Return}, Cancel[] = {Key::Escape, Key::PadB, Key::PadBack};
+    if (name == "A" || name == "Submit") return Submit;
+    if (name == "Cancel") return Cancel;
     throw std::invalid_argument(fmt::format("There is no input button named '{}'", name));
+}
+
+bool HasButton(const InputState::Keys& keys, std::string_view name) {
+    return std::ranges::any_of(ButtonKeys(name), [&](Key key) { return Has(keys, key); });
+}
+
+/// The latest press among those keys that are held.
+double HeldSince(std::span<const Key> keys) {
+    double since = 0;
+    for (const Key key : keys) {
+        const auto index = static_cast<size_t>(key);
+        if (State().held[index]) since = std::max(since, State().pressTimes[index]);
+    }
+    return since;
+}
+
+struct AxisKeys {
+    std::array<Key, 3> negative, positive;
+    bool isVertical;
+};
+
+const AxisKeys& KeysOfAxis(std::string_view name) {
+    static constexpr AxisKeys Horizontal{
+        {Key::LeftArrow, Key::A, Key::PadLeft}, {Key::RightArrow, Key::D, Key::PadRight}, false};
+    static constexpr AxisKeys Vertical{
+        {Key::DownArrow, Key::S, Key::PadDown}, {Key::UpArrow, Key::W, Key::PadUp}, true};
+    if (name == "Horizontal") return Horizontal;
+    if (name == "Vertical") return Vertical;
+    throw std::invalid_argument(fmt::format("There is no input axis named '{}'", name));
 }
 
 bool HasMouseButton(const InputState::Keys& keys, int button, std::initializer_list<TouchPhase> phases) {
@@ -31,7 +61,7 @@ bool HasMouseButton(const InputState::Keys& keys, int button, std::initializer_l
            });
 }
 
-float Axis(float stick, std::initializer_list<Key> negative, std::initializer_list<Key> positive) {
+float Axis(float stick, std::span<const Key> negative, std::span<const Key> positive) {
     const int keys = std::ranges::any_of(positive, GetKey) - std::ranges::any_of(negative, GetKey);
     if (keys != 0) return static_cast<float>(keys);
     return std::copysign(std::max(0.0f, std::abs(stick) - StickDeadZone) / (1 - StickDeadZone), stick);
@@ -59,20 +89,22 @@ bool GetKeyDown(Key key) { return Has(State().wentDown, key); }
 const std::string& TypedText() { return State().typedText; }
 
 float GetAxis(std::string_view name) {
-    const Vector2 stick = State().stick;
-    if (name == "Horizontal") {
-        return Axis(stick.x, {Key::LeftArrow, Key::A, Key::PadLeft}, {Key::RightArrow, Key::D, Key::PadRight});
-    }
-    if (name == "Vertical") {
-        return Axis(stick.y, {Key::DownArrow, Key::S, Key::PadDown}, {Key::UpArrow, Key::W, Key::PadUp});
-    }
-    throw std::invalid_argument(fmt::format("There is no input axis named '{}'", name));
+    const AxisKeys& keys = KeysOfAxis(name);
+    return Axis(keys.isVertical ? State().stick.y : State().stick.x, keys.negative, keys.positive);
+}
+
+double AxisPressTime(std::string_view name, int end) {
+    const AxisKeys& keys = KeysOfAxis(name);
+    double since = HeldSince(end > 0 ? keys.positive : keys.negative);
+    const float stick = (keys.isVertical ? State().stick.y : State().stick.x) * static_cast<float>(end);
+    if (stick > StickDeadZone) since = std::max(since, State().stickPushTimes[keys.isVertical][end > 0]);
+    return since;
 }
 
 bool GetButton(std::string_view name) { return HasButton(State().held, name); }
 bool GetButtonDown(std::string_view name) { return HasButton(State().wentDown, name); }
 
-double LastPressTime() { return State().lastPressTime; }
+double ButtonPressTime(std::string_view name) { return HeldSince(ButtonKeys(name)); }
 
 InputKind LastUsedKind() { return State().lastUsedKind.value_or(HasGyroscope() ? InputKind::Touch : InputKind::Keys); }
 

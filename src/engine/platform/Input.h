@@ -54,9 +54,12 @@ bool GetButtonDown(std::string_view name);
 /// What the player pressed, pushed or touched last. Before anything, touch where there is a tilt sensor, else keys.
 InputKind LastUsedKind();
 
-/// When the latest key or pad press was made, in the clock's real seconds; 0 before any. A press made during a long
-/// frame is seen in the next one, so this may be earlier than that frame began.
-double LastPressTime();
+/// When the press that holds the button down was made, in the clock's real seconds; 0 while it is up. A press made
+/// during a long frame is seen in the next one, so this may be earlier than that frame began.
+double ButtonPressTime(std::string_view name);
+/// When the axis was last pushed towards that end, 1 or -1, by a key held there or by the stick, as above; 0 while
+/// nothing pushes it there.
+double AxisPressTime(std::string_view name, int end);
 
 /// True when the device has a tilt sensor, or from the moment a TiltEvent is injected.
 bool HasGyroscope();

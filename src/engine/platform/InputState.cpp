@@ -70,7 +70,10 @@ bool InputState::Apply(const KeyEvent& event) {
 
     held[key] = event.isDown;
     (event.isDown ? wentDown : wentUp).set(key);
-    if (event.isDown) NotePress(KindOf(event.key));
+    if (event.isDown) {
+        pressTimes[key] = _applyingTime;
+        lastUsedKind = KindOf(event.key);
+    }
     return true;
 }
 
@@ -126,8 +129,12 @@ bool InputState::Apply(const WheelEvent& event) {
 }
 
 bool InputState::Apply(const StickEvent& event) {
-    (event.isVertical ? stick.y : stick.x) = std::clamp(event.value, -1.0f, 1.0f);
-    if (std::abs(event.value) > StickInUse) NotePress(InputKind::Pad);
+    float& axis = event.isVertical ? stick.y : stick.x;
+    const float value = std::clamp(event.value, -1.0f, 1.0f);
+    if (value != 0 && (std::signbit(value) != std::signbit(axis) || std::abs(value) > std::abs(axis)))
+        stickPushTimes[event.isVertical][value > 0] = _applyingTime;
+    axis = value;
+    if (std::abs(value) > StickInUse) lastUsedKind = InputKind::Pad;
     return true;
 }
 
@@ -155,11 +162,6 @@ void InputState::LetGoOfEverything() {
     for (Touch& touch : touches) {
         if (!IsOver(touch)) touch.phase = TouchPhase::Canceled;
     }
-}
-
-void InputState::NotePress(InputKind kind) {
-    lastUsedKind = kind;
-    if (kind != InputKind::Touch) lastPressTime = std::max(lastPressTime, _applyingTime);
 }
 
 void InputState::SampleGravity() {

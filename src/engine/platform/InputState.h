@@ -1,6 +1,7 @@
 /// Turns the queue of raw events into the state that one frame sees.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <optional>
 #include <string>
@@ -38,7 +39,10 @@ public:
     std::string typedText;
     bool simulateMouse = true;
     std::optional<InputKind> lastUsedKind;
-    double lastPressTime = 0;
+    /// When each key last went down, in the clock's real seconds.
+    std::array<double, Keys().size()> pressTimes{};
+    /// When the stick was last pushed further out along x and y, towards the negative end and the positive one.
+    std::array<std::array<double, 2>, 2> stickPushTimes{};
 
     bool hasSeenTilt = false;
     bool isGyroscopeEnabled = false;
@@ -60,8 +64,6 @@ private:
     void BeginTouch(const FingerEvent& event);
     void LetGoOfEverything();
     void SampleGravity();
-    /// Keys, pad buttons and a stick pushed past its rest.
-    void NotePress(InputKind kind);
 
     std::vector<int64_t> _fingers;  // whose each touch is
     /// Keys and fingers with an event waiting, behind which their later events must wait too.

@@ -5,11 +5,13 @@
 #include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"
 #include "progression/Surroundings.h"
 #include "progression/achievements/AAchievement.h"
 #include "progression/widgets/ProgressRow.h"
+#include "screens/ScreenActions.h"
 #include "screens/menu/Screen_Achievements.h"
 
 using namespace engine;
@@ -39,13 +41,19 @@ void AchievementButton::Init(Ref<AAchievement> achievement) {
     _screen = Owner()->GetComponentInParent<Screen_Achievements>();
     _achievement = achievement;
     for (const Ref<Text> name : _achievementName) name->SetText(achievement->_pDescription());
-    _reward->SetText(ToText(achievement->_reward));
-    _rewardCollect->SetText(ToText(achievement->_reward));
+    _reward->SetText(ScreenActions::StudsText(achievement->_reward));
+    _rewardCollect->SetText(ScreenActions::StudsText(achievement->_reward));
     _pBarFill(achievement->_pGetCompletionRatio());
     _containerInProgress->SetActive(!achievement->_isComplete);
     _containerReward->SetActive(achievement->IsRewardWaiting());
     _containerComplete->SetActive(achievement->_isComplete && achievement->_hasColletedReward);
+    RefreshPressable();
     AnimateIn();
+}
+
+// A row is pressed only to collect its reward, so only then can the keys' focus come to it.
+void AchievementButton::RefreshPressable() {
+    ScreenActions::AllowPress(GetComponent<Button>(), _achievement->IsRewardWaiting());
 }
 
 void AchievementButton::_pBarFill(float value) {
@@ -109,6 +117,7 @@ void AchievementButton::OnWantToCollectReward() {
     // The screen offers the reward for any full bar, also in the age band where nothing completes.
     if (!_achievement->IsRewardWaiting()) return;
     _achievement->GetReward();
+    RefreshPressable();
     PlayCompleteAnim();
-    if (_screen) _screen->_globalStudsLabel->SetText(ToText(Surroundings::Wallet(), "n0"));
+    if (_screen) _screen->_globalStudsLabel->SetText(ScreenActions::StudsText(Surroundings::Wallet()));
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     void OnWake() override;
+    void RefreshPressable();
 
     engine::Ref<engine::SceneObject> _barGlow;
     engine::Ref<engine::SceneObject> _containerInProgress;

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/widgets/ProgressRow.h"
+#include "screens/ScreenActions.h"
 #include "screens/menu/Screen_Missions.h"
 
 using namespace engine;
@@ -42,7 +43,7 @@ void MissionButton::_pBackgroundPanelMode(EBackgroundPanelMode) {
 void MissionButton::Init(Ref<AMission> mission, bool doAnimateIn, float animateInDelay) {
     _mission = mission;
     for (const Ref<Text> name : _missionName) name->SetText(mission->_pDescription());
-    _reward->SetText(ToText(mission->_pStudReward()));
+    _reward->SetText(ScreenActions::StudsText(mission->_pStudReward()));
     _pBarFill(mission->_pProgress());
     ShowLook(mission->_pIsCompleted());
     _progressBarGlow->Owner()->SetActive(false);

@@ -50,7 +50,7 @@ void Screen_Pause::OnShowScreen() {
     _matchWidthOrHeightPortrait = isKid ? 0 : 0.5f;
     _layoutAdv->SetActive(!isKid);
     if (!isKid) {
-        _globalStudsLabel->SetText(ToText(Wallet(), "n0"));
+        _globalStudsLabel->SetText(StudsText(Wallet()));
         if (_missionButtons.empty()) CreateMissionButtons();
     }
     ScreenBase::OnShowScreen();

@@ -28,7 +28,10 @@ constexpr float EntrySpacing = 200;
 constexpr float RepeatDelay = 0.4f;     // seconds a key is held before the wheel turns on by itself
 constexpr float RepeatInterval = 0.1f;  // seconds between those turns
 constexpr float AxisPressed = 0.5f;
-constexpr float TypingPause = 1;  // seconds after which a digit begins another age
+constexpr float TypingPause = 1;   // seconds after which a digit begins another age
+constexpr float RollPause = 0.3f;  // seconds without a notch after which the mouse wheel's roll is a new one
+
+constexpr int NoAgeEntry = GlobalDefines::AGE_MAX;  // the last, at the top of the wheel
 
 bool IsAge(int age) { return age >= GlobalDefines::AGE_MIN && age <= GlobalDefines::AGE_MAX; }
 
@@ -111,7 +114,7 @@ void AgeGateController::CreateButtons() {
     }
     _verticalScroller = std::make_unique<VerticalPicker>(_scrollingPanel, _buttons, _center);
     _verticalScroller->Start();
-    _verticalScroller->SnapToElement(GlobalDefines::AGE_MAX);
+    _verticalScroller->SnapToElement(NoAgeEntry);
 }
 
 void AgeGateController::OnFrame() {
@@ -132,16 +135,22 @@ void AgeGateController::TurnByKeys() {
     }
     if (turn == 0) return;
     if (_heldTime >= _nextTurnTime) {
-        turn > 0 ? ScrollUp() : ScrollDown();
+        Turn(turn, _nextTurnTime == 0);
         _nextTurnTime += _nextTurnTime == 0 ? RepeatDelay : RepeatInterval;
     }
     _heldTime += Time::UnscaledDelta();
 }
 
 void AgeGateController::TurnByMouseWheel() {
-    _wheelNotches += Input::MouseScrollDelta().y;
-    for (; _wheelNotches <= -1; _wheelNotches++) ScrollUp();
-    for (; _wheelNotches >= 1; _wheelNotches--) ScrollDown();
+    const float rolled = Input::MouseScrollDelta().y;
+    if (rolled == 0) return;
+    const float now = Time::UnscaledNow();
+    bool isFresh = now - std::exchange(_rolledTime, now) > RollPause;
+    for (_wheelNotches += rolled; std::abs(_wheelNotches) >= 1; isFresh = false) {
+        const int notch = _wheelNotches > 0 ? 1 : -1;
+        Turn(notch, isFresh);
+        _wheelNotches -= static_cast<float>(notch);
+    }
 }
 
 void AgeGateController::TurnToTypedAge() {
@@ -166,12 +175,15 @@ void AgeGateController::OnAgeTarget(int target) {
     _buttonSubmit->SetInteractable(IsAge(_age));
 }
 
-void AgeGateController::ScrollUp() {
-    if (_verticalScroller) _verticalScroller->ScrollUp();
-}
+void AgeGateController::ScrollUp() { Turn(1, true); }
+void AgeGateController::ScrollDown() { Turn(-1, true); }
 
-void AgeGateController::ScrollDown() {
-    if (_verticalScroller) _verticalScroller->ScrollDown();
+void AgeGateController::Turn(int older, bool mayGoRound) {
+    if (!_verticalScroller) return;
+    // Nothing is younger than no age, so from there the wheel comes round to the oldest rather than stand still.
+    if (older < 0 && mayGoRound && _verticalScroller->TargetIndex() == NoAgeEntry)
+        return _verticalScroller->SnapToElement(0);
+    older > 0 ? _verticalScroller->ScrollUp() : _verticalScroller->ScrollDown();
 }
 
 void AgeGateController::OnAgeSelected() {

@@ -39,7 +39,7 @@ public:
 
     void Init();
     void OnAgeSelected();
-    /// The wheel turns up, bringing the next older age to the marker.
+    /// The wheel turns up, bringing the next older age to the marker; every control that turns it up does so.
     void ScrollUp();
     void ScrollDown();
 
@@ -48,9 +48,12 @@ private:
     void OnFrame() override;
     void CreateButtons();
     void OnAgeTarget(int target);
+    /// By one entry, 1 older or -1 younger. One that may go round turns away from "----" either way: a fresh press
+    /// may, a key's repeat or a roll of the wheel that goes on may not.
+    void Turn(int older, bool mayGoRound);
     /// The up and down keys and the pad turn the wheel, and turn it on while held.
     void TurnByKeys();
-    /// Anywhere on the screen, as a list scrolls: rolled towards the player, it brings up the ages below.
+    /// Anywhere on the screen: rolled up, away from the player, it turns the wheel up.
     void TurnByMouseWheel();
     /// Digits typed together name an age.
     void TurnToTypedAge();
@@ -69,6 +72,7 @@ private:
     float _heldTime = 0;      // unscaled seconds since the key went down
     float _nextTurnTime = 0;  // the held time at which the wheel turns again
     float _wheelNotches = 0;  // rolled and not yet turned
+    float _rolledTime = -1;   // unscaled, of the last notch
     std::string _typedAge;
     float _typedTime = 0;  // unscaled, of the last digit
 };

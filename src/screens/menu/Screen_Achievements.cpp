@@ -49,7 +49,7 @@ void Screen_Achievements::OnWake() {
 void Screen_Achievements::OnRewardCollected(Ref<AAchievement>) { ShowStanding(); }
 
 void Screen_Achievements::ShowStanding() {
-    _globalStudsLabel->SetText(ToText(Wallet(), "n0"));
+    _globalStudsLabel->SetText(StudsText(Wallet()));
     Show(_nextClaimableButton, AchievementsFacade::_pInstance()->_pRewardsToCollectCounter() > 0);
 }
 

@@ -82,7 +82,7 @@ void Screen_BlindBag::OnShowScreen() {
 
     const auto experience = ExperienceManager::_pInstance();
     if (_bagPrice && (IsFlowState(Adv) || IsFlowState(Mid))) {
-        _bagPrice->SetText(ToText(experience->_blingBagCost.at(IsFlowState(Adv) ? 0 : 1)));
+        _bagPrice->SetText(StudsText(experience->_blingBagCost.at(IsFlowState(Adv) ? 0 : 1)));
     }
     _isKuboIDRewardMode = experience->_pHasKuboIDBlindBag();
     experience->_pHasKuboIDBlindBag(false);
@@ -107,7 +107,7 @@ void Screen_BlindBag::OnFrame() {
 
 void Screen_BlindBag::ShowCounts() {
     _bagsCount->SetText(ToText(BagCount()));
-    _studsCount->SetText(ToText(Wallet()));
+    _studsCount->SetText(StudsText(Wallet()));
 }
 
 void Screen_BlindBag::ShowBagOrOffer() {

@@ -150,7 +150,7 @@ void Screen_Start::OnShowScreen() {
     ShowRewardBadge(_achiAnim, _achiNotifications, _achiNotificationLabel);
     UpdateAllModulesButton();
     _canvasGroup->SetAlpha(1);
-    _studsCount->SetText(ToText(Wallet()));
+    _studsCount->SetText(StudsText(Wallet()));
     ShowExperience();
 
     if (_animPadlock) {
@@ -231,8 +231,8 @@ void Screen_Start::ShowBikeChoice() {
     const auto parked = ParkedBikes();
     const int index = _pCurrentVehicleSelectionIndex();
     const int last = parked ? static_cast<int>(parked->_bikes.size()) - 1 : -1;
-    if (_previousBikeButton) _previousBikeButton->SetInteractable(index > 0);
-    if (_nextBikeButton) _nextBikeButton->SetInteractable(index >= 0 && index < last);
+    AllowPress(_previousBikeButton, index > 0);
+    AllowPress(_nextBikeButton, index >= 0 && index < last);
     const auto valet = OrrinValet::_pInstance();
     Show(_bikeNameplate, valet && !valet->_pIsRunning() && index >= 0);
 }
@@ -264,7 +264,7 @@ void Screen_Start::UpdateBikeLockedState(int index) {
     _goRideText->SetActive(isUnlocked);
     _transPurchaseBikeGO->SetActive(!isUnlocked);
     if (BikeData bike; !isUnlocked && FindBike(index, bike)) {
-        _txtPurchaseBikeCost->SetText(ToText(bike._pCost));
+        _txtPurchaseBikeCost->SetText(StudsText(bike._pCost));
         _txtPurchaseBikeCost->SetColor(Wallet() >= bike._pCost ? _priceColor : _priceTooHighColor);
     }
 }
@@ -305,7 +305,7 @@ void Screen_Start::BuyBike(const BikeData& bike, int index) {
         if (!StudsManager::_pInstance()->SpendStuds(bike._pCost)) return;
         ParkedBikes()->UnlockVehicle(index, true);
     }
-    _studsCount->SetText(ToText(Wallet()));
+    _studsCount->SetText(StudsText(Wallet()));
     OnVehicleSelectionChanged();
     _pOnBikePurchased()(bike);
 }

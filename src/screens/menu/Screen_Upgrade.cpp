@@ -78,7 +78,7 @@ void Screen_Upgrade::OnWake() {
 
 void Screen_Upgrade::OnShowScreen() {
     ScreenBase::OnShowScreen();
-    _studsCount->SetText(ToText(Wallet()));
+    _studsCount->SetText(StudsText(Wallet()));
     for (int i = 0; i < std::ssize(_equipSlotsButton); i++) ShowRing(i, false);
 
     // Without a chosen slot, as on the way back from another screen, the one that is always open is taken.
@@ -91,7 +91,7 @@ void Screen_Upgrade::OnShowScreen() {
 
 void Screen_Upgrade::OnFrame() {
     ScreenBase::OnFrame();
-    _studsCount->SetText(ToText(Wallet()));
+    _studsCount->SetText(StudsText(Wallet()));
     UpdateContextButton();
     if (_isScrollingToCard) return;
     for (const auto object : {_selectPromptRight, _selectPromptLeft, _darkOverlay, _goldenTrailsAnimation}) {
@@ -206,7 +206,7 @@ void Screen_Upgrade::UpdateContextButton() {
     if (!canLevelUp) return;
 
     const bool canPay = Wallet() >= card->_pCostToLVLUp();
-    _buttonUpgradeLabel->SetText(ToText(card->_pCostToLVLUp()));
+    _buttonUpgradeLabel->SetText(StudsText(card->_pCostToLVLUp()));
     _buttonUpgrade->SetInteractable(canPay);
     ChangeUIAlpha(_buttonUpgrade, canPay ? 1 : 0.5f);
 }

@@ -275,7 +275,7 @@ void Screen_Results::_pDistanceLabelValue(int value) { _distanceLabel->SetText(F
 
 void Screen_Results::_pGlobalStudsLabelValue(int value) {
     _globalStudsLabelValue = value;
-    _globalStudsLabel->SetText(ToText(value, "n0"));
+    _globalStudsLabel->SetText(StudsText(value));
 }
 
 void Screen_Results::_pStudsAwardedLabelValue(int value) {

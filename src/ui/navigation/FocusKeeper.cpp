@@ -6,6 +6,7 @@
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/controls/Selectable.h"
 #include "engine/reflection/Type.h"
+#include "ui/navigation/ScreenDpadNavManager.h"
 #include "ui/navigation/ScreenElementLinks.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -53,6 +54,8 @@ void FocusKeeper::OnLateFrame() {
 
     const Widget focus = ScreenElementLinks::_pFocusElement();
     _hadFocus = IsShown(focus);
+    _arrows.OnUpdate();
+    if (_hadFocus && focus == _lastFocus) ScrollByArrows(*focus);
     if (!_hadFocus || focus == _lastFocus) return;
     constexpr size_t Remembered = 8;
     std::erase(_earlierFocus, focus);
@@ -62,11 +65,26 @@ void FocusKeeper::OnLateFrame() {
     ScrollIntoView(focus);
 }
 
+void FocusKeeper::ScrollByArrows(const Graphic& focus) {
+    const int rise = _arrows._pIsJustPressedUp() ? 1 : _arrows._pIsJustPressedDown() ? -1 : 0;
+    const auto list = Owner()->GetComponentInChildren<ScrollView>();
+    if (rise == 0 || !list || !ScreenDpadNavManager::_pInstance()->_pIsEnabled() || !ScreenElementLinks::IsSeen(focus))
+        return;
+    const Rect view = list->Viewport()->ScreenRect();
+    const float range = list->Content()->ScreenRect().height - view.height;
+    constexpr float Step = 1 / 3.0f;  // of the list's height
+    if (range > 0) {
+        list->SetVerticalNormalizedPosition(
+            Clamp01(list->VerticalNormalizedPosition() + static_cast<float>(rise) * Step * view.height / range));
+    }
+}
+
 std::vector<FocusKeeper::Widget> FocusKeeper::ShownControls() const {
     std::vector<Widget> controls;
     for (const auto control : Owner()->GetComponentsInChildren<Selectable>()) {
         const Widget widget = control->GetComponent<Graphic>();
-        if (widget && !control->Owner()->Parent()->GetComponentInParent<Selectable>()) controls.push_back(widget);
+        if (widget && control->AcceptsInput() && !control->Owner()->Parent()->GetComponentInParent<Selectable>())
+            controls.push_back(widget);
     }
     return controls;
 }

@@ -1,9 +1,11 @@
-/// Beside a screen whose controls come and go: keeps the focus on those that can be seen, and scrolls lists to it.
+/// Beside a screen whose controls come and go: keeps the focus on those that can be seen and pressed, and scrolls
+/// lists to it.
 #pragma once
 
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/input/AnalogDpad.h"
 
 namespace engine {
 class Graphic;
@@ -23,6 +25,9 @@ private:
     void OnEnable() override;
     void OnLateFrame() override;
 
+    /// An up or down arrow that finds no control that way scrolls the screen's list, so that the keys can read rows
+    /// that have nothing to press.
+    void ScrollByArrows(const engine::Graphic& focus);
     std::vector<Widget> ShownControls() const;
     bool IsShown(Widget widget) const;
     Widget Favourite();
@@ -36,4 +41,5 @@ private:
     /// the screen came and went.
     std::vector<Widget> _earlierFocus;
     bool _hadFocus = false;
+    AnalogDpad _arrows;
 };

@@ -16,6 +16,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// The longest that a held-back key waits for the mark to show that it came.
+constexpr double UnseenHeldBackSeconds = 5;
+
+}  // namespace
+
 void ScreenDpadNavManager::Describe(Type<ScreenDpadNavManager>& type) {
     type.Base<TavrinMonoSingleton<ScreenDpadNavManager>>().Field("_selectorObj", &ScreenDpadNavManager::_selectorObj);
 }
@@ -81,20 +88,28 @@ void ScreenDpadNavManager::ProcessInput() {
     _analogDpad.OnUpdate();
     _wasPressedAction = std::exchange(_isPressedAction, Input::GetButton("A"));
     std::optional<Vector2> direction;
+    double pressTime = 0;
     if (_analogDpad._pIsJustPressedUp()) {
         direction = Vector2::Up();
+        pressTime = Input::AxisPressTime(AnalogDpad::VERT_AXIS_DEFAULT, 1);
     } else if (_analogDpad._pIsJustPressedDown()) {
         direction = Vector2::Down();
+        pressTime = Input::AxisPressTime(AnalogDpad::VERT_AXIS_DEFAULT, -1);
     } else if (_analogDpad._pIsJustPressedLeft()) {
         direction = Vector2::Left();
+        pressTime = Input::AxisPressTime(AnalogDpad::HORZ_AXIS_DEFAULT, -1);
     } else if (_analogDpad._pIsJustPressedRight()) {
         direction = Vector2::Right();
-    } else if (!_pIsJustPressedAction()) {
+        pressTime = Input::AxisPressTime(AnalogDpad::HORZ_AXIS_DEFAULT, 1);
+    } else if (_pIsJustPressedAction()) {
+        pressTime = Input::ButtonPressTime("A");
+    } else {
         return;
     }
     // Pressed on a screen that has gone, or before the focus could be seen.
-    if (!WasFocusShownAtPress()) {
+    if (!WasFocusShownAt(pressTime)) {
         _heldBackTime = Time::UnscaledNow();
+        if (!_shownFocus) _unseenHeldBack = Clock::RealSeconds();
     } else if (direction) {
         ScreenElementLinks::ChangeFocus(*direction);
     } else {
@@ -102,15 +117,19 @@ void ScreenDpadNavManager::ProcessInput() {
     }
 }
 
-bool ScreenDpadNavManager::WasFocusShownAtPress() const {
+bool ScreenDpadNavManager::WasFocusShownAt(double pressTime) const {
     const Ref<Graphic> focus = ScreenElementLinks::_pFocusElement();
-    return focus && focus == _shownFocus && Input::LastPressTime() >= _shownSince;
+    return focus && focus == _shownFocus && pressTime >= _shownSince;
 }
 
 void ScreenDpadNavManager::NoteShownFocus() {
     const Ref<Graphic> focus = _isEnabled ? ScreenElementLinks::_pFocusElement() : nullptr;
     const Ref<Graphic> shown = focus && ScreenElementLinks::IsSeen(*focus) ? focus : nullptr;
     if (shown != _shownFocus) _shownSince = Clock::RealSeconds();
+    // A key that came while nothing was marked, as during a slow load, is shown to have come once the mark is there.
+    if (shown && !_shownFocus && _unseenHeldBack && _shownSince - *_unseenHeldBack < UnseenHeldBackSeconds)
+        _heldBackTime = Time::UnscaledNow();
+    if (shown) _unseenHeldBack.reset();
     _shownFocus = shown;
 }
 

@@ -57,7 +57,8 @@ private:
     void OnFocusChanged(engine::Ref<engine::Graphic> oldWidget, engine::Ref<engine::Graphic> newWidget);
     /// Once the frame is on the screen.
     void NoteShownFocus();
-    bool WasFocusShownAtPress() const;
+    /// In the clock's real seconds.
+    bool WasFocusShownAt(double pressTime) const;
 
     engine::Ref<engine::SceneObject> _selectorObj;
     std::optional<BooleanStateRequests> _enableRequests;
@@ -69,5 +70,6 @@ private:
     engine::Ref<ISelector> _selector;
     engine::Ref<engine::Graphic> _shownFocus;  // as the last frame on the screen marked it
     double _shownSince = 0;                    // the clock's real seconds
+    std::optional<double> _unseenHeldBack;     // when a key was held back while no focus was marked, as above
     float _heldBackTime = -1;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/Input.h"
 
+#include "engine/base/Global.h"
+#include "engine/platform/InputState.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -115,6 +117,49 @@ TEST_F(InputTest, TheKindOfInputIsTheOneLastPressedOrPushed) {
         Step();
         EXPECT_EQ(Input::LastUsedKind(), InputKind::Touch);
     }
+}
+
+TEST_F(InputTest, EachButtonAndAxisEndKnowsWhenItsOwnPressWasMade) {
+    const auto at = [this](double time, InputEvent event) {
+        Global<InputState>().deviceTime = time;
+        Input::Inject(event);
+        Global<InputState>().deviceTime.reset();
+        Step();
+    };
+    at(10, KeyEvent{Key::Return, true});
+    at(20, KeyEvent{Key::Space, true});
+    at(20, StickEvent{true, 0.6f});
+    EXPECT_EQ(Input::ButtonPressTime("A"), 10) << "a later press of another kind is not its own";
+    EXPECT_EQ(Input::AxisPressTime("Vertical", 1), 20);
+    EXPECT_EQ(Input::AxisPressTime("Vertical", -1), 0);
+
+    const struct {
+        double time;
+        InputEvent event;
+        double up, down;  // the vertical axis's ends afterwards
+    } pushes[] = {
+        {30, StickEvent{true, 0.9f}, 30, 0},        // further out
+        {40, StickEvent{true, 0.7f}, 30, 0},        // drawn back, not pressed again
+        {50, KeyEvent{Key::W, true}, 50, 0},        // a key on the same end
+        {60, KeyEvent{Key::W, false}, 30, 0},       // the stick still holds it there
+        {70, StickEvent{true, 0.1f}, 0, 0},         // at rest
+        {80, StickEvent{true, -0.5f}, 0, 80},       // across to the other end
+        {90, KeyEvent{Key::PadDown, true}, 0, 90},  // the pad's own d-pad
+    };
+    for (const auto& push : pushes) {
+        at(push.time, push.event);
+        EXPECT_EQ(Input::AxisPressTime("Vertical", 1), push.up) << push.time;
+        EXPECT_EQ(Input::AxisPressTime("Vertical", -1), push.down) << push.time;
+    }
+
+    at(100, KeyEvent{Key::PadA, true});
+    EXPECT_EQ(Input::ButtonPressTime("A"), 100);
+    at(110, KeyEvent{Key::PadA, false});
+    EXPECT_EQ(Input::ButtonPressTime("A"), 10) << "Return is still held";
+    at(120, KeyEvent{Key::Return, false});
+    EXPECT_EQ(Input::ButtonPressTime("A"), 0);
+    at(130, KeyEvent{Key::PadB, true});
+    EXPECT_EQ(Input::ButtonPressTime("Cancel"), 130);
 }
 
 TEST_F(InputTest, LosingFocusLetsGoOfEverything) {

@@ -25,6 +25,8 @@ public:
     void GlideToElement(int index);
     /// The entry nearest the centre; -1 without entries.
     int FocusedIndex() const { return Nearest(_position); }
+    /// The entry that it is turning to, or resting at.
+    int TargetIndex() const { return _target; }
     /// These turn the wheel by one entry, as a spinner does: up brings the entry below the centre to it.
     void ScrollUp() { Step(-1); }
     void ScrollDown() { Step(1); }
