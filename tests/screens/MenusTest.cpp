@@ -22,6 +22,7 @@
 #include "progression/widgets/ModuleButton.h"
 #include "progression/widgets/ShinyCardController.h"
 #include "screens/ScreensFixture.h"
+#include "screens/SpendHold.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
 #include "support/StoreFaults.h"
@@ -86,6 +87,51 @@ TEST_F(MenusTest, TheLastBagLeavesTheSlotsShownHoweverQuicklyItsCardIsPutAway) {
     Step(3);
     EXPECT_EQ(Bags(), 0);
     EXPECT_TRUE(IsVisible("Slot4"));
+}
+
+TEST_F(MenusTest, APressThatComesAsTheOfferChangesUnderItSpendsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // what brings the offer under the press
+        const char* press;
+    };
+    const Case cases[] = {
+        {"EQUIP gives way to LEVEL UP",
+         [&] {
+             Cards()->_allModules.back()->Unlock();
+             Tap("Slot4");
+             Tap("Equip");
+         },
+         "LevelUp"},
+        {"the carousel stops at a locked bike",
+         [&] {
+             Tap("Next");
+             ASSERT_TRUE(StepUntil([] { return IsVisible("Purchase"); }, 3));
+         },
+         "Ride"},
+        {"the last bag gives way to BUY ONE",
+         [&] {
+             ExperienceManager::_pInstance()->AwardABlindBag();
+             Tap("Bags");
+             Tap("Open");
+             StepSeconds(1);
+             Tap("Keep");
+             Tap("Keep");
+             ASSERT_TRUE(IsVisible("Buy"));
+         },
+         "Buy"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        OpenGarage(100000);
+        test.change();
+        const int wallet = Wallet();
+        Tap(test.press);
+        EXPECT_EQ(Wallet(), wallet);
+        StepSeconds(SpendHold::HOLD_TIME);
+        Tap(test.press);
+        EXPECT_LT(Wallet(), wallet);
+    }
 }
 
 TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
@@ -163,6 +209,7 @@ TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {
     Tap("Equip");
     Tap("Slot1");
     Tap("Equip");
+    StepSeconds(SpendHold::HOLD_TIME);
     EXPECT_THAT(Cards()->_equippedModules, testing::ElementsAre(card, nullptr, nullptr, nullptr));
     EXPECT_TRUE(IsVisible("Slot1/Invitation") && !IsVisible("Slot4/Invitation"));
 
@@ -187,6 +234,7 @@ TEST_F(MenusTest, TheCardInTheSlotSaysWhatItsNextLevelAddsAndThenWhatItGives) {
     Tap("Slot4");
     EXPECT_THAT(description(), testing::HasSubstr(">+15<"));
     Tap("Equip");
+    StepSeconds(SpendHold::HOLD_TIME);
     EXPECT_THAT(description(), testing::HasSubstr(">+15 → +20<"));
     Tap("Card");
     ASSERT_EQ(card->_pCurrentLVL(), 1);
@@ -246,6 +294,9 @@ TEST_F(MenusTest, ThePadAloneBuysOpensEquipsAndLevelsUpACard) {
     EXPECT_EQ(carousel->_pCurrentIndex(), 2);
     Type({PadLeft, PadLeft, PadDown, PadA, PadA});
     EXPECT_EQ(card->_pCurrentSlot(), 3);
+    EXPECT_EQ(card->_pCurrentLVL(), 0);  // the second press was meant for EQUIP, which LEVEL UP replaced
+    StepSeconds(SpendHold::HOLD_TIME);
+    Type({PadA});
     EXPECT_EQ(card->_pCurrentLVL(), 1);
     Type({PadB, PadB});
     EXPECT_EQ(Location(), "StartScreen");
