@@ -17,8 +17,10 @@
 #include "progression/bags/BlindBagController.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
+#include "progression/missions/AMission.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/widgets/AchievementButton.h"
+#include "progression/widgets/MissionButton.h"
 #include "progression/widgets/ModuleButton.h"
 #include "progression/widgets/ShinyCardController.h"
 #include "screens/ScreensFixture.h"
@@ -454,6 +456,54 @@ TEST_F(MenusTest, TheSwapHintGivesWayToATimerThatNeverShowsSixtySeconds) {
         Step(2);
         EXPECT_EQ(TextOf("Clock/Amount"), shown);
     }
+}
+
+TEST_F(MenusTest, ASwapWaitsForItsCountdownAndAsksBeforeItThrowsProgressAway) {
+    OpenGarage();
+    const auto manager = MissionManager::_pInstance();
+    const Ref<AMission> begun = manager->_activeMissions.front();
+    begun->_pProgress(0.4f);
+    Tap("Missions");
+    StepSeconds(1);
+    const auto swapOf = [](Ref<AMission> mission) {
+        for (const Ref<MissionButton> row : Widget("List")->GetComponentsInChildren<MissionButton>()) {
+            if (row->_pMission() == mission) return row->Owner()->FindDescendant("Swap");
+        }
+        return Ref<SceneObject>();
+    };
+    const auto tapSwapOf = [&](Ref<AMission> mission) {
+        Step();
+        Input::InjectTap(Widgets::TapPoint(swapOf(mission)).value());
+        Step(3);
+    };
+
+    tapSwapOf(begun);
+    ASSERT_TRUE(IsVisible("SwapQuestion"));
+    EXPECT_THAT(TextOf("SwapQuestion/Panel/Body/Text"),
+                testing::HasSubstr(begun->GetCompletionStatus(begun->_pProgress())));
+    Press(Key::Escape);
+    EXPECT_FALSE(IsVisible("SwapQuestion"));
+    EXPECT_EQ(Location(), "Missions");
+    EXPECT_EQ(manager->_activeMissions.front(), begun);
+    EXPECT_EQ(manager->_adTimer, 0);
+
+    tapSwapOf(begun);
+    Tap("SwapQuestion/Panel/Body/Answers/Yes");
+    EXPECT_NE(manager->_activeMissions.front(), begun);
+    EXPECT_GT(manager->_adTimer, MissionManager::MAX_TIMEOUT - 1);
+    EXPECT_TRUE(IsVisible("Timer"));
+
+    // While the countdown runs no row offers a swap, and none takes place.
+    const Ref<AMission> next = manager->_activeMissions.back();
+    EXPECT_FALSE(swapOf(next)->IsActiveInHierarchy());
+    swapOf(next)->GetComponentInParent<MissionButton>()->OnRemovePressed();
+    EXPECT_EQ(manager->_activeMissions.back(), next);
+
+    manager->_adTimer = 0.01f;
+    Step(3);
+    EXPECT_TRUE(IsVisible("SwapHint") && !IsVisible("Timer"));
+    tapSwapOf(next);  // nothing done yet: swapped at once
+    EXPECT_NE(manager->_activeMissions.back(), next);
 }
 
 TEST_F(MenusTest, MutedMusicStaysMutedAfterAPause) {

@@ -26,6 +26,7 @@ void MissionButton::Describe(Type<MissionButton>& type) {
         .Field("_bgPanelNormal", &MissionButton::_bgPanelNormal)
         .Field("_bgPanelHUD", &MissionButton::_bgPanelHUD)
         .Field("_barGlow", &MissionButton::_barGlow)
+        .Field("_removeButton", &MissionButton::_removeButton)
         .Method("OnRemovePressed", &MissionButton::OnRemovePressed);
 }
 
@@ -130,8 +131,19 @@ void MissionButton::PlayCompleteAnim() {
 }
 
 void MissionButton::OnRemovePressed() {
+    if (MissionManager::_pInstance()->_adTimer > 0) return;
+    const auto screen = Owner()->GetComponentInParent<Screen_Missions>();
+    if (screen && _mission->_pProgress() > 0) return screen->AskToReplace(this);
+    Replace();
+}
+
+void MissionButton::Replace() {
     const Ref<MissionManager> manager = MissionManager::_pInstance();
     manager->ReplaceActiveMission(_mission);
     manager->StartAdCountdownTimer(MissionManager::MAX_TIMEOUT);
     if (const auto screen = Owner()->GetComponentInParent<Screen_Missions>()) screen->SetCurrentStateToTimer();
+}
+
+void MissionButton::ShowRemovable(bool isShown) {
+    if (_removeButton) _removeButton->SetActive(isShown);
 }
