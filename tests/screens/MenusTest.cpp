@@ -529,6 +529,7 @@ TEST_F(MenusTest, ThePausesSteeringChoiceOpensOnTheSteeringInUseAndIsMadeAndLeft
         ASSERT_TRUE(IsVisible("Choice"));
         EXPECT_FALSE(IsVisible("Continue"));
         EXPECT_EQ(Focused()->Name(), "Touch");
+        EXPECT_EQ(TextOf("Tilt/Hint"), hasTilt ? "Lean your device left and right" : "This device has no tilt sensor");
         Type({LeftArrow, Return});
         // Without a tilt sensor the steering stays with touch.
         EXPECT_EQ(IsVisible("Tilt/On"), hasTilt);
