@@ -495,7 +495,7 @@ TEST_F(MenusTest, ASwapWaitsForItsCountdownAndAsksBeforeItThrowsProgressAway) {
 
     // While the countdown runs no row offers a swap, and none takes place.
     const Ref<AMission> next = manager->_activeMissions.back();
-    EXPECT_FALSE(swapOf(next)->IsActiveInHierarchy());
+    EXPECT_FALSE(swapOf(next)->GetComponent<Button>()->IsInteractable());
     swapOf(next)->GetComponentInParent<MissionButton>()->OnRemovePressed();
     EXPECT_EQ(manager->_activeMissions.back(), next);
 

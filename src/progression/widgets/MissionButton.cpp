@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"
 #include "progression/missions/MissionManager.h"
@@ -144,6 +145,6 @@ void MissionButton::Replace() {
     if (const auto screen = Owner()->GetComponentInParent<Screen_Missions>()) screen->SetCurrentStateToTimer();
 }
 
-void MissionButton::ShowRemovable(bool isShown) {
-    if (_removeButton) _removeButton->SetActive(isShown);
+void MissionButton::SetRemovable(bool isRemovable) {
+    if (_removeButton) _removeButton->SetInteractable(isRemovable);
 }

@@ -39,8 +39,8 @@ public:
     void OnRemovePressed();
     /// Swaps the mission at once.
     void Replace();
-    /// The swap button, on a row that has one.
-    void ShowRemovable(bool isShown);
+    /// Greys the swap button, on a row that has one, while no swap is allowed.
+    void SetRemovable(bool isRemovable);
     engine::Ref<AMission> _pMission() const { return _mission; }
 
 private:
@@ -61,7 +61,7 @@ private:
     engine::Ref<engine::Image> _bgPanelNormal;
     engine::Ref<engine::Image> _bgPanelHUD;
     engine::Ref<engine::SceneObject> _barGlow;
-    engine::Ref<engine::SceneObject> _removeButton;
+    engine::Ref<engine::Button> _removeButton;
 
     engine::Ref<AMission> _mission;
     float _barFill = 0;

@@ -71,7 +71,7 @@ void Screen_Missions::ShowWhetherSwapsAreAllowed() {
     if (!missions) return;
     const bool isAllowed = missions->_adTimer <= 0;
     for (const Ref<MissionButton> row : _missionsGrid->GetComponentsInChildren<MissionButton>()) {
-        row->ShowRemovable(isAllowed);
+        row->SetRemovable(isAllowed);
     }
     if (!isAllowed || _currentState != ScreenState::TIMER) return;
     _currentState = ScreenState::DEFAULT;

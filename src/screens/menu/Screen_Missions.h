@@ -31,7 +31,7 @@ protected:
 
 private:
     void CreateButtons();
-    /// Swap buttons only while a swap is allowed, and the hint again once the countdown has run out.
+    /// Swap buttons that press only while a swap is allowed, and the hint again once the countdown has run out.
     void ShowWhetherSwapsAreAllowed();
     void HoldBackButton(bool isHeld);
 
