@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class Button;
 class Camera;
 class ClipPlayer;
 class Cubemap;

@@ -18,11 +18,14 @@
 #include "progression/bags/BlindBagController.h"
 #include "progression/cards/ModuleManager.h"
 #include "progression/experience/ExperienceManager.h"
+#include "progression/missions/AMission.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/widgets/AchievementButton.h"
+#include "progression/widgets/MissionButton.h"
 #include "progression/widgets/ModuleButton.h"
 #include "progression/widgets/ShinyCardController.h"
 #include "screens/ScreensFixture.h"
+#include "screens/SpendHold.h"
 #include "screens/menu/Screen_Start.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/settings/PromptScreens.h"
@@ -90,6 +93,67 @@ TEST_F(MenusTest, TheLastBagLeavesTheSlotsShownHoweverQuicklyItsCardIsPutAway) {
     EXPECT_TRUE(IsVisible("Slot4"));
 }
 
+TEST_F(MenusTest, OpenTearsTheBagAlongItsCutBeforeTheCardComes) {
+    OpenGarage();
+    ExperienceManager::_pInstance()->AwardABlindBag();
+    Tap("Bags");
+    Tap("Open");
+    StepSeconds(0.25f);
+    EXPECT_EQ(Bags(), 1);
+    EXPECT_TRUE(IsVisible("Packet") && !IsVisible("Won"));
+    const float tear = FindComponent<BlindBagController>()->_pShapeValue();
+    EXPECT_GT(tear, 0.2f);
+    EXPECT_LT(tear, 0.9f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Bags(), 0);
+    EXPECT_TRUE(IsVisible("Won"));
+}
+
+TEST_F(MenusTest, APressThatComesAsTheOfferChangesUnderItSpendsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // what brings the offer under the press
+        const char* press;
+    };
+    const Case cases[] = {
+        {"EQUIP gives way to LEVEL UP",
+         [&] {
+             Cards()->_allModules.back()->Unlock();
+             Tap("Slot4");
+             Tap("Equip");
+         },
+         "LevelUp"},
+        {"the carousel stops at a locked bike",
+         [&] {
+             Tap("Next");
+             ASSERT_TRUE(StepUntil([] { return IsVisible("Purchase"); }, 3));
+         },
+         "Ride"},
+        {"the last bag gives way to BUY ONE",
+         [&] {
+             ExperienceManager::_pInstance()->AwardABlindBag();
+             Tap("Bags");
+             Tap("Open");
+             StepSeconds(1);
+             Tap("Keep");
+             Tap("Keep");
+             ASSERT_TRUE(IsVisible("Buy"));
+         },
+         "Buy"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        OpenGarage(100000);
+        test.change();
+        const int wallet = Wallet();
+        Tap(test.press);
+        EXPECT_EQ(Wallet(), wallet);
+        StepSeconds(SpendHold::HOLD_TIME);
+        Tap(test.press);
+        EXPECT_LT(Wallet(), wallet);
+    }
+}
+
 TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
     OpenGarage();
     for (int bags = 0; bags < 2; ++bags) ExperienceManager::_pInstance()->AwardABlindBag();
@@ -105,6 +169,7 @@ TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
         // Clicked outside a frame, so that the achievements' own periodic save cannot fall among what is counted.
         const int before = CommittedTransactions(DataFolder() / "store.db");
         Widget("Open")->GetComponent<Button>()->Click();
+        BlindBagController::_onOpen()();  // as the tear that the click began would, once through
         EXPECT_EQ(CommittedTransactions(DataFolder() / "store.db") - before, 1);
         EXPECT_EQ(Bags(), bags);
         EXPECT_EQ(Wallet() > studs, isDuplicate);
@@ -165,6 +230,7 @@ TEST_F(MenusTest, ACardMovesBetweenSlotsAndLevelsUpOnlyAtItsPrice) {
     Tap("Equip");
     Tap("Slot1");
     Tap("Equip");
+    StepSeconds(SpendHold::HOLD_TIME);
     EXPECT_THAT(Cards()->_equippedModules, testing::ElementsAre(card, nullptr, nullptr, nullptr));
     EXPECT_TRUE(IsVisible("Slot1/Invitation") && !IsVisible("Slot4/Invitation"));
 
@@ -189,6 +255,7 @@ TEST_F(MenusTest, TheCardInTheSlotSaysWhatItsNextLevelAddsAndThenWhatItGives) {
     Tap("Slot4");
     EXPECT_THAT(description(), testing::HasSubstr(">+15<"));
     Tap("Equip");
+    StepSeconds(SpendHold::HOLD_TIME);
     EXPECT_THAT(description(), testing::HasSubstr(">+15 → +20<"));
     Tap("Card");
     ASSERT_EQ(card->_pCurrentLVL(), 1);
@@ -248,6 +315,9 @@ TEST_F(MenusTest, ThePadAloneBuysOpensEquipsAndLevelsUpACard) {
     EXPECT_EQ(carousel->_pCurrentIndex(), 2);
     Type({PadLeft, PadLeft, PadDown, PadA, PadA});
     EXPECT_EQ(card->_pCurrentSlot(), 3);
+    EXPECT_EQ(card->_pCurrentLVL(), 0);  // the second press was meant for EQUIP, which LEVEL UP replaced
+    StepSeconds(SpendHold::HOLD_TIME);
+    Type({PadA});
     EXPECT_EQ(card->_pCurrentLVL(), 1);
     Type({PadB, PadB});
     EXPECT_EQ(Location(), "StartScreen");
@@ -460,6 +530,54 @@ TEST_F(MenusTest, TheSwapHintGivesWayToATimerThatNeverShowsSixtySeconds) {
     }
 }
 
+TEST_F(MenusTest, ASwapWaitsForItsCountdownAndAsksBeforeItThrowsProgressAway) {
+    OpenGarage();
+    const auto manager = MissionManager::_pInstance();
+    const Ref<AMission> begun = manager->_activeMissions.front();
+    begun->_pProgress(0.4f);
+    Tap("Missions");
+    StepSeconds(1);
+    const auto swapOf = [](Ref<AMission> mission) {
+        for (const Ref<MissionButton> row : Widget("List")->GetComponentsInChildren<MissionButton>()) {
+            if (row->_pMission() == mission) return row->Owner()->FindDescendant("Swap");
+        }
+        return Ref<SceneObject>();
+    };
+    const auto tapSwapOf = [&](Ref<AMission> mission) {
+        Step();
+        Input::InjectTap(Widgets::TapPoint(swapOf(mission)).value());
+        Step(3);
+    };
+
+    tapSwapOf(begun);
+    ASSERT_TRUE(IsVisible("SwapQuestion"));
+    EXPECT_THAT(TextOf("SwapQuestion/Panel/Body/Text"),
+                testing::HasSubstr(begun->GetCompletionStatus(begun->_pProgress())));
+    Press(Key::Escape);
+    EXPECT_FALSE(IsVisible("SwapQuestion"));
+    EXPECT_EQ(Location(), "Missions");
+    EXPECT_EQ(manager->_activeMissions.front(), begun);
+    EXPECT_EQ(manager->_adTimer, 0);
+
+    tapSwapOf(begun);
+    Tap("SwapQuestion/Panel/Body/Answers/Yes");
+    EXPECT_NE(manager->_activeMissions.front(), begun);
+    EXPECT_GT(manager->_adTimer, MissionManager::MAX_TIMEOUT - 1);
+    EXPECT_TRUE(IsVisible("Timer"));
+
+    // While the countdown runs no row offers a swap, and none takes place.
+    const Ref<AMission> next = manager->_activeMissions.back();
+    EXPECT_FALSE(swapOf(next)->GetComponent<Button>()->IsInteractable());
+    swapOf(next)->GetComponentInParent<MissionButton>()->OnRemovePressed();
+    EXPECT_EQ(manager->_activeMissions.back(), next);
+
+    manager->_adTimer = 0.01f;
+    Step(3);
+    EXPECT_TRUE(IsVisible("SwapHint") && !IsVisible("Timer"));
+    tapSwapOf(next);  // nothing done yet: swapped at once
+    EXPECT_NE(manager->_activeMissions.back(), next);
+}
+
 TEST_F(MenusTest, MutedMusicStaysMutedAfterAPause) {
     OpenGarage();
     Tap("Settings");
@@ -483,6 +601,7 @@ TEST_F(MenusTest, ThePausesSteeringChoiceOpensOnTheSteeringInUseAndIsMadeAndLeft
         ASSERT_TRUE(IsVisible("Choice"));
         EXPECT_FALSE(IsVisible("Continue"));
         EXPECT_EQ(Focused()->Name(), "Touch");
+        EXPECT_EQ(TextOf("Tilt/Hint"), hasTilt ? "Lean your device left and right" : "This device has no tilt sensor");
         Type({LeftArrow, Return});
         // Without a tilt sensor the steering stays with touch.
         EXPECT_EQ(IsVisible("Tilt/On"), hasTilt);

@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/experience/ExperienceManager.h"
+#include "progression/missions/AMission.h"
+#include "progression/missions/MissionManager.h"
 #include "ride/tutorial/ControllerFtue.h"
 
 using namespace engine;
@@ -76,7 +78,11 @@ void ScreenTour::Tour() {
     Visit("Slot4", "cards");
     Press(Key::Escape);
     Press(Key::Escape);
+    MissionManager::_pInstance()->_activeMissions.front()->_pProgress(0.5f);
     Visit("Missions", "missions");
+    Visit("Swap", "the question before a swap throws progress away");
+    ASSERT_TRUE(IsVisible("SwapQuestion"));
+    Press(Key::Escape);
     Press(Key::Escape);
     // Rows in each of their looks: a reward waiting, a reward collected, a goal under way.
     AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Time.h"
 #include "progression/Surroundings.h"
 #include "progression/analytics/ProjectAnalyticsFacade.h"
 #include "ride/tutorial/AdvancedFtueController.h"
@@ -54,6 +55,7 @@ void BlindBagController::Describe(Type<BlindBagController>& type) {
         .Field("_ftueCutLine", &BlindBagController::_ftueCutLine)
         .Field("_tearHint", &BlindBagController::_tearHint)
         .Field("_tearHintMarker", &BlindBagController::_tearHintMarker)
+        .Field("_tapTearTime", &BlindBagController::_tapTearTime)
         .Method("DoReset", &BlindBagController::DoReset)
         .Method("TapToOpenBlindBag", &BlindBagController::TapToOpenBlindBag);
 }
@@ -63,6 +65,7 @@ Event<>& BlindBagController::_onOpen() { return Global<BlindBagEvents>()._onOpen
 void BlindBagController::OnWake() {
     _shapeValue = 0;
     _isDragging = false;
+    _isTearingByTap = false;
 }
 
 void BlindBagController::OnStart() { ShowHints(AdvancedFtueController::IsIn(FtueState::BEGIN)); }
@@ -76,8 +79,10 @@ void BlindBagController::DoReset() {
 void BlindBagController::TapToOpenBlindBag() {
     Log::Info("clicked");
     Vibrator::Vibrate();
-    _onOpen()();
-    FinishTutorialStep();
+    // The bag tears along its cut before it opens, as under a finger; the frames do the rest.
+    if (_shapeValue > OpenAbove || std::exchange(_isTearingByTap, true)) return;
+    Surroundings::PlaySound("UI_BagTear");
+    PlayTearHint(false);
 }
 
 bool BlindBagController::CloseEnoughToHandle() const {
@@ -87,7 +92,9 @@ bool BlindBagController::CloseEnoughToHandle() const {
 void BlindBagController::OnFrame() {
     if (!_isActive) return;
     const Vector2 pointer = Input::MousePosition();
-    if (Input::GetMouseButtonDown(0)) {
+    if (_isTearingByTap) {
+        Tear(_tapTearTime > 0 ? Time::UnscaledDelta() / _tapTearTime : 1);
+    } else if (Input::GetMouseButtonDown(0)) {
         if (IsMouseIsTriggerArea() && CloseEnoughToHandle()) {
             _isDragging = true;
             Surroundings::PlaySound("UI_BagTear");
@@ -121,8 +128,16 @@ void BlindBagController::Peel(float dx) {
                            static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     Vibrator::Vibrate();
     PlayTearHint(false);
-    _shapeValue = Clamp(_shapeValue + dx / cutWidth, 0, FullyTorn);
-    if (_shapeValue > OpenAbove) _onOpen()();
+    Tear(dx / cutWidth);
+}
+
+void BlindBagController::Tear(float share) {
+    if (_shapeValue > OpenAbove) return;
+    _shapeValue = Clamp(_shapeValue + share, 0, FullyTorn);
+    if (_shapeValue > OpenAbove) {
+        _isTearingByTap = false;
+        _onOpen()();
+    }
     FinishTutorialStep();
 }
 

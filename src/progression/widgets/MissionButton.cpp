@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/controls/Button.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Time.h"
 #include "progression/missions/MissionManager.h"
@@ -27,6 +28,7 @@ void MissionButton::Describe(Type<MissionButton>& type) {
         .Field("_bgPanelNormal", &MissionButton::_bgPanelNormal)
         .Field("_bgPanelHUD", &MissionButton::_bgPanelHUD)
         .Field("_barGlow", &MissionButton::_barGlow)
+        .Field("_removeButton", &MissionButton::_removeButton)
         .Method("OnRemovePressed", &MissionButton::OnRemovePressed);
 }
 
@@ -131,8 +133,19 @@ void MissionButton::PlayCompleteAnim() {
 }
 
 void MissionButton::OnRemovePressed() {
+    if (MissionManager::_pInstance()->_adTimer > 0) return;
+    const auto screen = Owner()->GetComponentInParent<Screen_Missions>();
+    if (screen && _mission->_pProgress() > 0) return screen->AskToReplace(this);
+    Replace();
+}
+
+void MissionButton::Replace() {
     const Ref<MissionManager> manager = MissionManager::_pInstance();
     manager->ReplaceActiveMission(_mission);
     manager->StartAdCountdownTimer(MissionManager::MAX_TIMEOUT);
     if (const auto screen = Owner()->GetComponentInParent<Screen_Missions>()) screen->SetCurrentStateToTimer();
+}
+
+void MissionButton::SetRemovable(bool isRemovable) {
+    if (_removeButton) _removeButton->SetInteractable(isRemovable);
 }

@@ -35,7 +35,13 @@ public:
     void SetShownInstant();
     engine::Routine TweenProgress(float target, float duration);
     void PlayCompleteAnim();
+    /// Swaps the mission, once its countdown allows; a mission under way is swapped only when the player confirms.
     void OnRemovePressed();
+    /// Swaps the mission at once.
+    void Replace();
+    /// Greys the swap button, on a row that has one, while no swap is allowed.
+    void SetRemovable(bool isRemovable);
+    engine::Ref<AMission> _pMission() const { return _mission; }
 
 private:
     void OnWake() override;
@@ -55,6 +61,7 @@ private:
     engine::Ref<engine::Image> _bgPanelNormal;
     engine::Ref<engine::Image> _bgPanelHUD;
     engine::Ref<engine::SceneObject> _barGlow;
+    engine::Ref<engine::Button> _removeButton;
 
     engine::Ref<AMission> _mission;
     float _barFill = 0;

@@ -88,6 +88,7 @@ void Screen_BlindBag::OnShowScreen() {
     experience->_pHasKuboIDBlindBag(false);
 
     ShowBagOrOffer();
+    _buyHold.Offer(OfferedBuyButton() ? "bag" : "", true);
     UpdateAllModuleButtons();
     EndReward();
     Show(_ftueArrowPrompt, false);
@@ -103,6 +104,15 @@ void Screen_BlindBag::OnFrame() {
         CheckAdTimerEnabled();
     }
     _shinyCard->Animate();
+    const auto buy = OfferedBuyButton();
+    _buyHold.Offer(buy ? "bag" : "");
+    if (buy) ChangeUIAlpha(buy, _buyHold.Alpha(buy->IsInteractable() ? 1 : 0.5f));
+}
+
+Ref<Button> Screen_BlindBag::OfferedBuyButton() const {
+    if (!IsFlowState(Adv) && !IsFlowState(Mid)) return nullptr;
+    const auto buy = IsFlowState(Adv) && !WasKid() ? _buyButtonAdv : _buyButtonMid;
+    return buy && buy->Owner()->IsActiveInHierarchy() ? buy : nullptr;
 }
 
 void Screen_BlindBag::ShowCounts() {
@@ -133,7 +143,7 @@ void Screen_BlindBag::OnOpen() {
 }
 
 void Screen_BlindBag::OnBuy() {
-    if (!ExperienceManager::_pInstance()->BuyABlindBag()) return;
+    if (_buyHold.IsHolding() || !ExperienceManager::_pInstance()->BuyABlindBag()) return;
     ShowCounts();
     ShowBagOrOffer();
 }

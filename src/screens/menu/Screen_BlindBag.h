@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/ScreenFwd.h"
+#include "screens/SpendHold.h"
 #include "ui/screens/ScreenBase.h"
 
 class ShinyCardController;
@@ -37,6 +38,8 @@ private:
     engine::Routine RewardPlayer();
     engine::Ref<Module> GiveCard();
     void EndReward();
+    /// The buy button of the flow state, when it offers a bag.
+    engine::Ref<engine::Button> OfferedBuyButton() const;
 
     std::vector<engine::Ref<engine::Button>> _buttons;  // disabled while a bag is being opened
     engine::Ref<engine::Button> _buyButtonAdv;
@@ -62,6 +65,7 @@ private:
     float _displayTime = 3;  // seconds
 
     bool _isBusy = false;
+    SpendHold _buyHold;  // BUY ONE comes where the last bag was opened
     bool _cardPressed = false;
     bool _isKuboIDRewardMode = false;
     engine::RoutineHandle _reward;

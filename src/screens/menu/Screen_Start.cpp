@@ -208,6 +208,7 @@ void Screen_Start::OnFrame() {
         SetBikeSelectArea(!valet->_pIsRunning());
     }
     ShowBikeChoice();
+    ShowBikeOffer();
     if (_doFadeOut && _canvasGroup) {
         RequestDisableInput(true, this);
         _doFadeOut = _canvasGroup->Alpha() != 0;
@@ -263,10 +264,19 @@ void Screen_Start::UpdateBikeLockedState(int index) {
     UpdatePadlock(isUnlocked);
     _goRideText->SetActive(isUnlocked);
     _transPurchaseBikeGO->SetActive(!isUnlocked);
-    if (BikeData bike; !isUnlocked && FindBike(index, bike)) {
-        _txtPurchaseBikeCost->SetText(StudsText(bike._pCost));
-        _txtPurchaseBikeCost->SetColor(Wallet() >= bike._pCost ? _priceColor : _priceTooHighColor);
-    }
+    if (BikeData bike; !isUnlocked && FindBike(index, bike)) _txtPurchaseBikeCost->SetText(StudsText(bike._pCost));
+    ShowBikeOffer();
+}
+
+void Screen_Start::ShowBikeOffer() {
+    BikeData bike;
+    const int index = _pCurrentVehicleSelectionIndex();
+    const bool isOffered = ParkedBikes() && !ParkedBikes()->IsVehicleUnlocked(index) && FindBike(index, bike);
+    // The bike that the carousel brings to a stop takes the place of the one that was there.
+    _buyHold.Offer(isOffered ? bike._pID : "");
+    if (!isOffered) return;
+    const Color price = Wallet() >= bike._pCost ? _priceColor : _priceTooHighColor;
+    _txtPurchaseBikeCost->SetColor(price.WithAlpha(_buyHold.Alpha(price.a)));
 }
 
 void Screen_Start::PlayClicked() {
@@ -277,7 +287,7 @@ void Screen_Start::PlayClicked() {
     if (!FindBike(index, bike)) return;
     if (IsSelectedVehicleUnlocked()) {
         StartRide(bike, index);
-    } else {
+    } else if (!_buyHold.IsHolding()) {
         BuyBike(bike, index);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/ScreenFwd.h"
+#include "screens/SpendHold.h"
 #include "ui/screens/ScreenBase.h"
 
 struct BikeData;
@@ -66,6 +67,8 @@ private:
     void ShowBikeChoice();
     void ShowBikeName();
     void UpdateBikeLockedState(int index);
+    /// The price of a locked bike, faint while a press on it would be held back.
+    void ShowBikeOffer();
     void UpdatePadlock(bool isUnlocked);
     void StartRide(const BikeData& bike, int index);
     void BuyBike(const BikeData& bike, int index);
@@ -110,4 +113,5 @@ private:
     bool _isPadlockShown = false;
     bool _promptToggle = true;
     bool _hasRewardScreenBeenShown = false;
+    SpendHold _buyHold;
 };

@@ -176,7 +176,7 @@ void Screen_Upgrade::OnEquipButtonPressed() {
 
 void Screen_Upgrade::OnUpgradeButtonPressed() {
     const auto button = CentredButton();
-    if (!button) return;
+    if (!button || _upgradeHold.IsHolding()) return;
     button->_mod->LevelUp();
     button->UpdateLevel();
     UpdateSlots();
@@ -203,12 +203,14 @@ void Screen_Upgrade::UpdateContextButton() {
     const bool canLevelUp = isInSlot && !card->_pIsMaxOut();
     _buttonEqip->Owner()->SetActive(isOwned && !isInSlot);
     _buttonUpgrade->Owner()->SetActive(canLevelUp);
+    // EQUIP gives way to LEVEL UP in its place, and each level to the next one's price.
+    _upgradeHold.Offer(canLevelUp ? FormatText("{0}:{1}", card->_id, card->_pCurrentLVL()) : "");
     if (!canLevelUp) return;
 
     const bool canPay = Wallet() >= card->_pCostToLVLUp();
     _buttonUpgradeLabel->SetText(StudsText(card->_pCostToLVLUp()));
     _buttonUpgrade->SetInteractable(canPay);
-    ChangeUIAlpha(_buttonUpgrade, canPay ? 1 : 0.5f);
+    ChangeUIAlpha(_buttonUpgrade, _upgradeHold.Alpha(canPay ? 1 : 0.5f));
 }
 
 void Screen_Upgrade::OnBack() {

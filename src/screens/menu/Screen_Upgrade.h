@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/ScreenFwd.h"
+#include "screens/SpendHold.h"
 #include "ui/screens/ScreenBase.h"
 
 class ScrollComponent;
@@ -60,4 +61,5 @@ private:
     std::vector<engine::Ref<ModuleButton>> _buttonsInScene;
     engine::Ref<Module> _unlockedModule;  // won while the screen was away
     bool _isScrollingToCard = false;
+    SpendHold _upgradeHold;
 };

@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/reflection/Type.h"
 #include "screens/ScreenActions.h"
+#include "ui/localisation/TavrinNGUILocalize.h"
 #include "ui/navigation/FocusKeeper.h"
 
 using namespace engine;
@@ -16,10 +17,16 @@ void UIGyroController::Describe(Type<UIGyroController>& type) {
         .Field("_goGyroEnabled", &UIGyroController::_goGyroEnabled)
         .Field("_goGyroDisabled", &UIGyroController::_goGyroDisabled)
         .Field("_goTouchEnabled", &UIGyroController::_goTouchEnabled)
-        .Field("_goTouchDisabled", &UIGyroController::_goTouchDisabled);
+        .Field("_goTouchDisabled", &UIGyroController::_goTouchDisabled)
+        .Field("_tiltHint", &UIGyroController::_tiltHint)
+        .Field("_noTiltKey", &UIGyroController::_noTiltKey);
     type.Method("OnBtnToggleGyroOn", &UIGyroController::OnBtnToggleGyroOn)
         .Method("OnBtnToggleGyroOff", &UIGyroController::OnBtnToggleGyroOff)
         .Method("Close", &UIGyroController::Close);
+}
+
+void UIGyroController::OnWake() {
+    if (_tiltHint) _tiltKey = _tiltHint->key;
 }
 
 void UIGyroController::SetupController() { OnToggleGyro(Input::IsGyroscopeEnabled()); }
@@ -40,6 +47,10 @@ void UIGyroController::OnToggleGyro(bool isOn) {
     Show(_goTouchDisabled, isTilt);
     Show(_goGyroDisabled, !isTilt);
     Show(_goTouchEnabled, !isTilt);
+    if (_tiltHint && !_noTiltKey.empty()) {
+        _tiltHint->key = Input::HasGyroscope() ? _tiltKey : _noTiltKey;
+        _tiltHint->AssignTextFromKey();
+    }
 }
 
 void UIGyroController::OnBtnToggleGyroOn() {

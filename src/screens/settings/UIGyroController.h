@@ -3,9 +3,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace engine {
 class Graphic;
 }  // namespace engine
+class TavrinNGUILocalize;
 
 class UIGyroController : public engine::Component {
 public:
@@ -19,6 +22,8 @@ public:
     void Close();
 
 private:
+    void OnWake() override;
+
     // The two choices, and their lit and unlit pictures.
     engine::Ref<engine::Graphic> _tiltChoice;
     engine::Ref<engine::Graphic> _touchChoice;
@@ -26,4 +31,8 @@ private:
     engine::Ref<engine::SceneObject> _goGyroDisabled;
     engine::Ref<engine::SceneObject> _goTouchEnabled;
     engine::Ref<engine::SceneObject> _goTouchDisabled;
+    // Where there is nothing to tilt, the tilt choice's hint says so in place of how to steer with it.
+    engine::Ref<TavrinNGUILocalize> _tiltHint;
+    std::string _noTiltKey;
+    std::string _tiltKey;
 };

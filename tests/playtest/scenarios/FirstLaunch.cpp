@@ -12,6 +12,7 @@
 #include "ride/GameController.h"
 #include "ride/selection/ParkedVehiclesController.h"
 #include "ride/studs/StudsManager.h"
+#include "screens/SpendHold.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ void WinEquipAndLevelACard(Driver& driver) {
     TapWidget(driver, "Equip");
     Expect(EquippedCard() && EquippedCard()->_pCostToLVLUp() > 0, "a card equipped, that costs studs to level up");
     const int studs = Wallet(), cost = EquippedCard()->_pCostToLVLUp();
+    driver.Wait(SpendHold::HOLD_TIME);  // LEVEL UP has just taken EQUIP's place
     TapWidget(driver, "LevelUp");
     LookAt(driver, "Screen_Upgrade");
     Expect(EquippedCard()->_pCurrentLVL() == 1, "the card is levelled");
