@@ -208,7 +208,7 @@ void GameController::Update_Running() {
         _endingDelay -= Time::Delta();
         if (_endingDelay <= 0) return sm.SetState(EState::Results);
     }
-    if (Player) Distance = std::max(Distance, Player->_pPosition().z - playerStartZ);
+    if (Player && Player->_pIsAlive()) Distance = std::max(Distance, Player->_pPosition().z - playerStartZ);
 }
 
 void GameController::End_Running() {

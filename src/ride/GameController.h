@@ -117,7 +117,8 @@ public:
     TavrinEngine::StateMachine<EState> sm;
     engine::Ref<ActorLogicBike> Player;
     GameDefines::ePlayerVehicleType _currentBike{};
-    /// The furthest the ride has reached, in metres: a bike that falls or is thrown back keeps what it rode.
+    /// The furthest the ride has reached, in metres: a bike that falls or is thrown back keeps what it rode, and a
+    /// wreck that slides on after the rider's death adds nothing, so the missions, which stop there, count the same.
     float Distance = 0;
     float TimeRemaining = 0;
     std::vector<engine::Ref<ActorLogicBike>> TempAI;

@@ -8,8 +8,11 @@
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/AMission.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/missions/Missions.h"
 #include "progression/widgets/MissionButton.h"
 #include "ride/controllers/ControllerTime.h"
+#include "ride/road/EnvironmentController.h"
+#include "ride/road/RoadPoint.h"
 #include "screens/ScreensFixture.h"
 #include "screens/hud/Overlay_Countdown.h"
 #include "screens/hud/Screen_HUD.h"
@@ -271,6 +274,41 @@ TEST_F(RideScreensTest, TheResultsTheLeaderboardAndTheBestDistanceCountTheSameWh
         Tap("Next");
         ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
         EXPECT_EQ(TextOf("PlayerCard/Score"), leaderboard);
+    }
+}
+
+TEST_F(RideScreensTest, ARideHasOneDistanceOnTheResultsAndInTheMissionsThatEndsWithTheRider) {
+    const std::vector<std::pair<const char*, std::function<void(ActorLogicBike&)>>> deaths = {
+        {"struck down",
+         [](ActorLogicBike& bike) { bike.TakeDamage(1e6f, bike._pPosition(), Vector3::Up(), -1, false, 0); }},
+        {"fallen off the road",
+         [](ActorLogicBike& bike) {
+             const Vector3 at = bike._pPosition();
+             const float road = Game()->_environmentController->GetRoadPointForPosition(at, false)->_pCentre().y;
+             bike._pPosition(Vector3(at.x + 40, road - 30, at.z));
+         }},
+    };
+    for (const auto& [death, kill] : deaths) {
+        SCOPED_TRACE(death);
+        OpenGarage();
+        const auto& all = MissionManager::_pInstance()->_allMissions;
+        const auto far = std::ranges::find_if(all, [](Ref<AMission> each) {
+            return each.As<MissionDistance>() && each->_targetValue >= 10000 && !each->_endWhenPlayerTakesDamage;
+        });
+        ASSERT_NE(far, all.end());
+        (*far)->CleanUp();
+        MissionManager::_pInstance()->_activeMissions.front() = *far;
+        Tap("Ride");
+        ASSERT_TRUE(Reaches("Game"));
+        StepSeconds(3);
+
+        kill(*Game()->Player);
+        StepUntil([] { return !Game()->Player->_pIsAlive(); }, 1);
+        const float atDeath = Game()->Distance;
+        ASSERT_GT(atDeath, 100);
+        ASSERT_TRUE(Reaches("Results"));
+        EXPECT_EQ(Game()->Distance, atDeath) << "the wreck rode on";
+        EXPECT_NEAR((*far)->_pProgress() * (*far)->_targetValue, Game()->Distance, 1);
     }
 }
 
