@@ -21,6 +21,7 @@
 #include "presentation/cameras/CamerasManager.h"
 #include "presentation/sound/SoundFacade.h"
 #include "presentation/trails/TavrinTrailRendererManager.h"
+#include "progression/cards/ModuleManager.h"
 #include "progression/missions/MissionManager.h"
 #include "ride/cameras/CinematicVehicleCam.h"
 #include "ride/cameras/ControllerCamera.h"
@@ -133,6 +134,8 @@ void GameController::StartGameController() {
 
 void GameController::SkipBikeSelection() {
     _currentBike = _parkedVehiclesController->BikeAt(_parkedVehiclesController->StoredSelection())->_pVehicleType();
+    // As the garage's Play does: this ride's special bar is new, and takes the equipped cards' energy only from a bake.
+    if (const auto cards = ModuleManager::_pInstance()) cards->BakeModifiers();
     OrrinValet::_pInstance()->SkipIntro();
     FollowPlayerWithCamera();
     if (_camerasManager) _camerasManager->SetActiveCamera(CameraType::Game, true);

@@ -10,6 +10,7 @@
 #include "progression/missions/MissionManager.h"
 #include "progression/missions/Missions.h"
 #include "progression/widgets/MissionButton.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/controllers/ControllerTime.h"
 #include "ride/road/EnvironmentController.h"
 #include "ride/road/RoadPoint.h"
@@ -61,6 +62,26 @@ TEST_F(RideScreensTest, TheHudShowsEveryStarThatTheBestCardsGive) {
     StepSeconds(0.5f);
     const auto stars = Widget("Stars")->GetComponentsInChildren<Image>();
     EXPECT_EQ(std::ranges::count_if(stars, [](Ref<Image> star) { return star->GetColor().a > 0; }), 5 + 15 + 7);
+}
+
+TEST_F(RideScreensTest, AnEnergyCardRaisesTheSpecialBarOnEveryRideItsRetriesToo) {
+    StartRide();
+    const float bare = ControllerSpecialMove::_pBarValueMax();
+
+    OpenGarage();
+    Resources::Load<Module>("cards/FusionCore")->Unlock();
+    Resources::Load<Module>("cards/FusionCore")->Equip(0);
+    Tap("Ride");
+    for (const char* ride : {"from the garage", "retried", "retried again"}) {
+        SCOPED_TRACE(ride);
+        ASSERT_TRUE(Reaches("Game"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(ControllerSpecialMove::_pBarValueMax(), bare + 25);
+        EndRideAt(10);
+        Tap("Next");
+        ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
+        Tap("Retry");
+    }
 }
 
 TEST_F(RideScreensTest, ThePauseScreenListsOnlyTheMissionsThereAre) {
