@@ -3,7 +3,9 @@
 #include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
+#include "presentation/cameras/CamerasManager.h"
 #include "progression/achievements/AchievementsFacade.h"
+#include "progression/analytics/ControllerAnalyticData.h"
 #include "progression/cards/Module.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/AMission.h"
@@ -330,6 +332,40 @@ TEST_F(RideScreensTest, ARideHasOneDistanceOnTheResultsAndInTheMissionsThatEndsW
         ASSERT_TRUE(Reaches("Results"));
         EXPECT_EQ(Game()->Distance, atDeath) << "the wreck rode on";
         EXPECT_NEAR((*far)->_pProgress() * (*far)->_targetValue, Game()->Distance, 1);
+    }
+}
+
+TEST_F(RideScreensTest, ARiderDownOrFallingIsWatchedWithoutControlsAndTheRecordSaysWhatEndedTheRide) {
+    using Cause = ControllerAnalyticData::eEndCause;
+    const struct {
+        const char* ending;
+        float depth;  // below the road; 0 for a blow on it
+        Cause cause;
+    } endings[] = {{"struck by a car", 0, Cause::CAR}, {"fallen off the road", 12, Cause::UNKNOWN}};
+    for (const auto& [ending, depth, cause] : endings) {
+        SCOPED_TRACE(ending);
+        StartRide();
+        StepSeconds(2);
+        ASSERT_TRUE(IsVisible("Steering") && IsVisible("Target"));
+        ActorLogicBike& bike = *Game()->Player;
+        const Vector3 at = bike._pPosition();
+        if (depth == 0) {
+            bike.TakeDamage(1e6f, at, Vector3::Up(), -1, false, GameDefines::eDamageTypeProject::IMPACT);
+        } else {
+            const float road = Game()->_environmentController->GetRoadPointForPosition(at, false)->_pCentre().y;
+            bike._pPosition(Vector3(at.x + 40, road - depth, at.z));
+        }
+        StepSeconds(1.5f);
+        EXPECT_FALSE(IsVisible("Steering") || IsVisible("Target"));
+        const auto cameras = Game()->_camerasManager;
+        EXPECT_EQ(cameras->_pCurrentCameraType(), CamerasManager::ECameraType::Death);
+        // A fallen bike is watched from close by; a rider thrown from it, wherever the rider lands.
+        if (depth > 0) {
+            EXPECT_LT(Distance(cameras->_pCurrentCamera()->Owner()->Position(), bike._pPosition()), 20);
+        }
+
+        ASSERT_TRUE(Reaches("Results"));
+        EXPECT_EQ(ControllerAnalyticData::_pInstance()->GetRunData()._pEndCause, cause);
     }
 }
 

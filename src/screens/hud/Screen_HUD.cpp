@@ -146,6 +146,7 @@ void Screen_HUD::OnFrame() {
         _bulletController->SetCurrentValue(player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR));
     }
     const auto game = GameController::_pInstance();
+    if ((game && game->_pIsEnding()) != _isRideEnding) UpdateControlsOnScreen();
     _distanceLabel->SetText(FormatText(Localised(DISTANCE_KEY), game ? ToInt(game->Distance) : 0));
     _energyBar->SetMaskValue(1 - ControllerSpecialMove::_pSpecialBarValueNormalised());
     UpdateTargetButton();
@@ -181,7 +182,10 @@ void Screen_HUD::GyroUpdated() {
 }
 
 void Screen_HUD::UpdateControlsOnScreen() {
-    if (const InputUser* input = PlayerInput()) _controlsRoot->SetActive(input->_pControlsOnScreen());
+    const auto game = GameController::_pInstance();
+    _isRideEnding = game && game->_pIsEnding();
+    if (const InputUser* input = PlayerInput()) _controlsRoot->SetActive(input->_pControlsOnScreen() && !_isRideEnding);
+    if (_canvasGrpTargetBtn) _canvasGrpTargetBtn->Owner()->SetActive(!_isRideEnding);
 }
 
 void Screen_HUD::OnPlayerInputSet() {
