@@ -21,6 +21,7 @@
 #include "presentation/cameras/CamerasManager.h"
 #include "presentation/sound/SoundFacade.h"
 #include "presentation/trails/TavrinTrailRendererManager.h"
+#include "progression/cards/ModuleManager.h"
 #include "progression/missions/MissionManager.h"
 #include "ride/cameras/CinematicVehicleCam.h"
 #include "ride/cameras/ControllerCamera.h"
@@ -133,6 +134,8 @@ void GameController::StartGameController() {
 
 void GameController::SkipBikeSelection() {
     _currentBike = _parkedVehiclesController->BikeAt(_parkedVehiclesController->StoredSelection())->_pVehicleType();
+    // As the garage's Play does: this ride's special bar is new, and takes the equipped cards' energy only from a bake.
+    if (const auto cards = ModuleManager::_pInstance()) cards->BakeModifiers();
     OrrinValet::_pInstance()->SkipIntro();
     FollowPlayerWithCamera();
     if (_camerasManager) _camerasManager->SetActiveCamera(CameraType::Game, true);
@@ -189,6 +192,7 @@ void GameController::Start_Running() {
     _pPlayerStartZ(Player->_pPosition().z);
     TimeRemaining = INIT_TIME;
     _endingDelay = -1;
+    _hasPlayerLeftTheRoad = false;
     ControllerSpecialMove::_pStartedRace(true);
     _studsCollectedThisRun = 0;
     StudsManager::_onStudsCollected().Add(this, &GameController::OnStudsCollected_Running);
@@ -208,7 +212,7 @@ void GameController::Update_Running() {
         _endingDelay -= Time::Delta();
         if (_endingDelay <= 0) return sm.SetState(EState::Results);
     }
-    if (Player) Distance = std::max(Distance, Player->_pPosition().z - playerStartZ);
+    if (Player && Player->_pIsAlive()) Distance = std::max(Distance, Player->_pPosition().z - playerStartZ);
 }
 
 void GameController::End_Running() {
@@ -244,10 +248,20 @@ void GameController::ShowDeath(Ref<Followed> followed, bool bikeAnim) {
     StopRecordingMissionsAndStudCollection();
     // The wreck slides on far ahead, and would take the road from under the rider whom the camera watches.
     StopRegeneratingTrack();
+    PlayDeathCamera(followed, bikeAnim ? _deathCameraAnimBike : CollectionExtensions::GetRandom(_deathCameraAnims));
+}
+
+template <class Followed>
+void GameController::PlayDeathCamera(Ref<Followed> followed, Ref<AnimationClip> clip) {
     if (!_camerasManager || !_cinematicVehicleCam) return;
-    const auto clip = bikeAnim ? _deathCameraAnimBike : CollectionExtensions::GetRandom(_deathCameraAnims);
     _cinematicVehicleCam->Play(followed, clip, Vector3::Zero());
     _camerasManager->SetToDeath();
+}
+
+void GameController::StartEndDelay(bool offRoad) {
+    _endingDelay = offRoad ? DEATH_CAM_DURATION_OFFROAD : DEATH_CAM_DURATION;
+    // The ride camera stops at the road's edge and would look down at the roofs while the bike falls out of sight.
+    if (offRoad && !std::exchange(_hasPlayerLeftTheRoad, true) && Player) PlayDeathCamera(Player, _deathCameraAnimBike);
 }
 
 void GameController::OnPlayerDied(Ref<ActorLogicBike> followBike, bool bikeAnim) { ShowDeath(followBike, bikeAnim); }

@@ -64,8 +64,13 @@ public:
     void RegisterPlayer(engine::Ref<ActorLogicBike> bike) { Player = bike; }
     void SetCurrentBike(GameDefines::ePlayerVehicleType type) { _currentBike = type; }
 
-    /// Arms the end-of-ride countdown, or overwrites it.
-    void StartEndDelay(bool offRoad) { _endingDelay = offRoad ? DEATH_CAM_DURATION_OFFROAD : DEATH_CAM_DURATION; }
+    /// Arms the end-of-ride countdown, or overwrites it. The first arming off the road sends the death camera down
+    /// with the bike.
+    void StartEndDelay(bool offRoad);
+    /// The rider is down or off the road, and the ride only waits for its results.
+    bool _pIsEnding() const { return _endingDelay > 0; }
+    /// The player's bike fell below the road in this ride, whose end then has no death of its own to tell the cause.
+    bool _pHasPlayerLeftTheRoad() const { return _hasPlayerLeftTheRoad; }
     void StopRegeneratingTrack();
     void OnPlayerDied(engine::Ref<ActorLogicBike> followBike, bool bikeAnim);
     void OnPlayerDied(engine::Ref<engine::SceneObject> followTransform, bool bikeAnim);
@@ -117,7 +122,8 @@ public:
     TavrinEngine::StateMachine<EState> sm;
     engine::Ref<ActorLogicBike> Player;
     GameDefines::ePlayerVehicleType _currentBike{};
-    /// The furthest the ride has reached, in metres: a bike that falls or is thrown back keeps what it rode.
+    /// The furthest the ride has reached, in metres: a bike that falls or is thrown back keeps what it rode, and a
+    /// wreck that slides on after the rider's death adds nothing, so the missions, which stop there, count the same.
     float Distance = 0;
     float TimeRemaining = 0;
     std::vector<engine::Ref<ActorLogicBike>> TempAI;
@@ -158,6 +164,8 @@ private:
     void FollowPlayerWithCamera();
     template <class Followed>
     void ShowDeath(engine::Ref<Followed> followed, bool bikeAnim);
+    template <class Followed>
+    void PlayDeathCamera(engine::Ref<Followed> followed, engine::Ref<engine::AnimationClip> clip);
     void UpdateBothTimers();
     void OnStudsCollected_Running(int num);
     void StopRecordingMissionsAndStudCollection();
@@ -178,6 +186,7 @@ private:
     InitialisationState _initialisationState = InitialisationState::WAITING_TO_START;
     float playerStartZ = 0;
     float _endingDelay = -1;  // seconds; armed only above 0
+    bool _hasPlayerLeftTheRoad = false;
     int _studsCollectedThisRun = 0;
     bool _canCollectStuds = false;
     engine::Ref<ControllerArea> _currentAreaController;

@@ -3,6 +3,8 @@
 #include "actors/bike/ActorLogicBike.h"
 #include "engine/scene/Time.h"
 #include "playtest/Driver.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/missions/Missions.h"
 #include "ride/GameController.h"
 #include "ride/road/RoadData.h"
 
@@ -16,12 +18,18 @@ constexpr float OffRoadDepth = 10;
 constexpr float SlackSeconds = 0.1f;
 // The best distance goes through the store as text.
 constexpr float DistanceTolerance = 0.5f;
+// A distance mission reads the ride's distance once a frame.
+constexpr float MissionDistanceTolerance = 1.5f;
+
+float ValueOf(const AMission& mission) { return mission._pProgress() * mission._targetValue; }
 
 struct Ending {
     Ref<GameController> ride;  // the one that is running, else null
     float bestBefore = 0;
     float diedAt = -1;  // scaled seconds; below 0 while the player lives
     bool hasLeftTheRoad = false;
+    // The distance missions that record the ride, with their values at its start.
+    std::vector<std::pair<Ref<MissionDistance>, float>> distanceMissions;
     // Thrown after the frame: the game would catch it in its own callbacks.
     std::string failure;
 };
@@ -31,6 +39,25 @@ void OnStart(Ending& ending) {
     ending.bestBefore = ending.ride->_pHighScore();
     ending.diedAt = -1;
     ending.hasLeftTheRoad = false;
+    ending.distanceMissions.clear();
+    const auto missions = MissionManager::_pInstance();
+    for (const auto& mission : missions ? missions->_activeMissions : std::vector<Ref<AMission>>()) {
+        const auto distance = mission.As<MissionDistance>();
+        if (distance && distance->_pIsRecording()) ending.distanceMissions.emplace_back(distance, ValueOf(*distance));
+    }
+}
+
+/// One ride has one distance: the results' and the missions'. A mission that a hit set back, or that was completed,
+/// has stopped counting.
+void CheckDistanceMissions(Ending& ending, float distance) {
+    for (const auto& [mission, before] : ending.distanceMissions) {
+        if (!mission || mission->_pIsCompleted() || mission->_endWhenPlayerTakesDamage) continue;
+        const float moved = ValueOf(*mission) - before;
+        if (std::abs(moved - distance) > MissionDistanceTolerance) {
+            ending.failure = fmt::format("a ride of {:.0f} m moved the mission '{}' by {:.0f} m", distance,
+                                         mission->Owner()->Name(), moved);
+        }
+    }
 }
 
 void OnFinish(Ending& ending) {
@@ -50,6 +77,7 @@ void OnFinish(Ending& ending) {
         ending.failure = fmt::format("after a ride of {:.0f} m, with {:.0f} m the best before it, the best is {:.0f} m",
                                      ride->Distance, ending.bestBefore, ride->_pHighScore());
     }
+    CheckDistanceMissions(ending, ride->Distance);
     ending.ride = nullptr;
 }
 

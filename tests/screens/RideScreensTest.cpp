@@ -3,13 +3,19 @@
 #include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
+#include "presentation/cameras/CamerasManager.h"
 #include "progression/achievements/AchievementsFacade.h"
+#include "progression/analytics/ControllerAnalyticData.h"
 #include "progression/cards/Module.h"
 #include "progression/experience/ExperienceManager.h"
 #include "progression/missions/AMission.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/missions/Missions.h"
 #include "progression/widgets/MissionButton.h"
+#include "ride/controllers/ControllerSpecialMove.h"
 #include "ride/controllers/ControllerTime.h"
+#include "ride/road/EnvironmentController.h"
+#include "ride/road/RoadPoint.h"
 #include "screens/ScreensFixture.h"
 #include "screens/hud/Overlay_Countdown.h"
 #include "screens/hud/Screen_HUD.h"
@@ -58,6 +64,26 @@ TEST_F(RideScreensTest, TheHudShowsEveryStarThatTheBestCardsGive) {
     StepSeconds(0.5f);
     const auto stars = Widget("Stars")->GetComponentsInChildren<Image>();
     EXPECT_EQ(std::ranges::count_if(stars, [](Ref<Image> star) { return star->GetColor().a > 0; }), 5 + 15 + 7);
+}
+
+TEST_F(RideScreensTest, AnEnergyCardRaisesTheSpecialBarOnEveryRideItsRetriesToo) {
+    StartRide();
+    const float bare = ControllerSpecialMove::_pBarValueMax();
+
+    OpenGarage();
+    Resources::Load<Module>("cards/FusionCore")->Unlock();
+    Resources::Load<Module>("cards/FusionCore")->Equip(0);
+    Tap("Ride");
+    for (const char* ride : {"from the garage", "retried", "retried again"}) {
+        SCOPED_TRACE(ride);
+        ASSERT_TRUE(Reaches("Game"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(ControllerSpecialMove::_pBarValueMax(), bare + 25);
+        EndRideAt(10);
+        Tap("Next");
+        ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
+        Tap("Retry");
+    }
 }
 
 TEST_F(RideScreensTest, ThePauseScreenListsOnlyTheMissionsThereAre) {
@@ -271,6 +297,81 @@ TEST_F(RideScreensTest, TheResultsTheLeaderboardAndTheBestDistanceCountTheSameWh
         Tap("Next");
         ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
         EXPECT_EQ(TextOf("PlayerCard/Score"), leaderboard);
+    }
+}
+
+TEST_F(RideScreensTest, ARideHasOneDistanceOnTheResultsAndInTheMissionsThatEndsWithTheRider) {
+    const std::vector<std::pair<const char*, std::function<void(ActorLogicBike&)>>> deaths = {
+        {"struck down",
+         [](ActorLogicBike& bike) { bike.TakeDamage(1e6f, bike._pPosition(), Vector3::Up(), -1, false, 0); }},
+        {"fallen off the road",
+         [](ActorLogicBike& bike) {
+             const Vector3 at = bike._pPosition();
+             const float road = Game()->_environmentController->GetRoadPointForPosition(at, false)->_pCentre().y;
+             bike._pPosition(Vector3(at.x + 40, road - 30, at.z));
+         }},
+    };
+    for (const auto& [death, kill] : deaths) {
+        SCOPED_TRACE(death);
+        OpenGarage();
+        const auto& all = MissionManager::_pInstance()->_allMissions;
+        const auto far = std::ranges::find_if(all, [](Ref<AMission> each) {
+            return each.As<MissionDistance>() && each->_targetValue >= 10000 && !each->_endWhenPlayerTakesDamage;
+        });
+        ASSERT_NE(far, all.end());
+        (*far)->CleanUp();
+        MissionManager::_pInstance()->_activeMissions.front() = *far;
+        Tap("Ride");
+        ASSERT_TRUE(Reaches("Game"));
+        StepSeconds(3);
+
+        kill(*Game()->Player);
+        StepUntil([] { return !Game()->Player->_pIsAlive(); }, 1);
+        const float atDeath = Game()->Distance;
+        ASSERT_GT(atDeath, 100);
+        ASSERT_TRUE(Reaches("Results"));
+        EXPECT_EQ(Game()->Distance, atDeath) << "the wreck rode on";
+        EXPECT_NEAR((*far)->_pProgress() * (*far)->_targetValue, Game()->Distance, 1);
+    }
+}
+
+TEST_F(RideScreensTest, ARiderDownOrFallingIsWatchedWithoutControlsAndTheRecordSaysWhatEndedTheRide) {
+    using Cause = ControllerAnalyticData::eEndCause;
+    const struct {
+        const char* ending;
+        float depth;  // below the road; 0 for a blow on it
+        Cause cause;
+    } endings[] = {{"struck by a car", 0, Cause::CAR}, {"fallen off the road", 12, Cause::UNKNOWN}};
+    for (const auto& [ending, depth, cause] : endings) {
+        SCOPED_TRACE(ending);
+        StartRide();
+        StepSeconds(2);
+        ASSERT_TRUE(IsVisible("Steering") && IsVisible("Target"));
+        ActorLogicBike& bike = *Game()->Player;
+        const Vector3 at = bike._pPosition();
+        if (depth == 0) {
+            bike.TakeDamage(1e6f, at, Vector3::Up(), -1, false, GameDefines::eDamageTypeProject::IMPACT);
+        } else {
+            const float road = Game()->_environmentController->GetRoadPointForPosition(at, false)->_pCentre().y;
+            bike._pPosition(Vector3(at.x + 40, road - depth, at.z));
+        }
+        StepSeconds(1.5f);
+        EXPECT_FALSE(IsVisible("Steering") || IsVisible("Target"));
+        const auto cameras = Game()->_camerasManager;
+        EXPECT_EQ(cameras->_pCurrentCameraType(), CamerasManager::ECameraType::Death);
+        // A fallen bike is watched from close by; a rider thrown from it, wherever the rider lands.
+        if (depth > 0) {
+            EXPECT_LT(Distance(cameras->_pCurrentCamera()->Owner()->Position(), bike._pPosition()), 20);
+        }
+
+        ASSERT_TRUE(Reaches("Results"));
+        EXPECT_EQ(ControllerAnalyticData::_pInstance()->GetRunData()._pEndCause, cause);
+        Tap("Next");
+        ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
+        Tap("Retry");
+        ASSERT_TRUE(Reaches("Game"));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(IsVisible("Steering") && IsVisible("Target")) << "on the next ride";
     }
 }
 

@@ -61,8 +61,9 @@ def suspension_bridge():
 def iron_bridge():
     """A box of girders over the railway."""
     piece = Piece("iron_bridge", (0.24, 0.25, 0.42))
-    paint, x, top, depth = (*rgb(0x48C0B8)[:3], 0.7), 21.5, 23, 14
-    piece.add(asphalt(), (railing(paint) + pavement(outer=22.5) + deck(22.5) + embankments(depth)).paired(),
+    # The trusses stand well back from the railing: a camera at the road's edge would else ride among their beams.
+    paint, x, top, depth = (*rgb(0x48C0B8)[:3], 0.7), 24.5, 23, 14
+    piece.add(asphalt(), (railing(paint) + pavement(outer=25.5) + deck(25.5) + embankments(depth)).paired(),
               flat((-HORIZON, HORIZON), (0, LENGTH), -depth, EARTH))
     panels = spaced(25)
     truss = join(beam((x, 0, z + way * 12.5), (x, top, z), 0.55, paint) for z in panels for way in SIDES)

@@ -104,8 +104,13 @@ void ControllerAnalyticData::StartRun() {
 }
 
 void ControllerAnalyticData::EndRun() {
-    _ride._distance = GameController::_pInstance()->Distance;
-    _ride._credits = static_cast<float>(GameController::_pInstance()->_pStudsCollectedThisRun());
+    const auto ride = GameController::_pInstance();
+    _ride._distance = ride->Distance;
+    _ride._credits = static_cast<float>(ride->_pStudsCollectedThisRun());
+    // A fall below the road ends the ride with a quiet death, which raises no death event to tell its cause.
+    if (_ride._endCause == eEndCause::NONE && ride->_pHasPlayerLeftTheRoad()) {
+        _ride._endCause = *CauseOf(eDamageTypeProject::FALLING);
+    }
     _runEndTime = PlayTime();
     _ride._duration = _runEndTime - _runStartTime;
     _pOnRunEnd()();
