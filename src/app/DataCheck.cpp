@@ -208,7 +208,7 @@ void CheckUniqueNames(std::vector<std::string>& problems) {
                 problems);
 }
 
-/// "localisation.json:12" of the text with that key, as the table nests it.
+/// As the table nests it.
 std::string PlaceOfText(const DataNode& table, const std::string& key) {
     const DataNode* node = table.Find("localisation");
     for (const std::string& part : Split(key, '.')) node = node ? node->Find(part) : nullptr;
@@ -288,6 +288,8 @@ DataNode ReadData(const std::string& file) {
         return {};  // which the loader reports
     }
 }
+
+std::string PlaceOfText(const std::string& key) { return PlaceOfText(ReadData(std::string(TEXTS) + ".json"), key); }
 
 std::string PlaceOf(const std::string& file, std::string_view key, std::string_view value) {
     const DataNode root = ReadData(file);
