@@ -6,15 +6,19 @@
 #include "core/blueprints/BlueprintManager.h"
 #include "core/blueprints/DataBlueprintBehaviour.h"
 #include "core/defines/GlobalDefines.h"
+#include "core/json/JsonExtensions.h"
 #include "core/pools/PrefabPool.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/reflection/DataLimits.h"
 #include "engine/reflection/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "flow/FlowFacade.h"
 #include "presentation/sound/SoundFacade.h"
+#include "ride/encounters/ControllerArea.h"
+#include "ui/localisation/LocalisationFacade.h"
 
 using namespace engine;
 using DataBlueprints::DataBlueprintBehaviour;
@@ -29,30 +33,32 @@ struct Entry {
     std::string place;
 };
 
-/// The texts of the table by key ("Credits.Title"), as the table nests them.
-void CollectTexts(const DataNode& node, const std::string& key, std::vector<std::string>& keys) {
-    if (node.IsObject() && !node.Find("en")) {
-        for (const DataNode& member : node.Members())
-            CollectTexts(member, key.empty() ? member.Key() : key + "." + member.Key(), keys);
-    } else {
-        keys.push_back(key);
-    }
-}
+using Texts = std::vector<std::pair<std::string, JsonPtr>>;
 
 /// What is read once for each run of checks.
 struct Known {
-    std::optional<std::vector<std::string>> texts;
+    std::optional<Texts> texts;
+    std::string firstLanguage;
 };
 
-std::optional<std::vector<std::string>> TextKeys() {
-    auto& texts = Global<Known>().texts;
-    if (texts) return texts;
+/// As the game reads them.
+const Texts* AllTexts() {
+    Known& known = Global<Known>();
+    if (known.texts) return &*known.texts;
     const auto file = Resources::FindFile(TEXTS, ".json");
-    if (!file) return std::nullopt;
-    texts.emplace();
-    const DataNode table = file->ReadJson();
-    if (const DataNode* root = table.Find("localisation")) CollectTexts(*root, "", *texts);
-    return texts;
+    if (!file) return nullptr;
+    const JsonPtr table = Extensions::LoadJson(file->ReadAll(), file->name + ".json");
+    known.texts = LocalisationFacade::TextsOf(table);
+    known.firstLanguage = LocalisationFacade::FirstLanguageCodeOf(table);
+    return &*known.texts;
+}
+
+std::optional<std::vector<std::string>> TextKeys() {
+    const Texts* texts = AllTexts();
+    if (!texts) return std::nullopt;
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : *texts) keys.push_back(key);
+    return keys;
 }
 
 /// The middle parts of the text keys "<prefix><name><suffix>", such as the missions' ids.
@@ -64,6 +70,15 @@ std::optional<std::vector<std::string>> TextsBetween(std::string_view prefix, st
         if (key.size() > prefix.size() + suffix.size() && key.starts_with(prefix) && key.ends_with(suffix))
             names.push_back(key.substr(prefix.size(), key.size() - prefix.size() - suffix.size()));
     }
+    return names;
+}
+
+/// The cards' ids that have both texts, a name and a description.
+std::optional<std::vector<std::string>> CardTexts() {
+    auto names = TextsBetween("Module.", ".Name");
+    const auto described = TextsBetween("Module.", ".Description");
+    if (!names || !described) return std::nullopt;
+    std::erase_if(*names, [&](const std::string& id) { return std::ranges::count(*described, id) == 0; });
     return names;
 }
 
@@ -96,8 +111,7 @@ void AddNameKinds() {
                    {[] { return TextsBetween("Missions.", ""); }, "localisation.json at Missions.<_localId>"});
     NameKinds::Add("achievement text",
                    {[] { return TextsBetween("Achievements.", ""); }, "localisation.json at Achievements.<_localId>"});
-    NameKinds::Add("card text", {[] { return TextsBetween("Module.", ".Name"); },
-                                 "localisation.json at Module.<_id>.Name, with its Description"});
+    NameKinds::Add("card text", {CardTexts, "localisation.json at Module.<_id>.Name and Module.<_id>.Description"});
     NameKinds::Add("sound group", {SoundGroups, "soundEffectGroups of boot/Sound.json"});
     NameKinds::Add("blueprint", {BlueprintNames, "data/blueprints/, as a file named after it"});
     NameKinds::Add("class", {ClassNames, "the registry (build/reference lists the classes)"});
@@ -194,6 +208,26 @@ void CheckUniqueNames(std::vector<std::string>& problems) {
                 problems);
 }
 
+/// As the table nests it.
+std::string PlaceOfText(const DataNode& table, const std::string& key) {
+    const DataNode* node = table.Find("localisation");
+    for (const std::string& part : Split(key, '.')) node = node ? node->Find(part) : nullptr;
+    return node ? node->Place() : table.File();
+}
+
+/// A text that the first language lacks reads INVALID in it, and in every language that lacks it too.
+void CheckTexts(std::vector<std::string>& problems) {
+    const Texts* texts = AllTexts();
+    const std::string& code = Global<Known>().firstLanguage;
+    if (!texts || code.empty()) return;  // which the table's own check tells
+    const DataNode table = ReadData(std::string(TEXTS) + ".json");
+    for (const auto& [key, text] : *texts) {
+        if (Extensions::TryGet(text, code, JsonType::String)) continue;
+        problems.push_back(fmt::format("{}: the text {} has none in \"{}\", the first language: add it, or it reads {}",
+                                       PlaceOfText(table, key), key, code, LocalisationFacade::INVALID_STRING));
+    }
+}
+
 /// The text between the marker and the next quote.
 std::optional<std::string> QuotedAfter(const std::string& text, std::string_view marker) {
     const size_t start = text.find(marker);
@@ -255,6 +289,8 @@ DataNode ReadData(const std::string& file) {
     }
 }
 
+std::string PlaceOfText(const std::string& key) { return PlaceOfText(ReadData(std::string(TEXTS) + ".json"), key); }
+
 std::string PlaceOf(const std::string& file, std::string_view key, std::string_view value) {
     const DataNode root = ReadData(file);
     const auto isIt = [&](const DataNode& node) { return node.IsString() && node.AsString() == value; };
@@ -274,6 +310,9 @@ std::string PlaceOf(const std::string& file, std::string_view key, std::string_v
 
 std::vector<std::string> FindDataProblems() {
     std::vector<std::string> problems;
+    // Each is told once, by the caller, and without what follows from it.
+    const auto [printsProblems, printsInformation] = Log::Console();
+    Log::SetConsole(false, printsInformation);
     const auto listener = Log::OnMessage().Add([&](const LogEntry& entry) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) problems.push_back(entry.message);
     });
@@ -302,13 +341,18 @@ std::vector<std::string> FindDataProblems() {
         if (const auto facade = flow->GetComponentInChildren<FlowFacade>(Inactive::Include)) facade->CheckCharts();
     }
     CheckUniqueNames(problems);
+    CheckTexts(problems);
+    for (std::string& problem : ControllerArea::FindStageProblems()) problems.push_back(std::move(problem));
 
     Log::OnMessage().Remove(listener);
+    Log::SetConsole(printsProblems, printsInformation);
     // What names a refused file is refused in turn: only the first of such a chain says what is wrong.
     const auto isFollowOn = [&](const std::string& problem) {
-        if (const auto file = QuotedAfter(problem, " named \"")) {
+        if (const auto name = QuotedAfter(problem, " named \"")) {
+            // "audio/Main:Music" is a part of the file audio/Main.
+            const std::string file = name->substr(0, name->find(':'));
             return std::ranges::any_of(problems,
-                                       [&](const std::string& other) { return other.starts_with(*file + "."); });
+                                       [&](const std::string& other) { return other.starts_with(file + "."); });
         }
         // A blueprint is named after its file, and one whose file is refused is missing to all that name it.
         auto blueprint = QuotedAfter(problem, " names the missing \"");

@@ -22,5 +22,7 @@ std::vector<std::string> FindDataProblems();
 /// "file:line" of the first member of that JSON file ("missions/Rookie.json") that gives `key` the text `value`, alone
 /// or in an array; the file alone where none does.
 std::string PlaceOf(const std::string& file, std::string_view key, std::string_view value);
+/// "localisation.json:12" of the text with that key ("Credits.Title"); the file alone where it has none.
+std::string PlaceOfText(const std::string& key);
 /// The JSON file by that name, each of whose values knows its line; null if there is none, or it is not JSON.
 engine::DataNode ReadData(const std::string& file);

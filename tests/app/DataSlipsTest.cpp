@@ -7,6 +7,7 @@ using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -25,6 +26,46 @@ struct Slip {
 };
 
 const Slip SLIPS[] = {
+    // A member of a flow block, or of an object in one, is read by name: a misspelt one does nothing.
+    {"flow/Main.json", R"("StartScreen": {"screen": "Screen_Start", "flow": {"clearHistory": true})",
+     R"("StartScreen": {"screen": "Screen_Start", "flow": {"clearHistroy": true})",
+     R"(the flow block of location "StartScreen" has no member "clearHistroy"; did you mean "clearHistory"?)"},
+    {"flow/Main.json", R"({"link": "Yes", "location": "..", "flow": {"quit": true}})",
+     R"({"link": "Yes", "location": "..", "flow": {"quit": true, "followLink": "No"}})",
+     R"(has "followLink", which only a location's block acts on)"},
+    {"localisation.json", R"("Description": {"en": "Regain <b>)", R"("Description": {"fr": "Regain <b>)",
+     R"(the text Module.NanoRepair.Description has none in "en", the first language: add it, or it reads INVALID)"},
+    {"localisation.json", R"("Description": {"en": "Regain <b>)", R"("Blurb": {"en": "Regain <b>)",
+     R"(_id: there is no card text "NanoRepair": add it to localisation.json at Module.<_id>.Name and Module.<_id>.Description)",
+     "cards/NanoRepair.json", "_id", "NanoRepair"},
+    {"blueprints/encounters/stages/St_Breather.json", R"("blueprint[] EnemyWavePool": ["W_Calm"],)", "",
+     R"(the stage St_Breather has no enemy waves: name at least one in "blueprint[] EnemyWavePool", W_Calm for a stretch without enemies)",
+     "blueprints/encounters/stages/St_Breather.json", "EnemyWavePool", ""},
+    {"blueprints/encounters/waves/W_Calm.json", R"("blueprint[] Spawners": ["S_Nobody"])",
+     R"("blueprint[] Spawners": [])", R"(the wave W_Calm has no spawner: name at least one in "blueprint[] Spawners")"},
+    // Of the parts of a file, such as a mixer's groups, those equally near are all given, each where it is written.
+    {"audio/Main.mixer", R"({"name": "Music1")", R"({"name": "Musik1")",
+     R"(there is no usable AudioMixerGroup named "audio/Main:Music1"; did you mean "audio/Main:Music" (audio/Main.mixer:6), "audio/Main:Music2" (audio/Main.mixer:8) or "audio/Main:Musik1" (audio/Main.mixer:8)?)",
+     "boot/Sound.json", "mixerMusicTrack1", "audio/Main:Music1"},
+    {"boot/Sound.json", R"(["sounds/ui_swipe"])", R"(["sounds/ui_swip"])",
+     R"(there is no usable AudioClip named "sounds/ui_swip"; did you mean "sounds/ui_swipe"?)"},
+    {"animators/Valet.json", R"({"to": "Idle", "duration": 0.2, "immediate": true}]},)",
+     R"({"to": "Idel", "duration": 0.2, "immediate": true}]},)", R"(there is no state "Idel"; did you mean "Idle"?)"},
+    {"audio/Main.mixer", R"({"name": "SFXMaster", "parameter": "SFXMaster", "volume": -5})",
+     R"({"name": "SFXMaster", "parameter": "SFXMaster", "volumme": -5})",
+     R"(unknown member "volumme"; did you mean "volume"?)"},
+    {"missions/Rookie.json", "    }\n  ]\n}", "    },\n  ]\n}",
+     "a comma after the last item: remove it, or add the item that it awaits"},
+    {"pickups/Health.json", R"("_type": "HEALTH")", R"("_type": "HEALHT")",
+     R"("HEALHT" is not one of ePickUpType (HEALTH, AMMO, ENERGY, STUDS); did you mean "HEALTH"?)"},
+    {"missions/Rookie.json", R"("_targetValue": 80)", R"("_targetValue": 0)",
+     "_targetValue is 0, but it must be above 0: progress is the value over the target"},
+    {"BikeDataDefinitions.json", R"(["small", "SMALL_BIKE", 1500])", R"(["small", "ORRIN_BIKE", 1500])",
+     R"(the bike type "ORRIN_BIKE" is also at BikeDataDefinitions.json:4)"},
+    {"BikeDataDefinitions.json", R"(["small", "SMALL_BIKE", 1500])", R"(["small"])",
+     "a row of BikeData gives 1 of its 3 fields (_pID, _pType, _pCost): give them all"},
+    {"blueprints/brains/BrainPlayer.json", R"("string KnowledgeSystem")", R"("strng KnowledgeSystem")",
+     R"("strng KnowledgeSystem": there is no type "strng"; did you mean "string"? The types are string, int, float, bool, prefab, texture, audioclip, blueprint)"},
     {"blueprints/enemies/EnemySmall.json", R"("float _healthMaxBase": 35)", R"("float _healthMaxBsae": 35)",
      R"(nothing reads "float _healthMaxBsae": no class that EnemySmall fills (ActorDataBike) has a member _healthMaxBsae, and no code reads a property of that name from actor blueprints; did you mean "_healthMaxBase"?)"},
     // Another class's field: a bike's, which no obstacle has.
@@ -73,7 +114,9 @@ std::string LineOf(const std::string& file, const std::string& text, std::string
 
 TEST_P(DataSlipsTest, IsRefusedOnceWithItsPlaceAndWhatToDo) {
     const Slip& slip = GetParam();
-    const auto file = Resources::FindFile(std::filesystem::path(slip.file).replace_extension().string(), ".json");
+    const std::filesystem::path name = slip.file;
+    const auto file =
+        Resources::FindFile(std::filesystem::path(name).replace_extension().string(), name.extension().string());
     ASSERT_TRUE(file) << slip.file;
     const std::string original = file->ReadAll();
     ASSERT_THAT(original, HasSubstr(slip.from)) << slip.file;
@@ -83,6 +126,26 @@ TEST_P(DataSlipsTest, IsRefusedOnceWithItsPlaceAndWhatToDo) {
     const std::string place = slip.at ? PlaceOf(slip.at, slip.key, slip.value) : LineOf(slip.file, changed, slip.to);
     EXPECT_THAT(FindDataProblems(), ElementsAre(AllOf(StartsWith(place + ": "), HasSubstr(slip.hint))));
     TakeErrors();
+}
+
+// What the docs allow, near what they do not, which a check too strict would refuse.
+TEST_F(DataTest, WhatTheDocsAllowIsNoMistake) {
+    const Slip allowed[] = {
+        {"missions/Rookie.json", R"("_targetValue": 80)", R"("_targetValue": 0.5)", ""},
+        {"blueprints/brains/BrainPlayer.json", R"("float LookAheadMin": 15)", R"("float LookAheadMin": 0.5)", ""},
+        // Names need differ only within their kind: each kind keeps its own record.
+        {"missions/Rookie.json", R"("name": "Energy80")", R"("name": "Ammo1")", ""},
+        {"BikeDataDefinitions.json", R"(["small", "SMALL_BIKE", 1500])", R"(["Ammo1", "SMALL_BIKE", 1500])", ""}};
+    for (const Slip& change : allowed) {
+        const std::filesystem::path name = change.file;
+        const auto file = Resources::FindFile(std::filesystem::path(name).replace_extension().string(), ".json");
+        ASSERT_TRUE(file) << change.file;
+        const std::string original = file->ReadAll();
+        ASSERT_THAT(original, HasSubstr(change.from)) << change.file;
+        Resources::AddText(change.file, Replace(original, change.from, change.to));
+        EXPECT_THAT(FindDataProblems(), IsEmpty()) << change.file << ": " << change.to;
+        Resources::AddText(change.file, original);
+    }
 }
 
 // The check of unique names reads one column of each row: a row too short to have it names nothing.

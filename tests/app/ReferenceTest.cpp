@@ -88,7 +88,7 @@ TEST_F(ReferenceTest, GivesEachFieldItsTypeDefaultAndLimitsAndEachEnumerationIts
 TEST_F(ReferenceTest, ShowsWhatAClassInheritsUnderItsBaseAndAnswersForABase) {
     EXPECT_THAT(Reference().at("MissionDistance").text,
                 HasSubstr("\n  from AMission:\n    EMissionDiffficulty _difficulty = EASY\n    float _targetValue = 0 "
-                          "(at least 1)\n"));
+                          "(above 0: progress is the value over the target)\n"));
     const std::map<std::string, Entry> base = Reference("AMission");
     ASSERT_EQ(base.size(), 1u);
     EXPECT_EQ(base.at("AMission").file, "src/progression/missions/AMission.h");

@@ -1,9 +1,9 @@
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 
 #include "app/DataTest.h"
+#include "core/json/JsonExtensions.h"
 #include "engine/gui/Text.h"
 #include "engine/storage/Folders.h"
 #include "ui/localisation/LocalisationFacade.h"
@@ -14,17 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* TEXTS = "localisation.json";
-
-/// Each text of the table by its key ("Credits.Title"): an object of languages, or a plain value.
-void CollectTexts(const DataNode& node, const std::string& key, std::map<std::string, const DataNode*>& texts) {
-    if (node.IsObject() && !node.Find("en")) {
-        for (const DataNode& member : node.Members()) {
-            CollectTexts(member, key.empty() ? member.Key() : key + "." + member.Key(), texts);
-        }
-    } else {
-        texts[key] = &node;
-    }
-}
 
 /// Every text that the files of data/, but the table itself, give as a value.
 std::set<std::string> TextsInData() {
@@ -80,9 +69,9 @@ TEST_F(DataTest, EveryTextKeyOfATemplateHasAnEnglishTextThatAsksForNoValue) {
 }
 
 TEST_F(DataTest, EveryTextIsUsed) {
-    const DataNode table = ReadData(TEXTS);
-    std::map<std::string, const DataNode*> texts;
-    CollectTexts(table.At("localisation"), "", texts);
+    const auto file = Resources::FindFile("localisation", ".json");
+    ASSERT_TRUE(file);
+    const auto texts = LocalisationFacade::TextsOf(Extensions::LoadJson(file->ReadAll(), TEXTS));
     ASSERT_FALSE(texts.empty());
 
     const std::set<std::string> inData = TextsInData(), inCode = TextsInCode();
@@ -91,10 +80,10 @@ TEST_F(DataTest, EveryTextIsUsed) {
     std::vector<std::string> starts;
     std::ranges::copy_if(inCode, std::back_inserter(starts),
                          [&](const std::string& text) { return std::regex_match(text, keyStart); });
-    for (const auto& [key, node] : texts) {
+    for (const auto& [key, text] : texts) {
         const bool isUsed =
             inData.contains(key) || inCode.contains(key) ||
             std::ranges::any_of(starts, [&](const std::string& start) { return key.starts_with(start); });
-        EXPECT_TRUE(isUsed) << node->Place() << ": nothing shows the text " << key;
+        EXPECT_TRUE(isUsed) << PlaceOfText(key) << ": nothing shows the text " << key;
     }
 }

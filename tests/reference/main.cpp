@@ -104,7 +104,7 @@ void PrintMembers(const TypeInfo& type, const TypeInfo& owner, const std::string
         for (const TypeInfo* inner = field.type; inner; inner = inner->element) {
             if (inner->enumTable) enums.insert(inner->enumTable);
         }
-        std::string limit = RangeText(field.least, field.most);
+        std::string limit = RangeText(field.least, field.most, field.isAbove);
         if (!field.why.empty()) limit += ": " + field.why;
         if (!field.names.empty()) limit = "names a " + field.names;
         fmt::print("{}{}{} {}{}{}\n", indent, field.isSerialised ? "" : "state ", TypeText(*field.type), field.name,

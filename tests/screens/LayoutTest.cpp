@@ -10,8 +10,13 @@
 #include "screens/ScreenTour.h"
 #include "screens/menu/ScrollComponent.h"
 #include "screens/results/Screen_Leaderboard.h"
+#include "ui/localisation/TavrinNGUILocalize.h"
 
 using namespace engine;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -112,6 +117,13 @@ std::vector<Box> VisibleBoxes() {
     return boxes;
 }
 
+/// What a text keeps of its size once it has shrunk to fit its box; the shipped ones keep more than 0.6.
+float ShrinkOf(Text& text) {
+    float least = text.FontSize();
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) least = std::min(least, glyph.size);
+    return text.FontSize() > 0 ? least / text.FontSize() : 1;
+}
+
 /// A text or a button keeps clear of the edges; a panel may lie along one, as a bar does, but not run past it.
 bool StaysOnScreen(const Box& box, Vector2 screen) {
     constexpr float Gap = 4;  // pixels
@@ -126,10 +138,12 @@ bool LiesWithin(const Rect& inner, const Rect& outer, float slack) {
            inner.YMax() <= outer.YMax() + slack;
 }
 
-/// Each text, button or panel that reaches the screen's edge, each that lies over a text of its own screen, and each
-/// button or panel that hides a panel of its own screen in part or whole: one may lie on another, not across its edge.
+/// Each text, button or panel that reaches the screen's edge, each that lies over a text of its own screen, each
+/// button or panel that hides a panel of its own screen in part or whole (one may lie on another, not across its
+/// edge), and each text too long for its box, which shrinks it to less than half its size.
 std::vector<std::string> LayoutFaults() {
-    constexpr float Slack = 2;  // pixels, by which neighbours' anti-aliased edges may touch
+    constexpr float Slack = 2;           // pixels, by which neighbours' anti-aliased edges may touch
+    constexpr float LeastShrink = 0.5f;  // of a text's size, below which it cannot be read
     const Vector2 screen(static_cast<float>(Display::Width()), static_cast<float>(Display::Height()));
     const std::vector<Box> boxes = VisibleBoxes();
     std::vector<std::string> faults;
@@ -137,6 +151,15 @@ std::vector<std::string> LayoutFaults() {
         const Box& box = boxes[i];
         if (!box.isScrolled && !StaysOnScreen(box, screen))
             faults.push_back(Describe(box) + " reaches the screen's edge");
+        if (const Ref<Text> text = box.object->GetComponent<Text>(); box.kind == Kind::Text && text) {
+            if (const float shrink = ShrinkOf(*text); shrink < LeastShrink) {
+                const Ref<TavrinNGUILocalize> label = box.object->GetComponent<TavrinNGUILocalize>();
+                faults.push_back(fmt::format(
+                    "{} is too long for its box, which shrinks it to {:.0f}% of its size: "
+                    "shorten {}, or give it more room",
+                    Describe(box), shrink * 100, label ? "its text at " + label->key + " in localisation.json" : "it"));
+            }
+        }
         for (size_t j = 0; j < i; j++) {
             const Box& below = boxes[j];
             if (below.screen != box.screen || IsWithin(below.object, box.object) || IsWithin(box.object, below.object))
@@ -220,6 +243,20 @@ TEST_P(ShortWindowLayoutTest, LeaderboardRowsStayApartAndClearOfTheButtons) {
     StepSeconds(1);
     for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << fault;
     EXPECT_TRUE(IsVisible("PlayerRow"));
+}
+
+class LabelLengthTest : public ScreensFixture {};
+
+TEST_F(LabelLengthTest, ATextTooLongForItsButtonIsAFaultThatNamesItsKey) {
+    StartRide();
+    Press(engine::Key::Escape);
+    ASSERT_TRUE(Reaches("Pause"));
+    StepSeconds(1);
+    EXPECT_THAT(LayoutFaults(), Not(Contains(HasSubstr("too long"))));
+    Widget("Credits/Label")->GetComponent<Text>()->SetText(std::string(60, 'W'));
+    Step();
+    EXPECT_THAT(LayoutFaults(), Contains(AllOf(HasSubstr("Credits/Label \"WWWW"),
+                                               HasSubstr("shorten its text at Pause.Credits in localisation.json"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShortWindowLayoutTest, testing::Values(Size{700, 900}, Size{1080, 1500}), TourSizeName);

@@ -3,7 +3,11 @@
 #include "engine/reflection/Type.h"
 
 void BikeData::Describe(engine::Type<BikeData>& type) {
-    type.Field("_pID", &BikeData::_pID).Field("_pType", &BikeData::_pType).Field("_pCost", &BikeData::_pCost).Within(0);
+    type.Field("_pID", &BikeData::_pID)
+        .Field("_pType", &BikeData::_pType)
+        .Field("_pCost", &BikeData::_pCost)
+        .Within(0)
+        .WholeRows();
 }
 
 void BikeDataDefinitions::Describe(engine::Type<BikeDataDefinitions>& type) {

@@ -50,9 +50,14 @@ DataBlueprintProperty ReadProperty(const DataNode& node) {
     const auto type =
         std::ranges::find_if(types, [&](ValueType each) { return EqualsIgnoreCase(EnumName(each), key); });
     if (type == types.end() || property._name.empty()) {
-        node.Fail("\"" + node.Key() +
-                  "\" is not \"type name\"; the types are string, int, float, bool, prefab, texture, audioclip and "
-                  "blueprint");
+        std::vector<std::string> names;
+        for (const ValueType each : types) names.push_back(ToLower(EnumName(each)));
+        const std::string nearest = property._name.empty() ? "" : DidYouMean(key, names);
+        if (!nearest.empty()) {
+            node.Fail(fmt::format("\"{}\": there is no type \"{}\"{} The types are {}", node.Key(), key, nearest,
+                                  Join(names, ", ")));
+        }
+        node.Fail(fmt::format("\"{}\" is not \"type name\"; the types are {}", node.Key(), Join(names, ", ")));
     }
     property._valueType = *type;
     for (const DataNode& value : property._isArray ? std::span(node.Items()) : std::span(&node, 1))
@@ -136,9 +141,10 @@ public:
                                Extensions::GetFieldOrPropertyType(*holder, member)->Name(), holder->Name());
         }
         std::string problem;
-        if (read) problem = CheckValues(property, read->least, read->most, "", read->names);
+        if (read) problem = CheckValues(property, read->least, read->most, "", read->names, false);
         for (const FieldInfo* field : filled) {
-            if (problem.empty()) problem = CheckValues(property, field->least, field->most, field->why, field->names);
+            if (problem.empty())
+                problem = CheckValues(property, field->least, field->most, field->why, field->names, field->isAbove);
         }
         return problem;
     }
@@ -167,14 +173,14 @@ private:
     }
 
     static std::string CheckValues(const DataBlueprintProperty& property, double least, double most,
-                                   std::string_view why, const std::string& names) {
+                                   std::string_view why, const std::string& names, bool isAbove) {
         std::string problem;
         for (const int value : property._valuesInt) {
             if (problem.empty() && property._valueType == ValueType::Int)
-                problem = CheckRange(property._name, value, least, most, why);
+                problem = CheckRange(property._name, value, least, most, why, isAbove);
         }
         for (const float value : property._valuesFloat) {
-            if (problem.empty()) problem = CheckRange(property._name, value, least, most, why);
+            if (problem.empty()) problem = CheckRange(property._name, value, least, most, why, isAbove);
         }
         // A blueprint's name is checked with the resources that a property names.
         for (const std::string& value : property._valuesString) {

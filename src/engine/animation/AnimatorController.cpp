@@ -20,7 +20,11 @@ void ReadOptional(const DataNode& node, std::string_view key, T& value) {
 template <class Named>
 int IndexByName(const std::vector<Named>& all, const std::string& name, const DataNode& place, const char* what) {
     const auto found = std::ranges::find(all, name, &Named::name);
-    if (found == all.end()) place.Fail(fmt::format("there is no {} \"{}\"", what, name));
+    if (found == all.end()) {
+        std::vector<std::string> names;
+        for (const Named& each : all) names.push_back(each.name);
+        place.Fail(fmt::format("there is no {} \"{}\"{}", what, name, DidYouMean(name, names)));
+    }
     return int(found - all.begin());
 }
 

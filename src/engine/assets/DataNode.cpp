@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
+#include "engine/base/Text.h"
 #include "engine/base/TextReading.h"
 
 namespace engine {
@@ -17,6 +20,7 @@ public:
     explicit DataNodeParser(const std::string& fileName) : _fileName(std::make_shared<std::string>(fileName)) {}
 
     DataNode Parse(std::string_view text) {
+        _text = text;
         TextReading reading(text);
         _reading = &reading;
         nlohmann::json::sax_parse(reading.Begin(), reading.End(), this);
@@ -43,12 +47,27 @@ public:
         _key = key;
         return true;
     }
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception& error) override {
+        if (const auto comma = TrailingComma(position)) {
+            throw DataError(fmt::format("{}:{}: a comma after the last item: remove it, or add the item that it awaits",
+                                        *_fileName, 1 + std::count(_text.begin(), _text.begin() + *comma, '\n')));
+        }
         const std::string what = error.what();
         Fail("bad JSON: " + what.substr(what.find(']') + 2));
     }
 
 private:
+    /// Where the comma is, when the token read last closes a list or an object straight after one.
+    std::optional<ptrdiff_t> TrailingComma(size_t position) const {
+        const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        auto at = static_cast<ptrdiff_t>(std::min(position, _text.size())) - 1;
+        while (at > 0 && isBlank(_text[at])) --at;
+        if (at <= 0 || (_text[at] != ']' && _text[at] != '}')) return std::nullopt;
+        do --at;
+        while (at > 0 && isBlank(_text[at]));
+        return _text[at] == ',' ? std::optional(at) : std::nullopt;
+    }
+
     [[noreturn]] void Fail(const std::string& problem) const {
         throw DataError(fmt::format("{}:{}: {}", *_fileName, _reading->Line(), problem));
     }
@@ -69,6 +88,7 @@ private:
     }
 
     std::shared_ptr<const std::string> _fileName;
+    std::string_view _text;
     TextReading* _reading = nullptr;
     std::string _key;
     DataNode _root;
@@ -133,7 +153,9 @@ const DataNode& DataNode::At(std::string_view key) const {
 
 void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const DataNode& member : Members()) {
-        if (std::ranges::find(keys, member._key) == keys.end()) member.Fail("unknown member \"" + member._key + "\"");
+        if (std::ranges::find(keys, member._key) != keys.end()) continue;
+        member.Fail("unknown member \"" + member._key + "\"" +
+                    DidYouMean(member._key, std::vector<std::string>(keys.begin(), keys.end())));
     }
 }
 

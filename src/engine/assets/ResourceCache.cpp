@@ -114,6 +114,15 @@ std::vector<Ref<Object>> ResourceCache::Loaded() const {
     return loaded;
 }
 
+std::vector<std::string> ResourceCache::KeptNames(std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (auto entry = _byName.lower_bound(prefix); entry != _byName.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        if (entry->second && (names.empty() || names.back() != entry->first)) names.push_back(entry->first);
+    }
+    return names;
+}
+
 void ResourceCache::Clear() {
     while (!_objects.empty()) {
         const std::unique_ptr<Object> doomed = std::move(_objects.back());
@@ -136,6 +145,7 @@ Ref<Object> Keep(std::unique_ptr<Object> object, const std::string& name) {
 }
 
 std::vector<Ref<Object>> Loaded() { return Global<ResourceCache>().Loaded(); }
+std::vector<std::string> KeptNames(std::string_view prefix) { return Global<ResourceCache>().KeptNames(prefix); }
 
 void ReleaseUnused() {
     for (const Ref<Object> object : Loaded()) {

@@ -14,6 +14,7 @@ public:
     void AddLoader(std::string extension, const std::type_info& type, Resources::Loader loader);
     Ref<Object> Keep(std::unique_ptr<Object> object, const std::string& name);
     std::vector<Ref<Object>> Loaded() const;
+    std::vector<std::string> KeptNames(std::string_view prefix) const;
     /// Destroys everything, the newest first.
     void Clear();
 

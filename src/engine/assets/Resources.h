@@ -73,6 +73,8 @@ std::optional<ResourceFile> FindFile(std::string_view name, std::string_view ext
 /// Every file below that folder ("" for all), sorted by name.
 std::vector<ResourceFile> List(std::string_view folder);
 
+/// The names of what is in memory that start with the prefix ("models/bike:"), as loaded and kept.
+std::vector<std::string> KeptNames(std::string_view prefix);
 /// Every asset and template in memory, in order of loading.
 std::vector<Ref<Object>> Loaded();
 /// Asks every asset to drop what it can make again.

@@ -56,6 +56,8 @@ void SetConsole(bool problems, bool information) {
     Global<State>().printInformation = information;
 }
 
+std::pair<bool, bool> Console() { return {Global<State>().printProblems, Global<State>().printInformation}; }
+
 void CurrentException(Ref<Object> context, CallSite site) {
     std::string what = "Unknown exception";
     try {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/base/Event.h"
 
@@ -42,6 +43,8 @@ Event<const LogEntry&>& OnMessage();
 
 /// Chooses what is also printed on the standard error stream. By default: warnings and errors.
 void SetConsole(bool problems, bool information);
+/// What it chose: whether problems, and whether information, are printed.
+std::pair<bool, bool> Console();
 
 /// Logs the exception being handled, with the name of the object whose callback threw it.
 void CurrentException(Ref<Object> context, CallSite site = {});

@@ -188,18 +188,26 @@ size_t EditDistance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::string> NearestSpelling(std::string_view text, const std::vector<std::string>& candidates) {
+std::vector<std::string> NearestSpellings(std::string_view text, const std::vector<std::string>& candidates) {
     // A third of the letters, and at least two, may be wrong.
-    size_t best = std::max<size_t>(2, text.size() / 3) + 1;
-    std::optional<std::string> nearest;
+    const size_t tooFar = std::max<size_t>(2, text.size() / 3) + 1;
+    size_t best = tooFar;
+    std::vector<std::string> nearest;
     for (const std::string& candidate : candidates) {
-        if (candidate == text) return std::nullopt;
-        if (const size_t distance = EditDistance(text, candidate); distance < best) {
+        if (candidate == text) return {};
+        const size_t distance = EditDistance(text, candidate);
+        if (distance < best) {
             best = distance;
-            nearest = candidate;
+            nearest.clear();
         }
+        if (distance == best && distance < tooFar) nearest.push_back(candidate);
     }
     return nearest;
+}
+
+std::optional<std::string> NearestSpelling(std::string_view text, const std::vector<std::string>& candidates) {
+    const std::vector<std::string> nearest = NearestSpellings(text, candidates);
+    return nearest.empty() ? std::nullopt : std::optional(nearest.front());
 }
 
 std::string DidYouMean(std::string_view text, const std::vector<std::string>& candidates) {

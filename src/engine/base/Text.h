@@ -132,8 +132,10 @@ int Utf16Length(std::string_view text);
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 std::string PadRight(std::string_view text, int width, char fill = ' ');
 
-/// The candidate fewest edits of one letter away from the text, when it is near enough to be a slip of the pen; none
-/// otherwise, and for the text itself.
+/// The candidates fewest edits of one letter away from the text, in their order, when they are near enough to be a
+/// slip of the pen; none otherwise, and for the text itself.
+std::vector<std::string> NearestSpellings(std::string_view text, const std::vector<std::string>& candidates);
+/// The first of them.
 std::optional<std::string> NearestSpelling(std::string_view text, const std::vector<std::string>& candidates);
 /// "; did you mean \"Name\"?", or nothing when no candidate is near.
 std::string DidYouMean(std::string_view text, const std::vector<std::string>& candidates);

@@ -37,17 +37,19 @@ std::string NumberText(double value) { return ToText(value, "G9"); }
 
 }  // namespace
 
-std::string RangeText(double least, double most) {
+std::string RangeText(double least, double most, bool isAbove) {
     constexpr double unbounded = std::numeric_limits<double>::infinity();
     if (least == -unbounded && most == unbounded) return {};
+    if (isAbove) return "above " + NumberText(least) + (most == unbounded ? "" : " and at most " + NumberText(most));
     if (most == unbounded) return "at least " + NumberText(least);
     if (least == -unbounded) return "at most " + NumberText(most);
     return "from " + NumberText(least) + " to " + NumberText(most);
 }
 
-std::string CheckRange(const std::string& name, double value, double least, double most, std::string_view why) {
-    if (value >= least && value <= most) return {};
-    return fmt::format("{} is {}, but it must be {}{}{}", name, NumberText(value), RangeText(least, most),
+std::string CheckRange(const std::string& name, double value, double least, double most, std::string_view why,
+                       bool isAbove) {
+    if ((isAbove ? value > least : value >= least) && value <= most) return {};
+    return fmt::format("{} is {}, but it must be {}{}{}", name, NumberText(value), RangeText(least, most, isAbove),
                        why.empty() ? "" : ": ", why);
 }
 

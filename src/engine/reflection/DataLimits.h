@@ -29,10 +29,12 @@ std::string Check(const std::string& kind, const std::string& name);
 
 }  // namespace NameKinds
 
-/// "from 0 to 1", "at least 0", "at most 1"; nothing when any number will do.
-std::string RangeText(double least, double most);
+/// "from 0 to 1", "at least 0", "at most 1", and with `isAbove` "above 0"; nothing when any number will do.
+std::string RangeText(double least, double most, bool isAbove = false);
 /// Nothing when the value is from least to most; else "_price is -5, but it must be at least 0", followed by why it
 /// must, when that is given: "..., but it must be from 0 to 10: <why>".
-std::string CheckRange(const std::string& name, double value, double least, double most, std::string_view why = {});
+/// With `isAbove`, least itself is refused.
+std::string CheckRange(const std::string& name, double value, double least, double most, std::string_view why = {},
+                       bool isAbove = false);
 
 }  // namespace engine

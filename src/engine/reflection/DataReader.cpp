@@ -54,12 +54,70 @@ void CheckLimits(const FieldInfo& field, const DataNode& node) {
         return;
     }
     std::string problem;
-    if (node.IsNumber()) problem = CheckRange(field.name, node.AsDouble(), field.least, field.most, field.why);
+    if (node.IsNumber())
+        problem = CheckRange(field.name, node.AsDouble(), field.least, field.most, field.why, field.isAbove);
     if (node.IsString() && !field.names.empty()) {
         if (problem = NameKinds::Check(field.names, node.AsString()); !problem.empty())
             problem = field.name + ": " + problem;
     }
     if (!problem.empty()) node.Fail(problem);
+}
+
+const DataNode* FindText(const DataNode& node, std::string_view text) {
+    if (node.IsString() && node.AsString() == text) return &node;
+    if (!node.IsArray() && !node.IsObject()) return nullptr;
+    for (const DataNode& child : node.IsArray() ? node.Items() : node.Members()) {
+        if (const DataNode* found = FindText(child, text)) return found;
+    }
+    return nullptr;
+}
+
+/// Where the file of a part ("audio/Main:Music1") names it, if the file is JSON and does.
+std::string PlaceOfPart(std::string_view name) {
+    const size_t colon = name.find(':');
+    const std::string file(name.substr(0, colon));
+    const size_t slash = file.rfind('/');
+    for (const ResourceFile& each : Resources::List(slash == file.npos ? "" : file.substr(0, slash))) {
+        if (each.name != file) continue;
+        try {
+            const DataNode root = each.ReadJson();
+            if (const DataNode* found = FindText(root, name.substr(colon + 1))) return found->Place();
+        } catch (const DataError&) {
+            // not JSON, such as a model
+        }
+    }
+    return {};
+}
+
+/// "; did you mean ...?" with the resource whose name is nearest, among the files of its folder or the parts kept
+/// from its file, and where a part is named; nothing when none is near.
+std::string NearestResource(const std::string& name) {
+    const size_t colon = name.find(':');
+    std::vector<std::string> names;
+    if (colon != name.npos) {
+        names = Resources::KeptNames(name.substr(0, colon + 1));
+    } else {
+        const size_t slash = name.rfind('/');
+        for (const ResourceFile& file : Resources::List(slash == name.npos ? "" : name.substr(0, slash)))
+            names.push_back(file.name);
+    }
+    // The parts of a file are often alike ("Music1", "Music2"), and one of those equally near may be the one misspelt.
+    std::vector<std::string> nearest;
+    for (const std::string& each : NearestSpellings(name, names)) {
+        const std::string place = colon == name.npos ? "" : PlaceOfPart(each);
+        nearest.push_back(fmt::format("\"{}\"{}", each, place.empty() ? "" : " (" + place + ")"));
+    }
+    if (nearest.empty()) return {};
+    const std::string last = nearest.back();
+    nearest.pop_back();
+    return fmt::format("; did you mean {}{}?", nearest.empty() ? "" : Join(nearest, ", ") + " or ", last);
+}
+
+std::string NotOneOf(const std::string& text, const EnumTable& names) {
+    std::vector<std::string> values;
+    for (const EnumTable::Entry& entry : names.Entries()) values.push_back(entry.name);
+    return fmt::format("\"{}\" is not one of {} ({}){}", text, names.Name(), Join(values, ", "),
+                       DidYouMean(text, values));
 }
 
 /// The object itself if it is of that type, else its first such component.
@@ -103,7 +161,7 @@ void DataReader::Read(const Value& target, const DataNode& node) {
 void DataReader::ReadInteger(const Value& target, const DataNode& node) {
     const EnumTable* names = target.GetType()->enumTable;
     const std::optional<int64_t> number = names && node.IsString() ? names->Parse(node.AsString()) : node.AsLong();
-    if (!number) node.Fail(fmt::format("\"{}\" is not one of {}", node.AsString(), names->Name()));
+    if (!number) node.Fail(NotOneOf(node.AsString(), *names));
     target.SetInteger(*number);
     if (target.AsInteger() != *number) node.Fail(fmt::format("{} is out of range", *number));
 }
@@ -117,6 +175,12 @@ void DataReader::ReadClass(const Value& target, const DataNode& node) {
     CollectFields(type, fields);
     const auto& items = node.Items();
     if (items.size() > fields.size()) node.Fail(fmt::format("{} has only {} fields", type.Name(), fields.size()));
+    if (items.size() < fields.size() && type.Described().hasWholeRows) {
+        std::vector<std::string> names;
+        for (const FieldInfo* field : fields) names.push_back(field->name);
+        node.Fail(fmt::format("a row of {} gives {} of its {} fields ({}): give them all", type.Name(), items.size(),
+                              fields.size(), Join(names, ", ")));
+    }
     for (size_t i = 0; i < items.size(); ++i) ReadField(target, *fields[i], items[i]);
 }
 
@@ -182,7 +246,8 @@ Ref<Object> DataReader::ResolveResource(const DataNode& node, const TypeInfo& ty
     if (!found) {
         if (const Ref<SceneObject> root = Resources::Load<SceneObject>(name)) found = PartOfType(root, type);
     }
-    if (!found) node.Fail(fmt::format("there is no usable {} named \"{}\"", type.Name(), name));
+    if (!found)
+        node.Fail(fmt::format("there is no usable {} named \"{}\"{}", type.Name(), name, NearestResource(name)));
     return found;
 }
 

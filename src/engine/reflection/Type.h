@@ -98,6 +98,13 @@ public:
         return *this;
     }
 
+    /// Of the field named last: a number that data gives it must be greater than least, as a divisor must be.
+    Type& Above(double least, std::string why = "") {
+        Within(least, std::numeric_limits<double>::infinity(), std::move(why));
+        LastField().isAbove = true;
+        return *this;
+    }
+
     /// Of the field named last: it holds the name of a thing of that kind, or a list of them, which must exist when
     /// data gives one. The kinds are in DataLimits.h.
     Type& Naming(std::string kind) {
@@ -171,6 +178,13 @@ public:
         Members(where).read = [read](void* object, const DataNode& node, DataReader& reader) {
             return read(*static_cast<T*>(object), node, reader);
         };
+        return *this;
+    }
+
+    /// Written as an array of its fields, it gives all of them: a row that stops short is refused, where a field left
+    /// at its default would pass for a value written.
+    Type& WholeRows(std::source_location where = std::source_location::current()) {
+        Members(where).hasWholeRows = true;
         return *this;
     }
 

@@ -62,6 +62,8 @@ struct FieldInfo {
     /// The numbers that data may give it (or each of its items), both ends included. See Type::Within.
     double least = -std::numeric_limits<double>::infinity();
     double most = std::numeric_limits<double>::infinity();
+    /// Least itself is refused. See Type::Above.
+    bool isAbove = false;
     /// Why they are so limited, told when one is refused; empty when it goes without saying.
     std::string why;
     /// The kind of thing that it names, or each of its items names, such as "sound group"; empty when none. See
@@ -107,6 +109,8 @@ public:
         std::vector<FunctionInfo> functions;
         std::vector<std::pair<const std::type_info*, void (*)()>> constructors;
         std::function<bool(void* object, const DataNode& node, DataReader& reader)> read;
+        /// See Type::WholeRows.
+        bool hasWholeRows = false;
         /// Where its Describe is written; line 0 when it has none of its own.
         std::source_location where;
     };

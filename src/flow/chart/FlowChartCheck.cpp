@@ -93,7 +93,44 @@ private:
         CheckScenes(location, what);
         CheckScreens(location, what);
         const DataNode* flow = location.Find("flow");
+        CheckBlock(flow, what, true);
         if (const DataNode* target = flow ? flow->Find("passThru") : nullptr) CheckTarget(*target, linkSpace, what);
+    }
+
+    /// A block's members, and those of the objects it holds, are all read: a misspelt one would do nothing.
+    static void CheckBlock(const DataNode* block, const std::string& what, bool isLocations) {
+        if (!block || !block->IsObject()) return;
+        const std::string owner = "the flow block of " + what;
+        const std::vector<std::string> movesOn = {"followLink", "frameDelay", "passThru", "subflow"};
+        std::vector<std::string> known = {"bookmark",
+                                          "clearHistory",
+                                          "forgetThisLocation",
+                                          "removeUsFromStack",
+                                          "forgetThisLocationPrevious",
+                                          "setFlowCondition",
+                                          "setFlowVariable",
+                                          "quit"};
+        known.insert(known.end(), movesOn.begin(), movesOn.end());
+        CheckMembers(*block, known, owner);
+        for (const DataNode& member : block->Members()) {
+            if (isLocations || std::ranges::find(movesOn, member.Key()) == movesOn.end()) continue;
+            Complain(member, fmt::format("{} has \"{}\", which only a location's block acts on: move it to the flow "
+                                         "block of the location that the link leads to",
+                                         owner, member.Key()));
+        }
+        const auto checkObject = [&](const char* key, const std::vector<std::string>& members) {
+            const DataNode* value = block->Find(key);
+            if (!value) return;
+            const auto entries =
+                value->IsArray() ? std::span<const DataNode>(value->Items()) : std::span<const DataNode>(value, 1);
+            for (const DataNode& entry : entries) {
+                if (entry.IsObject()) CheckMembers(entry, members, fmt::format("\"{}\" of {}", key, owner));
+            }
+        };
+        checkObject("setFlowCondition", {"key", "value"});
+        checkObject("setFlowVariable", {"key", "value"});
+        checkObject("followLink", {"link", "ignoreGlobalLinks", "forgetThisLocation", "delay"});
+        checkObject("subflow", {"name", "id", "start"});
     }
 
     void CheckLinks(const DataNode& holder, const std::string& owner, const std::string& linkSpace) const {
@@ -128,6 +165,7 @@ private:
         }
         CheckScenes(link, what);
         CheckScreens(link, what);
+        CheckBlock(link.Find("flow"), what, false);
     }
 
     void CheckBranch(const DataNode* branch, const std::string& what, const std::string& linkSpace) const {

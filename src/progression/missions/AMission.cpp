@@ -15,7 +15,7 @@ using namespace engine;
 void AMission::Describe(Type<AMission>& type) {
     type.Field("_difficulty", &AMission::_difficulty)
         .Field("_targetValue", &AMission::_targetValue)
-        .Within(1)
+        .Above(0, "progress is the value over the target")
         .Field("_scriptedDescription", &AMission::_scriptedDescription)
         .Field("_localId", &AMission::_localId)
         .Naming("mission text")

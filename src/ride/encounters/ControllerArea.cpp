@@ -1,5 +1,8 @@
 #include "ride/encounters/ControllerArea.h"
 
+#include <set>
+
+#include "core/blueprints/BlueprintManager.h"
 #include "core/collections/CollectionExtensions.h"
 #include "debug/drawing/ControllerDebugInfo.h"
 #include "engine/base/Global.h"
@@ -43,6 +46,22 @@ void ControllerArea::Describe(Type<ControllerArea>& type) {
 }
 
 ControllerArea::ControllerArea() = default;
+
+std::vector<std::string> ControllerArea::FindStageProblems() {
+    std::set<std::string> stages;
+    for (const DataBlueprints::DataBlueprint& area : DataBlueprints::BlueprintManager::_pBlueprintsReadOnly()) {
+        std::vector<std::string> names;
+        if (area.TryGetStringArray("_stageNames", names)) stages.insert(names.begin(), names.end());
+    }
+    std::vector<std::string> problems;
+    for (const std::string& name : stages) {
+        // One that is not there is told where it is named.
+        const DataBlueprints::DataBlueprint* stage = DataBlueprints::BlueprintManager::GetBlueprint(name);
+        if (!stage) continue;
+        for (std::string& problem : ControllerStage::FindProblems(*stage)) problems.push_back(std::move(problem));
+    }
+    return problems;
+}
 ControllerArea::~ControllerArea() = default;
 
 void ControllerArea::CreateAreaController(const std::string& areaBpName) {

@@ -19,6 +19,9 @@ public:
 
     /// Makes a new area current without stopping the old one. An empty name stops the current area instead.
     static void CreateAreaController(const std::string& areaBpName);
+    /// What the stages that the areas' blueprints name would leave empty of the road (see
+    /// ControllerStage::FindProblems).
+    static std::vector<std::string> FindStageProblems();
     /// Begins a ride's encounters: in the scene's starting area, unless the bots have chosen another.
     static void CreateStartingArea(const std::string& sceneAreaBpName);
 

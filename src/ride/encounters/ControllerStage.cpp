@@ -41,6 +41,32 @@ void ControllerStage::DeclareReadProperties() {
     DataBlueprints::DeclareReadProperties(DataBlueprints::ReadFrom::STAGE, properties);
 }
 
+std::vector<std::string> ControllerStage::FindProblems(const DataBlueprint& stage) {
+    std::vector<std::string> problems;
+    const std::string& name = stage._pName();
+    if (!stage.GetProperty(BPPARAM_STAGE_LENGTH)) {
+        problems.push_back(fmt::format("{}: the stage {} has no \"float {}\": give it its length in metres of road",
+                                       stage._pFile(), name, BPPARAM_STAGE_LENGTH));
+    }
+    for (const TrackKeys& keys : TRACK_KEYS) {
+        std::vector<std::string> waves;
+        if (stage.TryGetBlueprintNameArray(keys.pool, waves) && !waves.empty()) {
+            for (const std::string& wave : waves) {
+                if (const DataBlueprint* found = BlueprintManager::GetBlueprint(wave)) {
+                    for (std::string& problem : ControllerWave::FindProblems(*found)) problems.push_back(problem);
+                }
+            }
+            continue;
+        }
+        const DataBlueprintProperty* pool = stage.GetProperty(keys.pool);
+        const bool isEnemies = std::string_view(keys.pool) == TRACK_KEYS[ControllerWave::ENEMIES].pool;
+        problems.push_back(fmt::format("{}: the stage {} has no {}s: name at least one in \"blueprint[] {}\"{}",
+                                       pool ? pool->_place : stage._pFile(), name, keys.poolNoun, keys.pool,
+                                       isEnemies ? ", W_Calm for a stretch without enemies" : ""));
+    }
+    return problems;
+}
+
 std::unique_ptr<ControllerStage> ControllerStage::CreateStageController(const std::string& bpName) {
     auto stage = std::make_unique<ControllerStage>();
     stage->_ourBpName = bpName;

@@ -13,6 +13,9 @@ public:
     static std::unique_ptr<ControllerStage> CreateStageController(const std::string& bpName);
     /// Tells the blueprint check which properties it reads by name.
     static void DeclareReadProperties();
+    /// What a ride would only warn of as it met the stage, which would leave its road empty: no length, or a track
+    /// with no waves; and the same of its waves. Each starts with the place in the data.
+    static std::vector<std::string> FindProblems(const DataBlueprints::DataBlueprint& stage);
     static void ShuffleWaves(Waves& waves);
 
     void StartUse();

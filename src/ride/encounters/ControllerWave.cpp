@@ -52,6 +52,14 @@ void ControllerWave::DeclareReadProperties() {
         WAVE, {{BPPARAM_TACTIC}, {.name = BPPARAM_SPAWNERS, .names = "blueprint", .of = SPAWNER}});
 }
 
+std::vector<std::string> ControllerWave::FindProblems(const DataBlueprints::DataBlueprint& wave) {
+    std::vector<std::string> spawners;
+    if (wave.TryGetBlueprintNameArray(BPPARAM_SPAWNERS, spawners) && !spawners.empty()) return {};
+    const DataBlueprints::DataBlueprintProperty* listed = wave.GetProperty(BPPARAM_SPAWNERS);
+    return {fmt::format("{}: the wave {} has no spawner: name at least one in \"blueprint[] {}\"",
+                        listed ? listed->_place : wave._pFile(), wave._pName(), BPPARAM_SPAWNERS)};
+}
+
 std::unique_ptr<ControllerWave> ControllerWave::CreateWaveController(const std::string& bpName, Kind kind) {
     auto wave = std::make_unique<ControllerWave>();
     wave->_nameWave = bpName;

@@ -17,6 +17,9 @@ public:
     static std::unique_ptr<ControllerWave> CreateWaveController(const std::string& bpName, Kind kind);
     /// Tells the blueprint check which properties it reads by name.
     static void DeclareReadProperties();
+    /// What a ride would only warn of as it met the wave: no spawner, which leaves its stretch of road empty. Each
+    /// starts with the place in the data.
+    static std::vector<std::string> FindProblems(const DataBlueprints::DataBlueprint& wave);
     /// None until the first enemy wave has started.
     static engine::Ref<SquadBikers> _squad();
 

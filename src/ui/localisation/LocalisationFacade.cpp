@@ -52,8 +52,6 @@ void CheckLanguageList(const TextAsset& table, const JsonPtr& document) {
     }
 }
 
-/// Adds the key of each text at or below that node ("Menu.Play"), with its texts: a text is an object that gives one
-/// as a string.
 void AddTexts(const JsonPtr& node, const std::string& key, std::vector<std::pair<std::string, JsonPtr>>& texts) {
     if (!node || !node->IsObject()) return;
     const auto isText = [](const JsonData::Member& member) { return member.second && member.second->IsString(); };
@@ -144,11 +142,30 @@ void LocalisationFacade::Initialise(JsonPtr document) {
     if (!_language) _language = _pDefaultLanguage();
 }
 
-void LocalisationFacade::LogTextsThatEachLanguageLacks() {
+std::vector<std::pair<std::string, JsonPtr>> LocalisationFacade::TextsOf(const JsonPtr& document) {
     std::vector<std::pair<std::string, JsonPtr>> texts;
-    for (const auto& [name, child] : _localisation ? _localisation->Members() : JsonData::MemberList()) {
+    const JsonPtr table = Extensions::TryGet(document, "localisation");
+    for (const auto& [name, child] : table && table->IsObject() ? table->Members() : JsonData::MemberList()) {
         if (name != "Languages") AddTexts(child, name, texts);
     }
+    return texts;
+}
+
+std::string LocalisationFacade::FirstLanguageCodeOf(const JsonPtr& document) {
+    const JsonPtr list = Extensions::JsonAtPath(document, "localisation.Languages.list");
+    if (!list || !list->IsString()) return {};
+    const std::vector<std::string> codes = Split(list->AsString(), '|');
+    for (const ELanguage wanted : _pDefaultLanguages()) {
+        for (const std::string& code : codes) {
+            ELanguage language{};
+            if (LanguageSupport::TryGetLanguageFromCode(code, language) && language == wanted) return code;
+        }
+    }
+    return {};
+}
+
+void LocalisationFacade::LogTextsThatEachLanguageLacks() {
+    const auto texts = TextsOf(Statics()._localisationTable);
     if (!_pAvailableLanguages()) return;
     for (const std::string& code : _availableLanguageCodes) {
         std::vector<std::string> lacking;

@@ -40,6 +40,13 @@ public:
         LanguageMap _languageMap;
     };
 
+    /// Each text of the table's member "localisation" by its key ("Menu.Play"), with its texts by language: a text is
+    /// an object that gives one as a string, and the objects above it nest it by the parts of its key.
+    static std::vector<std::pair<std::string, JsonPtr>> TextsOf(const JsonPtr& document);
+    /// As the table's list spells it, the code of the language that stands in for any that lacks a text: the first of
+    /// the default languages that the list gives. Empty when it gives none.
+    static std::string FirstLanguageCodeOf(const JsonPtr& document);
+
     /// Loads the resource "localisation" on first use.
     static engine::Ref<LocalisationFacade> Instance();
     static engine::Event<>& _pOnTextRefresh();
