@@ -106,6 +106,26 @@ void AddStamp(const fs::path& folder, const std::string& digest) {
     fs::rename(part, folder / STAMP_FILE, ignored);
 }
 
+/// Where the check's engine keeps its saved game and log, apart from the player's; gone with it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string path = fs::temp_directory_path() / "roadblade-check-XXXXXX";
+        if (!mkdtemp(path.data())) throw std::runtime_error("it cannot make a folder for its check of the data");
+        _path = path;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
 }  // namespace
 
 std::string StartUpCheck::Digest(const std::vector<fs::path>& resourceFolders) {
@@ -130,8 +150,10 @@ std::string StartUpCheck::Digest(const std::vector<fs::path>& resourceFolders) {
 std::optional<std::string> StartUpCheck::Refusal(const std::vector<fs::path>& resourceFolders) {
     std::vector<std::string> problems;
     {
+        const ScratchFolder folder;
         engine::Options options;
         options.resourceFolders = resourceFolders;
+        options.dataFolder = folder.Path();
         // The refusal lists every mistake once; the log of each as the loader meets it would only repeat them.
         const engine::Engine checker(std::move(options), [](engine::Registry& registry) {
             engine::Log::SetConsole(false, false);

@@ -10,7 +10,8 @@
 namespace StartUpCheck {
 
 /// What start-up says to refuse the data in those resource folders ("its data has 2 mistakes; mend them and start it
-/// again:", then a line for each), or none when it has none. Runs while no other engine does.
+/// again:", then a line for each), or none when it has none. Runs while no other engine does; its own keeps its saved
+/// game and log in a temporary folder, which goes with it.
 std::optional<std::string> Refusal(const std::vector<std::filesystem::path>& resourceFolders);
 
 /// The same, unless the stamp in that folder says that this program passed the same data before; a pass leaves the

@@ -89,7 +89,13 @@ TEST_F(StartUpCheckTest, DataIsCheckedUntilItPassesAndThenOnlyOnceAFileChanges) 
     const fs::path profile = DataFolder() / "profile";
     fs::create_directories(profile);
 
+    // Its engine keeps its saved game and log in a folder of its own, and takes it away.
+    const fs::path here = fs::current_path();
+    fs::create_directories(DataFolder() / "here");
+    fs::current_path(DataFolder() / "here");
     EXPECT_EQ(StartUpCheck::Refusal(shipped), std::nullopt);
+    fs::current_path(here);
+    EXPECT_TRUE(fs::is_empty(DataFolder() / "here"));
     for (int launch = 0; launch < 2; ++launch) {  // a refusal leaves no stamp
         const auto refusal = StartUpCheck::RefusalOfNewData(slipped, profile);
         ASSERT_TRUE(refusal) << launch;
