@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -8,9 +7,9 @@
 #include <fstream>
 #include <random>
 
-#include "app/DataCheck.h"
 #include "app/GameOptions.h"
 #include "app/RegisterGame.h"
+#include "app/StartUpCheck.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
@@ -66,14 +65,14 @@ int Refuse(const std::string& title, const std::string& reason) {
 }
 
 void Play(Options options) {
+    // Data that this program has passed before, in this profile, is not checked again.
+    if (const auto refusal = StartUpCheck::RefusalOfNewData(options.resourceFolders, options.dataFolder)) {
+        throw std::runtime_error(*refusal);
+    }
+    if (Application::IsQuitRequested()) return;  // while it checked
     Engine game(std::move(options), RegisterGame);
     if (!Display::CanDraw()) throw std::runtime_error(Display::Failure());
     if (Application::IsQuitRequested()) return;  // while start-up waited for the store
-    if (const std::vector<std::string> problems = FindDataProblems(); !problems.empty()) {
-        throw std::runtime_error(fmt::format("its data has {} mistake{}; mend {} and start it again:\n{}",
-                                             problems.size(), problems.size() == 1 ? "" : "s",
-                                             problems.size() == 1 ? "it" : "them", fmt::join(problems, "\n")));
-    }
     if (!game.Start(FirstSceneName)) throw std::runtime_error("its first scene could not be loaded");
 
     auto lastFrame = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 
 #include "app/GameOptions.h"
 #include "app/RegisterGame.h"
+#include "app/StartUpCheck.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
@@ -37,6 +38,8 @@ int FramesIn(double seconds) { return std::max(1, static_cast<int>(std::lround(s
 
 Driver::Driver(PlaytestOptions options, Summary& summary)
     : _options(std::move(options)), _summary(summary), _isProfileTemporary(_options.profile.empty()) {
+    // A bot plays only what a player could start.
+    if (const auto refusal = StartUpCheck::Refusal(GameOptions().resourceFolders)) throw std::runtime_error(*refusal);
     if (!_options.shots.empty()) std::filesystem::create_directories(_options.shots);
     if (_isProfileTemporary) _options.profile = NewTemporaryFolder();
 }

@@ -45,6 +45,7 @@ class Driver {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
+    /// Throws start-up's refusal, as the game would show it, when the data has a mistake.
     Driver(PlaytestOptions options, Summary& summary);
     ~Driver();
 

@@ -87,7 +87,9 @@ TEST_F(RideControllersTest, UnlockedBikesSurviveTheStoreAndDamageToIt) {
     OpenShowroom();
     const auto row = Game()->_parkedVehiclesController;
     EXPECT_TRUE(row->IsVehicleUnlocked(ORRIN_BIKE) && row->IsVehicleUnlocked(MEDIUM_BIKE));
-    EXPECT_FALSE(row->IsVehicleUnlocked(TURBO_BIKE) || row->IsVehicleUnlocked(-1) || row->IsVehicleUnlocked(6));
+    const int pastTheRow = static_cast<int>(row->_bikes.size());
+    EXPECT_FALSE(row->IsVehicleUnlocked(TURBO_BIKE) || row->IsVehicleUnlocked(-1) ||
+                 row->IsVehicleUnlocked(pastTheRow));
     row->UnlockVehicle(row->GetVehicleIndexFromType(TURBO_BIKE), true);
     row->UnlockVehicle(TURBO_BIKE, false);
     EXPECT_THAT(KeyValueStore::GetString("9UNamXtG"), testing::MatchesRegex("12[a-f]3[a-f]6[a-f]"));
@@ -96,7 +98,8 @@ TEST_F(RideControllersTest, UnlockedBikesSurviveTheStoreAndDamageToIt) {
 TEST_F(RideControllersTest, APlaceOutsideTheRowIsNoBikeAndAStoredOneChoosesTheFirst) {
     OpenShowroom();
     const auto row = Game()->_parkedVehiclesController;
-    for (const int place : {-1, 6, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    const int pastTheRow = static_cast<int>(row->_bikes.size());
+    for (const int place : {-1, pastTheRow, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         EXPECT_FALSE(row->IsVehicleUnlocked(place)) << place;
         EXPECT_EQ(row->GetVehicleIdFromIndex(place), "None") << place;
         KeyValueStore::SetInt(ParkedVehiclesController::KEY_SELECTED_BIKE, place);

@@ -11,6 +11,7 @@
 #include "ride/cameras/ControllerCamera.h"
 #include "ride/cameras/VehicleSelectionCamera.h"
 #include "ride/controllers/ControllerSpecialMove.h"
+#include "ride/controllers/ControllerStuckReset.h"
 #include "ride/death/ControllerDeath.h"
 #include "ride/encounters/ControllerArea.h"
 #include "ride/road/EnvironmentController.h"
@@ -114,17 +115,21 @@ TEST_F(RideTest, FallingOffTheViaductEndsTheRideAndKeepsTheBestDistance) {
 }
 
 TEST_F(RideTest, ABikeThrownBackKeepsTheDistanceItRode) {
+    // Less than the stuck reset forgives, and never twice in its window: it would put the bike on the road's centre
+    // wherever the road has it, ahead or behind.
+    constexpr float throwBack = 40;
     StartRide();
     StepSeconds(2);
     const float reached = Game()->Distance;
     ASSERT_GT(reached, 80);
-    Player()->_pPosition(Player()->_pPosition() - Vector3(0, 0, 60));
+    Player()->_pPosition(Player()->_pPosition() - Vector3(0, 0, throwBack));
     StepSeconds(0.5f);
     EXPECT_EQ(Game()->Distance, reached);
     ASSERT_TRUE(StepUntil([&] { return Game()->Distance > reached + 10; }, 5));
+    StepSeconds(ControllerStuckReset::TIME_TO_AVERAGE_SPEED_FOR);
 
     const float furthest = Game()->Distance;
-    Player()->_pPosition(Player()->_pPosition() - Vector3(0, 0, 60));
+    Player()->_pPosition(Player()->_pPosition() - Vector3(0, 0, throwBack));
     Step();
     Game()->OnDeathSqauenceFinished();
     EXPECT_EQ(Game()->Distance, furthest);

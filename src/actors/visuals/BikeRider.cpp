@@ -105,6 +105,8 @@ void ActorVisualBike::AttachWeapons(const std::vector<std::string>& blueprintNam
         weapon->_pBlueprint(blueprint);
         _pActorLogic()->RegisterWeapon(weapon);
         weapon->DrawWeapon(false);
+        Log::Info(fmt::format("{} holds {} in the {} hand", _pActorData()->_pBlueprintName(), name,
+                              hand == eAttachmentType::WEAPON_LEFT ? "left" : "right"));
     }
 }
 

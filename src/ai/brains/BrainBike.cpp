@@ -1,5 +1,7 @@
 #include "ai/brains/BrainBike.h"
 
+#include "actors/bike/ActorDataBike.h"
+#include "actors/bike/ActorLogicBike.h"
 #include "actors/moves/MovementSystemBike.h"
 #include "actors/moves/SwipeMoves.h"
 #include "actors/moves/ThrowMoves.h"
@@ -15,6 +17,7 @@
 #include "ai/behaviours/steering/BehaveMoveToTargetOffset.h"
 #include "ai/behaviours/steering/BehaveMoveToTargetOffsetWithFallBack.h"
 #include "ai/driving/BikeAvoidance.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/Type.h"
 #include "ride/road/RoadData.h"
@@ -87,7 +90,10 @@ void BrainBike::Retreat() {
 void BrainBike::Stun(float stunTime) {
     if (stunTime == 0) return;
     BehaveBase* stun = _pIsStunned() ? _pMoveBehaviour() : PushBehaviour(BehaveMoveStun::ID, eBType::MOVE, false);
-    if (stun) static_cast<BehaveMoveStun*>(stun)->_pStunTime(stunTime);
+    if (!stun) return;
+    static_cast<BehaveMoveStun*>(stun)->_pStunTime(stunTime);
+    const auto data = _ownerBike ? _ownerBike->_pActorData() : nullptr;
+    Log::Info(fmt::format("{} is stunned for {:g} s", data ? data->_pBlueprintName() : "A bike", stunTime));
 }
 
 void BrainBike::Initialise() {

@@ -10,6 +10,9 @@ class ActorLogicBike;
 
 class ControllerStuckReset {
 public:
+    static constexpr float TIME_TO_AVERAGE_SPEED_FOR = 2.0f;         // real seconds
+    static constexpr float AVERAGE_DELTA_Z_TO_WARRENT_RESET = 0.5f;  // per step
+
     ControllerStuckReset() = default;
     explicit ControllerStuckReset(engine::Ref<ActorLogicBike> owner) : _owner(owner) {}
 
@@ -21,9 +24,6 @@ public:
     void ResetBikeToRoadCentre();
 
 private:
-    static constexpr float TIME_TO_AVERAGE_SPEED_FOR = 2.0f;         // real seconds
-    static constexpr float AVERAGE_DELTA_Z_TO_WARRENT_RESET = 0.5f;  // per step
-
     struct ZData {
         float _time;
         float _zDelta;

@@ -26,6 +26,11 @@ struct AreaStatics {
     std::string _botsWaveToOpen;  // until the first stage of this ride takes it
 };
 
+float DistanceRidden() {
+    const auto game = GameController::_pInstance();
+    return game ? game->Distance : 0;
+}
+
 Ref<SceneObject> AreaParent() {
     Ref<SceneObject>& parent = Global<AreaStatics>()._parentTrans;
     if (!parent) {
@@ -111,14 +116,23 @@ void ControllerArea::StartUse() {
         Log::Warning(std::string(DEBUG_LOG_PREFIX) + "No stages defined for new Area, finishing " + Owner()->Name());
         return FinishUse();
     }
+    Log::Info(fmt::format("Area {} begins at {:.0f} m", _blueprintName, DistanceRidden()));
+    TellStageStart();
     _stages.front()->StartUse();
     _nextAreaBpName = _nextAreas.empty() ? _blueprintName : CollectionExtensions::GetRandom(_nextAreas);
+    Log::Info(fmt::format("Area {} will follow {}", _nextAreaBpName, _blueprintName));
 }
 
 void ControllerArea::ContinueToNextStage() {
     _stages[_currentStageIndex]->FinishUse();
     if (++_currentStageIndex >= std::ssize(_stages)) return FinishUse();
+    TellStageStart();
     _stages[_currentStageIndex]->StartUse();
+}
+
+void ControllerArea::TellStageStart() const {
+    Log::Info(fmt::format("Stage {} of area {} begins at {:.0f} m", _stages[_currentStageIndex]->_pBpName(),
+                          _blueprintName, DistanceRidden()));
 }
 
 void ControllerArea::FinishUse() {

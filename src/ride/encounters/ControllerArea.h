@@ -41,6 +41,8 @@ private:
     void StartUse();
     void ContinueToNextStage();
     void FinishUse();
+    /// The log tells where a ride is: its area and stage.
+    void TellStageStart() const;
 
     std::vector<std::string> _stageNames;
     std::vector<std::string> _nextAreas;

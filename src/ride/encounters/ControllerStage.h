@@ -24,6 +24,7 @@ public:
     /// False when the stage or the track cannot go on.
     bool ContinueToNextWave(ControllerWave::Kind kind);
     void FinishUse() { _hasStarted = false; }
+    const std::string& _pBpName() const { return _ourBpName; }
 
 private:
     struct WaveData {

@@ -1,6 +1,7 @@
 #include "actors/framework/ActorEnums.h"
 #include "core/blueprints/BlueprintManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "playtest/Driver.h"
 #include "playtest/Encounters.h"
 #include "playtest/Garage.h"
@@ -37,19 +38,23 @@ void ExpectBlueprint(const std::string& kind, const std::string& name) {
     }
 }
 
+/// What the log tells of the aim in play: with an area or a wave, where the ride is, what each wave sends and what
+/// each rider holds; with a card, its effects at work.
+bool TellsOfTheAim(const PlaytestOptions& options, std::string_view message) {
+    const bool isEncounter = message.starts_with("Area ") || message.starts_with("Stage ") ||
+                             Contains(message, " wave ") || message.ends_with(" hand");
+    const bool isEffect = Contains(message, " damage over time") || Contains(message, " is stunned for ");
+    return (isEncounter && (!options.area.empty() || !options.wave.empty())) || (isEffect && !options.card.empty());
+}
+
 /// Through the garage, as a player with a full wallet would: the bike, then the card.
 void Aim(Driver& driver) {
     const PlaytestOptions& options = driver.Options();
     ExpectBlueprint("area", options.area);
     ExpectBlueprint("wave", options.wave);
-    // The director tells of its waves; with an aim, the run shows them.
-    if (!options.area.empty() || !options.wave.empty()) {
-        Log::OnMessage().Add([](const LogEntry& entry) {
-            if (entry.type == LogType::Info && entry.message.find(" wave ") != std::string::npos) {
-                fmt::print("{}\n", entry.message);
-            }
-        });
-    }
+    Log::OnMessage().Add([&options](const LogEntry& entry) {
+        if (entry.type == LogType::Info && TellsOfTheAim(options, entry.message)) fmt::print("{}\n", entry.message);
+    });
     AwaitScreen(driver, "Screen_Splash");
     driver.Tap(ScreenPoint(0.5f, 0.5f));
     AwaitScreen(driver, "Screen_Start");
