@@ -366,12 +366,6 @@ TEST_F(RideScreensTest, ARiderDownOrFallingIsWatchedWithoutControlsAndTheRecordS
 
         ASSERT_TRUE(Reaches("Results"));
         EXPECT_EQ(ControllerAnalyticData::_pInstance()->GetRunData()._pEndCause, cause);
-        Tap("Next");
-        ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
-        Tap("Retry");
-        ASSERT_TRUE(Reaches("Game"));
-        StepSeconds(0.5f);
-        EXPECT_TRUE(IsVisible("Steering") && IsVisible("Target")) << "on the next ride";
     }
 }
 

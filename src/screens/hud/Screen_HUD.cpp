@@ -137,7 +137,6 @@ void Screen_HUD::OnExitScreen() {
     Application::OnPauseChanged().RemoveAll(this);
     Application::OnFocusChanged().RemoveAll(this);
     if (_ftueScreenController) _ftueScreenController->OnExitScreen();
-    ShowTargetButton(true);
 }
 
 void Screen_HUD::OnFrame() {
@@ -186,19 +185,7 @@ void Screen_HUD::UpdateControlsOnScreen() {
     const auto game = GameController::_pInstance();
     _isRideEnding = game && game->_pIsEnding();
     if (const InputUser* input = PlayerInput()) _controlsRoot->SetActive(input->_pControlsOnScreen() && !_isRideEnding);
-    ShowTargetButton(!_isRideEnding);
-}
-
-void Screen_HUD::ShowTargetButton(bool isShown) {
-    if (!_canvasGrpTargetBtn) return;
-    // Only what the ride's end put away comes back: the tutorial shows the button in its own time.
-    const auto button = _canvasGrpTargetBtn->Owner();
-    if (!isShown && button->IsActive()) {
-        button->SetActive(false);
-        _hasHiddenTargetButton = true;
-    } else if (isShown && std::exchange(_hasHiddenTargetButton, false)) {
-        button->SetActive(true);
-    }
+    if (_canvasGrpTargetBtn) _canvasGrpTargetBtn->Owner()->SetActive(!_isRideEnding);
 }
 
 void Screen_HUD::OnPlayerInputSet() {

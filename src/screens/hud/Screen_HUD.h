@@ -71,7 +71,6 @@ private:
     void OnStudCollected(int numCollected);
     void OnTargetAcquired();
     void GyroUpdated();
-    void ShowTargetButton(bool isShown);
     /// Minimised, or another window took the focus.
     void OnWindowLeft(bool isLeft);
 
@@ -98,5 +97,4 @@ private:
     engine::Ref<MissionButton> _missionToast;
     bool _energyBarIndicating = false;
     bool _isRideEnding = false;  // as the controls show it
-    bool _hasHiddenTargetButton = false;
 };
