@@ -146,7 +146,6 @@ void Screen_HUD::OnFrame() {
         _bulletController->SetCurrentValue(player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR));
     }
     const auto game = GameController::_pInstance();
-    if ((game && game->_pIsEnding()) != _isRideEnding) UpdateControlsOnScreen();
     _distanceLabel->SetText(FormatText(Localised(DISTANCE_KEY), game ? ToInt(game->Distance) : 0));
     _energyBar->SetMaskValue(1 - ControllerSpecialMove::_pSpecialBarValueNormalised());
     UpdateTargetButton();
@@ -182,10 +181,7 @@ void Screen_HUD::GyroUpdated() {
 }
 
 void Screen_HUD::UpdateControlsOnScreen() {
-    const auto game = GameController::_pInstance();
-    _isRideEnding = game && game->_pIsEnding();
-    if (const InputUser* input = PlayerInput()) _controlsRoot->SetActive(input->_pControlsOnScreen() && !_isRideEnding);
-    if (_canvasGrpTargetBtn) _canvasGrpTargetBtn->Owner()->SetActive(!_isRideEnding);
+    if (const InputUser* input = PlayerInput()) _controlsRoot->SetActive(input->_pControlsOnScreen());
 }
 
 void Screen_HUD::OnPlayerInputSet() {

@@ -40,7 +40,6 @@ public:
 
     /// The player's bike has been given its input module.
     void OnPlayerInputSet();
-    /// Once the rider is down or off the road, nothing steers or throws, and the controls step out of the way.
     void UpdateControlsOnScreen();
     void SetupBars();
     /// The point of the world that lies behind the stud counter.
@@ -96,5 +95,4 @@ private:
     engine::Ref<Screen_Ftue> _ftueScreenController;
     engine::Ref<MissionButton> _missionToast;
     bool _energyBarIndicating = false;
-    bool _isRideEnding = false;  // as the controls show it
 };
