@@ -248,20 +248,15 @@ void GameController::ShowDeath(Ref<Followed> followed, bool bikeAnim) {
     StopRecordingMissionsAndStudCollection();
     // The wreck slides on far ahead, and would take the road from under the rider whom the camera watches.
     StopRegeneratingTrack();
-    PlayDeathCamera(followed, bikeAnim ? _deathCameraAnimBike : CollectionExtensions::GetRandom(_deathCameraAnims));
-}
-
-template <class Followed>
-void GameController::PlayDeathCamera(Ref<Followed> followed, Ref<AnimationClip> clip) {
     if (!_camerasManager || !_cinematicVehicleCam) return;
+    const auto clip = bikeAnim ? _deathCameraAnimBike : CollectionExtensions::GetRandom(_deathCameraAnims);
     _cinematicVehicleCam->Play(followed, clip, Vector3::Zero());
     _camerasManager->SetToDeath();
 }
 
 void GameController::StartEndDelay(bool offRoad) {
     _endingDelay = offRoad ? DEATH_CAM_DURATION_OFFROAD : DEATH_CAM_DURATION;
-    // The ride camera stops at the road's edge and would look down at the roofs while the bike falls out of sight.
-    if (offRoad && !std::exchange(_hasPlayerLeftTheRoad, true) && Player) PlayDeathCamera(Player, _deathCameraAnimBike);
+    if (offRoad) _hasPlayerLeftTheRoad = true;
 }
 
 void GameController::OnPlayerDied(Ref<ActorLogicBike> followBike, bool bikeAnim) { ShowDeath(followBike, bikeAnim); }

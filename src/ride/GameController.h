@@ -64,11 +64,8 @@ public:
     void RegisterPlayer(engine::Ref<ActorLogicBike> bike) { Player = bike; }
     void SetCurrentBike(GameDefines::ePlayerVehicleType type) { _currentBike = type; }
 
-    /// Arms the end-of-ride countdown, or overwrites it. The first arming off the road sends the death camera down
-    /// with the bike.
+    /// Arms the end-of-ride countdown, or overwrites it.
     void StartEndDelay(bool offRoad);
-    /// The rider is down or off the road, and the ride only waits for its results.
-    bool _pIsEnding() const { return _endingDelay > 0; }
     /// The player's bike fell below the road in this ride, whose end then has no death of its own to tell the cause.
     bool _pHasPlayerLeftTheRoad() const { return _hasPlayerLeftTheRoad; }
     void StopRegeneratingTrack();
@@ -164,8 +161,6 @@ private:
     void FollowPlayerWithCamera();
     template <class Followed>
     void ShowDeath(engine::Ref<Followed> followed, bool bikeAnim);
-    template <class Followed>
-    void PlayDeathCamera(engine::Ref<Followed> followed, engine::Ref<engine::AnimationClip> clip);
     void UpdateBothTimers();
     void OnStudsCollected_Running(int num);
     void StopRecordingMissionsAndStudCollection();

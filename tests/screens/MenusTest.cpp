@@ -93,22 +93,6 @@ TEST_F(MenusTest, TheLastBagLeavesTheSlotsShownHoweverQuicklyItsCardIsPutAway) {
     EXPECT_TRUE(IsVisible("Slot4"));
 }
 
-TEST_F(MenusTest, OpenTearsTheBagAlongItsCutBeforeTheCardComes) {
-    OpenGarage();
-    ExperienceManager::_pInstance()->AwardABlindBag();
-    Tap("Bags");
-    Tap("Open");
-    StepSeconds(0.25f);
-    EXPECT_EQ(Bags(), 1);
-    EXPECT_TRUE(IsVisible("Packet") && !IsVisible("Won"));
-    const float tear = FindComponent<BlindBagController>()->_pShapeValue();
-    EXPECT_GT(tear, 0.2f);
-    EXPECT_LT(tear, 0.9f);
-    StepSeconds(0.5f);
-    EXPECT_EQ(Bags(), 0);
-    EXPECT_TRUE(IsVisible("Won"));
-}
-
 TEST_F(MenusTest, APressThatComesAsTheOfferChangesUnderItSpendsNothing) {
     struct Case {
         const char* name;
@@ -169,7 +153,6 @@ TEST_F(MenusTest, ABagAndTheCardOrStudsItGivesAreSavedInOneTransaction) {
         // Clicked outside a frame, so that the achievements' own periodic save cannot fall among what is counted.
         const int before = CommittedTransactions(DataFolder() / "store.db");
         Widget("Open")->GetComponent<Button>()->Click();
-        BlindBagController::_onOpen()();  // as the tear that the click began would, once through
         EXPECT_EQ(CommittedTransactions(DataFolder() / "store.db") - before, 1);
         EXPECT_EQ(Bags(), bags);
         EXPECT_EQ(Wallet() > studs, isDuplicate);

@@ -3,7 +3,6 @@
 #include "engine/base/Text.h"
 #include "engine/gui/Image.h"
 #include "engine/scene/Time.h"
-#include "presentation/cameras/CamerasManager.h"
 #include "progression/achievements/AchievementsFacade.h"
 #include "progression/analytics/ControllerAnalyticData.h"
 #include "progression/cards/Module.h"
@@ -335,7 +334,7 @@ TEST_F(RideScreensTest, ARideHasOneDistanceOnTheResultsAndInTheMissionsThatEndsW
     }
 }
 
-TEST_F(RideScreensTest, ARiderDownOrFallingIsWatchedWithoutControlsAndTheRecordSaysWhatEndedTheRide) {
+TEST_F(RideScreensTest, TheRecordSaysWhatEndedTheRideAlsoForAFallOffTheRoad) {
     using Cause = ControllerAnalyticData::eEndCause;
     const struct {
         const char* ending;
@@ -346,7 +345,6 @@ TEST_F(RideScreensTest, ARiderDownOrFallingIsWatchedWithoutControlsAndTheRecordS
         SCOPED_TRACE(ending);
         StartRide();
         StepSeconds(2);
-        ASSERT_TRUE(IsVisible("Steering") && IsVisible("Target"));
         ActorLogicBike& bike = *Game()->Player;
         const Vector3 at = bike._pPosition();
         if (depth == 0) {
@@ -355,23 +353,8 @@ TEST_F(RideScreensTest, ARiderDownOrFallingIsWatchedWithoutControlsAndTheRecordS
             const float road = Game()->_environmentController->GetRoadPointForPosition(at, false)->_pCentre().y;
             bike._pPosition(Vector3(at.x + 40, road - depth, at.z));
         }
-        StepSeconds(1.5f);
-        EXPECT_FALSE(IsVisible("Steering") || IsVisible("Target"));
-        const auto cameras = Game()->_camerasManager;
-        EXPECT_EQ(cameras->_pCurrentCameraType(), CamerasManager::ECameraType::Death);
-        // A fallen bike is watched from close by; a rider thrown from it, wherever the rider lands.
-        if (depth > 0) {
-            EXPECT_LT(Distance(cameras->_pCurrentCamera()->Owner()->Position(), bike._pPosition()), 20);
-        }
-
         ASSERT_TRUE(Reaches("Results"));
         EXPECT_EQ(ControllerAnalyticData::_pInstance()->GetRunData()._pEndCause, cause);
-        Tap("Next");
-        ASSERT_TRUE(Reaches("LeaderboardAfterGame"));
-        Tap("Retry");
-        ASSERT_TRUE(Reaches("Game"));
-        StepSeconds(0.5f);
-        EXPECT_TRUE(IsVisible("Steering") && IsVisible("Target")) << "on the next ride";
     }
 }
 

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "actors/input/GyroSteering.h"
-#include "ai/brains/BrainBike.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/draw/WidgetWalk.h"
@@ -198,30 +197,4 @@ TEST_F(TutorialTest, PromptsNameTheControlsThatWereUsedLast) {
         EXPECT_EQ(IsVisible("Steering/Left/Pad"), form == "Pad");
         EXPECT_EQ(IsVisible("Steering/Left/Key"), form == "Keys");
     }
-}
-
-TEST_F(TutorialTest, AThrowAtARiderBesideTheBikeBringsTheThrowingLessonOn) {
-    ResumeAt(AI_TEACH);
-    Tutorial()->SwitchToState(RANGED_TEACH);
-    const auto bike = Game()->Player;
-    ASSERT_TRUE(StepUntil([&] { return bike->_pHasTargetValid() && bike->_pCouldUseStars(); }, 20));
-    const auto rider = bike->_pBrainBike()->_pTargetInfo()._actorTarget;
-    // Riding alongside, where the sights never lock on.
-    const auto keepBeside = [&] {
-        const Vector3 at = bike->_pPosition();
-        rider->_pPosition(Vector3(at.x + 4, at.y, at.z + 0.5f));
-    };
-    for (int frame = 0; frame < 30; ++frame, Step()) keepBeside();
-    ASSERT_EQ(Time::Scale(), 1);
-
-    Press(Key::LeftAlt);
-    keepBeside();
-    StepSeconds(0.2f);
-    EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_TRUE(IsVisible("TeachThrow"));
-    StepSeconds(0.4f);
-    Press(Key::LeftAlt);
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(StepUntil([&] { return !rider->_pIsAlive(); }, 3));
-    EXPECT_EQ(Tutorial()->State(), SPECIAL_TEACH);
 }

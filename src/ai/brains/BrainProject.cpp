@@ -18,10 +18,7 @@ Ref<ActorLogicProject> BrainProject::_pOwnerProject() const { return _ownerActor
 
 void BrainProject::RequestAttack(int attackId) {
     if (ControllerFtue::_pFtueActive()) {
-        if (attackId == ATTACK_ID_RANGED && !ControllerFtue::_pInputAllowedRanged()) {
-            if (_pOwnerProject()->_pIsPlayer()) ControllerFtue::OnThrowHeldBack();
-            return;
-        }
+        if (attackId == ATTACK_ID_RANGED && !ControllerFtue::_pInputAllowedRanged()) return;
         if (attackId == ATTACK_ID_MELEE && !ControllerFtue::_pInputAllowedMelee()) return;
     }
     BrainActorBase::RequestAttack(attackId);

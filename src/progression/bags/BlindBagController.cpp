@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Time.h"
 #include "progression/Surroundings.h"
 #include "progression/analytics/ProjectAnalyticsFacade.h"
 #include "ride/tutorial/AdvancedFtueController.h"
@@ -55,7 +54,6 @@ void BlindBagController::Describe(Type<BlindBagController>& type) {
         .Field("_ftueCutLine", &BlindBagController::_ftueCutLine)
         .Field("_tearHint", &BlindBagController::_tearHint)
         .Field("_tearHintMarker", &BlindBagController::_tearHintMarker)
-        .Field("_tapTearTime", &BlindBagController::_tapTearTime)
         .Method("DoReset", &BlindBagController::DoReset)
         .Method("TapToOpenBlindBag", &BlindBagController::TapToOpenBlindBag);
 }
@@ -65,7 +63,6 @@ Event<>& BlindBagController::_onOpen() { return Global<BlindBagEvents>()._onOpen
 void BlindBagController::OnWake() {
     _shapeValue = 0;
     _isDragging = false;
-    _isTearingByTap = false;
 }
 
 void BlindBagController::OnStart() { ShowHints(AdvancedFtueController::IsIn(FtueState::BEGIN)); }
@@ -79,10 +76,8 @@ void BlindBagController::DoReset() {
 void BlindBagController::TapToOpenBlindBag() {
     Log::Info("clicked");
     Vibrator::Vibrate();
-    // The bag tears along its cut before it opens, as under a finger; the frames do the rest.
-    if (_shapeValue > OpenAbove || std::exchange(_isTearingByTap, true)) return;
-    Surroundings::PlaySound("UI_BagTear");
-    PlayTearHint(false);
+    _onOpen()();
+    FinishTutorialStep();
 }
 
 bool BlindBagController::CloseEnoughToHandle() const {
@@ -92,9 +87,7 @@ bool BlindBagController::CloseEnoughToHandle() const {
 void BlindBagController::OnFrame() {
     if (!_isActive) return;
     const Vector2 pointer = Input::MousePosition();
-    if (_isTearingByTap) {
-        Tear(_tapTearTime > 0 ? Time::UnscaledDelta() / _tapTearTime : 1);
-    } else if (Input::GetMouseButtonDown(0)) {
+    if (Input::GetMouseButtonDown(0)) {
         if (IsMouseIsTriggerArea() && CloseEnoughToHandle()) {
             _isDragging = true;
             Surroundings::PlaySound("UI_BagTear");
@@ -128,16 +121,8 @@ void BlindBagController::Peel(float dx) {
                            static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     Vibrator::Vibrate();
     PlayTearHint(false);
-    Tear(dx / cutWidth);
-}
-
-void BlindBagController::Tear(float share) {
-    if (_shapeValue > OpenAbove) return;
-    _shapeValue = Clamp(_shapeValue + share, 0, FullyTorn);
-    if (_shapeValue > OpenAbove) {
-        _isTearingByTap = false;
-        _onOpen()();
-    }
+    _shapeValue = Clamp(_shapeValue + dx / cutWidth, 0, FullyTorn);
+    if (_shapeValue > OpenAbove) _onOpen()();
     FinishTutorialStep();
 }
 

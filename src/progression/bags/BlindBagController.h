@@ -15,11 +15,8 @@ public:
 
     /// Shows a new, closed bag.
     void DoReset();
-    /// Tears the whole cut by itself, for a press on the open button.
     void TapToOpenBlindBag();
     bool CloseEnoughToHandle() const;
-    /// How far it is torn open, from 0 to just under 1.
-    float _pShapeValue() const { return _shapeValue; }
 
     engine::Ref<engine::RawImage> _targetRawImage;
 
@@ -29,8 +26,6 @@ private:
     void OnFrame() override;
     bool IsMouseIsTriggerArea();
     void Peel(float dx);
-    /// Tears on by that share of the cut, and opens the bag once it is torn through.
-    void Tear(float share);
     void ShowHints(bool isShown);
     void FinishTutorialStep();
     /// The looping hint of the drag: it runs until the tear begins, and again for the next bag.
@@ -53,8 +48,6 @@ private:
     engine::Ref<engine::SceneObject> _ftueCutLine;
     engine::Vector3 _targetHit;
     bool _isDragging = false;
-    bool _isTearingByTap = false;
-    float _tapTearTime = 0.6f;  // seconds for a tap to tear the whole cut
     engine::Vector3 _mousePreviousPos;
     engine::Ref<engine::ClipPlayer> _tearHint;
     engine::Ref<engine::SceneObject> _tearHintMarker;  // beside the handles, under the same parent

@@ -88,7 +88,6 @@ void ControllerFtue::CancelAndClearFtue() {
     if (!tutorial) return SaveState(DONE);
     _OnShowHudFull()();
     tutorial->_timeTillPause = 0;
-    tutorial->_isThrowAsked = false;
     tutorial->SwitchToState(DONE);
     const auto game = GameController::_pInstance();
     Time::SetScale(game && game->_pIsPaused() ? 0 : 1);
@@ -111,7 +110,6 @@ void ControllerFtue::OnRaceStart() {
     // A ride that ended in the middle of a lesson leaves that lesson's listeners and countdown behind.
     StopListening();
     _timeTillPause = 0;
-    _isThrowAsked = false;
 
     _raceStarted = true;
     SetGamePlayAreaForState(_stateCurrent);
@@ -297,8 +295,7 @@ void ControllerFtue::UpdateTimeTillPause() {
             break;
         case RANGED_TEACH:
             // There is no throwing without a target, so the lesson waits for the next one.
-            if (const auto marker = TargetMarker::_pInstance();
-                !std::exchange(_isThrowAsked, false) && marker && !marker->_pInUse()) {
+            if (const auto marker = TargetMarker::_pInstance(); marker && !marker->_pInUse()) {
                 _timeTillPause = TIME_TARGET_LOCK_PAUSE_DELAY;
                 return;
             }
@@ -320,15 +317,6 @@ void ControllerFtue::OnWarningDiamondShown(Ref<SceneObject> marker) {
     } else if (_stateCurrent == MELEE_TEACH) {
         _timeTillPause = TIME_MELEE_ATTACKDELAY;
     }
-}
-
-void ControllerFtue::OnThrowHeldBack() {
-    const auto self = _pInstance();
-    const auto player = GameController::FindPlayer();
-    if (!self || self->_stateCurrent != RANGED_TEACH || self->_passedRangedTeach || !player) return;
-    if (!player->_pIsAlive() || !player->_pHasTargetValid() || !player->_pCouldUseStars()) return;
-    self->_isThrowAsked = true;
-    self->_timeTillPause = TIME_MELEE_ATTACKDELAY;
 }
 
 void ControllerFtue::OnTargetLocked() {

@@ -41,9 +41,6 @@ public:
     static bool _pInputAllowedRanged();
     static bool _pInputAllowedSpecial();
     static bool _pTargetMarkerUsed();
-    /// The player asked for a throw that the lesson holds back. One asked for while the lesson waits for the sights to
-    /// lock brings the lesson on at once: a rider beside the bike can be hit, though the sights never lock on to it.
-    static void OnThrowHeldBack();
 
     static engine::Event<>& _OnGameStart() { return Shared().gameStart; }
     static engine::Event<>& _OnMovementTeachStart() { return Shared().movementTeachStart; }
@@ -123,7 +120,6 @@ private:
     bool _enemyOnLeft = false;
     bool _passedMeleeTeach = false;
     bool _passedRangedTeach = false;
-    bool _isThrowAsked = false;  // the pending pause was asked for by a throw, and needs no locked sights
     engine::Ref<ActorLogicBike> _playerBike;
     std::optional<int> _maxAttackersBeforeFtue;  // held while the special move is taught
     InitialisationState _initialisationState = InitialisationState::WAITING_TO_START;

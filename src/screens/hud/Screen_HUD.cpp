@@ -137,7 +137,6 @@ void Screen_HUD::OnExitScreen() {
     Application::OnPauseChanged().RemoveAll(this);
     Application::OnFocusChanged().RemoveAll(this);
     if (_ftueScreenController) _ftueScreenController->OnExitScreen();
-    ShowTargetButton(true);
 }
 
 void Screen_HUD::OnFrame() {
@@ -147,7 +146,6 @@ void Screen_HUD::OnFrame() {
         _bulletController->SetCurrentValue(player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR));
     }
     const auto game = GameController::_pInstance();
-    if ((game && game->_pIsEnding()) != _isRideEnding) UpdateControlsOnScreen();
     _distanceLabel->SetText(FormatText(Localised(DISTANCE_KEY), game ? ToInt(game->Distance) : 0));
     _energyBar->SetMaskValue(1 - ControllerSpecialMove::_pSpecialBarValueNormalised());
     UpdateTargetButton();
@@ -183,22 +181,7 @@ void Screen_HUD::GyroUpdated() {
 }
 
 void Screen_HUD::UpdateControlsOnScreen() {
-    const auto game = GameController::_pInstance();
-    _isRideEnding = game && game->_pIsEnding();
-    if (const InputUser* input = PlayerInput()) _controlsRoot->SetActive(input->_pControlsOnScreen() && !_isRideEnding);
-    ShowTargetButton(!_isRideEnding);
-}
-
-void Screen_HUD::ShowTargetButton(bool isShown) {
-    if (!_canvasGrpTargetBtn) return;
-    // Only what the ride's end put away comes back: the tutorial shows the button in its own time.
-    const auto button = _canvasGrpTargetBtn->Owner();
-    if (!isShown && button->IsActive()) {
-        button->SetActive(false);
-        _hasHiddenTargetButton = true;
-    } else if (isShown && std::exchange(_hasHiddenTargetButton, false)) {
-        button->SetActive(true);
-    }
+    if (const InputUser* input = PlayerInput()) _controlsRoot->SetActive(input->_pControlsOnScreen());
 }
 
 void Screen_HUD::OnPlayerInputSet() {

@@ -40,7 +40,6 @@ public:
 
     /// The player's bike has been given its input module.
     void OnPlayerInputSet();
-    /// Once the rider is down or off the road, nothing steers or throws, and the controls step out of the way.
     void UpdateControlsOnScreen();
     void SetupBars();
     /// The point of the world that lies behind the stud counter.
@@ -71,7 +70,6 @@ private:
     void OnStudCollected(int numCollected);
     void OnTargetAcquired();
     void GyroUpdated();
-    void ShowTargetButton(bool isShown);
     /// Minimised, or another window took the focus.
     void OnWindowLeft(bool isLeft);
 
@@ -97,6 +95,4 @@ private:
     engine::Ref<Screen_Ftue> _ftueScreenController;
     engine::Ref<MissionButton> _missionToast;
     bool _energyBarIndicating = false;
-    bool _isRideEnding = false;  // as the controls show it
-    bool _hasHiddenTargetButton = false;
 };
