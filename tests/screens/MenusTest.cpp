@@ -11,6 +11,7 @@
 #include "engine/gui/Graphic.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/ScrollView.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/InputState.h"
 #include "presentation/sound/SoundFacade.h"
 #include "progression/achievements/AchievementsChain.h"
@@ -343,6 +344,37 @@ TEST_F(MenusTest, TheKeysScrollThroughAchievementsThatHaveNothingToPress) {
     for (int i = 0; i < 20; i++) Press(Key::UpArrow);
     EXPECT_GT(list->VerticalNormalizedPosition(), 0.99f);
     EXPECT_EQ(Focused()->Name(), "Back");
+}
+
+TEST_F(MenusTest, OnASquarerScreenTheKeysGoAcrossIntoTheAchievementsFromTheTopAndTheFootOfTheSide) {
+    // The taller side leaves rows too far below the back button and above the next reward button to be found across
+    // from either, as they lie above one another; the list brings the waiting row level with each.
+    OpenGarage();
+    Display::Resize(1280, 1024);
+    AchievementsFacade::_pInstance()->_data->RegisterPlayerDamage(12000);
+    StepSeconds(0.5f);
+    const auto chain = Resources::Load<AchievementsChain>("achievements/Damage");
+    chain->_achievements[0]->GetReward();
+    const auto waiting = chain->_achievements[1];
+    ASSERT_TRUE(waiting->IsRewardWaiting());
+    Tap("Achievements");
+    StepSeconds(1);
+    ShowFocus();
+    const Rect view = RectTransform::Of(FindComponent<ScrollView>()->Viewport()->Owner())->ScreenRect();
+    for (const char* control : {"Back", "NextReward", "Back"}) {
+        const auto widget = Widget(control)->GetComponent<Graphic>();
+        ASSERT_TRUE(widget->Owner()->GetComponentInParent<ScreenElementLinks>()->TakeFocus(widget));
+        Step();  // keys act on a focus that has been seen
+        Type({Key::RightArrow});
+        const auto row = Focused()->GetComponent<AchievementButton>();
+        ASSERT_TRUE(row) << control;
+        EXPECT_EQ(row->_pAchievement(), waiting) << control;
+        const Rect rect = RectTransform::Of(row->Owner())->ScreenRect();
+        EXPECT_TRUE(rect.y >= view.y && rect.YMax() <= view.YMax()) << control;
+    }
+    const int wallet = Wallet();
+    Type({Key::Return});
+    EXPECT_EQ(Wallet(), wallet + waiting->_reward);
 }
 
 TEST_F(MenusTest, TheAchievementsListCallsAttentionToFullBarsAndFindsAWaitingRewardFromTheBottom) {

@@ -1,11 +1,15 @@
 #include "ui/navigation/FocusKeeper.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/gui/Graphic.h"
+#include "engine/gui/Widgets.h"
 #include "engine/gui/controls/ScrollView.h"
 #include "engine/gui/controls/Selectable.h"
 #include "engine/reflection/Type.h"
+#include "engine/scene/Time.h"
 #include "ui/navigation/ScreenDpadNavManager.h"
 #include "ui/navigation/ScreenElementLinks.h"
 #include "ui/screens/ScreenBase.h"
@@ -55,7 +59,10 @@ void FocusKeeper::OnLateFrame() {
     const Widget focus = ScreenElementLinks::_pFocusElement();
     _hadFocus = IsShown(focus);
     _arrows.OnUpdate();
-    if (_hadFocus && focus == _lastFocus) ScrollByArrows(*focus);
+    if (_hadFocus && focus == _lastFocus) {
+        ScrollByArrows(*focus);
+        LevelRowByArrows(*focus);
+    }
     if (!_hadFocus || focus == _lastFocus) return;
     constexpr size_t Remembered = 8;
     std::erase(_earlierFocus, focus);
@@ -77,6 +84,50 @@ void FocusKeeper::ScrollByArrows(const Graphic& focus) {
         list->SetVerticalNormalizedPosition(
             Clamp01(list->VerticalNormalizedPosition() + static_cast<float>(rise) * Step * view.height / range));
     }
+}
+
+void FocusKeeper::LevelRowByArrows(const Graphic& focus) {
+    const int across = _arrows._pIsJustPressedRight() ? 1 : _arrows._pIsJustPressedLeft() ? -1 : 0;
+    const auto list = Owner()->GetComponentInChildren<ScrollView>();
+    const auto keys = ScreenDpadNavManager::_pInstance();
+    // A key held back for a focus not yet seen only shows that it came.
+    if (across == 0 || !list || !keys->_pIsEnabled() || keys->_pHeldBackTime() == Time::UnscaledNow() ||
+        !ScreenElementLinks::IsSeen(focus))
+        return;
+    const Rect view = list->Viewport()->ScreenRect();
+    const float range = list->Content()->ScreenRect().height - view.height;
+    if (range <= 0) return;
+    // How far the rows can move down, and up as a negative distance, before the list reaches an end.
+    const float position = list->VerticalNormalizedPosition();
+    const float mostDown = (1 - position) * range, mostUp = -position * range;
+    const Rect from = focus.GetRectTransform()->ScreenRect();
+    // The row that can come nearest to level with the focus, and then the one that needs the shorter scroll. Level
+    // stops where the row would leave the view, keeping room for the next row as when the focus scrolls in.
+    std::optional<float> bestDrop;
+    float bestGap = 0;
+    for (const Widget widget : _shown) {
+        if (widget->Owner()->GetComponentInParent<ScrollView>() != list) continue;
+        const Rect row = widget->GetRectTransform()->ScreenRect();
+        if (across > 0 ? row.x < from.XMax() : row.XMax() > from.x) continue;
+        const float level = std::max(std::min(from.Center().y, view.YMax() - row.height), view.y + row.height);
+        const float drop = std::clamp(row.Center().y - level, mostUp, mostDown);
+        const float gap = std::abs(row.Center().y - drop - level);
+        if (!bestDrop || gap < bestGap || (gap == bestGap && std::abs(drop) < std::abs(*bestDrop))) {
+            bestGap = gap;
+            bestDrop = drop;
+        }
+    }
+    if (!bestDrop) return;
+    const auto scrollTo = [&](float to) {
+        list->SetVerticalNormalizedPosition(to);
+        Widgets::UpdateLayout();
+        const auto links = GetComponent<ScreenElementLinks>();
+        for (int i = 0; i < links->_pElementCount(); i++) links->GetElement(i)->RefreshRect();
+    };
+    scrollTo(Clamp01(position + *bestDrop / range));
+    ScreenElementLinks::ChangeFocus({static_cast<float>(across), 0});
+    // Still not found across: the list stays where the player left it.
+    if (ScreenElementLinks::_pFocusElement().Get() == &focus) scrollTo(position);
 }
 
 std::vector<FocusKeeper::Widget> FocusKeeper::ShownControls() const {

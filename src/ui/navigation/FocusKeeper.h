@@ -28,6 +28,11 @@ private:
     /// An up or down arrow that finds no control that way scrolls the screen's list, so that the keys can read rows
     /// that have nothing to press.
     void ScrollByArrows(const engine::Graphic& focus);
+    /// A left or right arrow that finds no control that way, pressed beside the screen's list, scrolls a row that way
+    /// as near to level with the focus as the list goes and looks again, leaving the list where it was if that finds
+    /// none: on a tall screen the rows between two controls above one another can lie too far above or below either of
+    /// them to be found across.
+    void LevelRowByArrows(const engine::Graphic& focus);
     std::vector<Widget> ShownControls() const;
     bool IsShown(Widget widget) const;
     Widget Favourite();
