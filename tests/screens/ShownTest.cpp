@@ -63,6 +63,7 @@ protected:
 
 TEST_F(ShownTest, TheHudShowsTheRideAsItStands) {
     StartRide(3500);
+    KeyValueStore::SetFloat(GameDefines::GlobalDefines::SAVE_KEY_DISTANCE, 5000);  // the best is not this ride's
     Time::SetScale(0);  // so that nothing moves while the figures are set
     Step();
     const auto player = GameController::FindPlayer();
@@ -140,13 +141,18 @@ TEST_F(ShownTest, TheGarageShowsTheWalletTheLevelTheBagsTheCardsAndThePrice) {
                         Pair("the level of the card in slot 4", "2")));
     }
 
-    // A locked bike shows its price.
+    // A locked bike shows its price, and the wallet what is left once it is bought.
     Tap("Next");
     StepSeconds(1.5f);
-    const Read read = ReadScreen("Screen_Start");
+    Read read = ReadScreen("Screen_Start");
     ASSERT_TRUE(read.contains("the price of the bike"));
-    EXPECT_EQ(read.at("the price of the bike"), TextOf("Purchase/Price"));
-    EXPECT_GT(std::stoi(read.at("the price of the bike")), 0);
+    const int price = std::stoi(read.at("the price of the bike"));
+    EXPECT_EQ(price, 1500);
+    FillWallet(price + 7);
+    Tap("Ride");
+    read = ReadScreen("Screen_Start");
+    EXPECT_EQ(read.at("the wallet"), "7");
+    EXPECT_FALSE(read.contains("the price of the bike"));
 }
 
 TEST_F(ShownTest, TheMissionsShowTheirProgressAndTheTimeUntilASwap) {
@@ -161,11 +167,11 @@ TEST_F(ShownTest, TheMissionsShowTheirProgressAndTheTimeUntilASwap) {
         UnorderedElementsAreArray(Merged({Row(missions[0], 0.5f), Row(missions[1], 0.25f), Row(missions[2], 0)})));
 
     Tap("Swap");
-    MissionManager::_pInstance()->_adTimer = 125.2f;
+    MissionManager::_pInstance()->_adTimer = 119.6f;
     Step(2);
     const auto swapped = Missions();
     Read read = ReadScreen("Screen_Missions");
-    EXPECT_EQ(read["the time until a mission may be swapped"], "02:05");
+    EXPECT_EQ(read["the time until a mission may be swapped"], "02:00");
     read.erase("the time until a mission may be swapped");
     EXPECT_THAT(read, UnorderedElementsAreArray(
                           Merged({Row(swapped[0], swapped[0]->_pProgress()), Row(swapped[1], swapped[1]->_pProgress()),
@@ -183,13 +189,22 @@ TEST_F(ShownTest, TheUpgradeShowsEachCardAtItsLevelAndThePriceOfTheNext) {
     FillWallet(5000);
     Tap("Slot4");
     StepSeconds(1);
-    const Read read = ReadScreen("Screen_Upgrade");
+    const int price = card->_pCostToLVLUp();
+    Read read = ReadScreen("Screen_Upgrade");
     EXPECT_EQ(read.at("the wallet"), "5000");
     EXPECT_EQ(read.at("card 'SteelPlating''s level"), "2");
     EXPECT_EQ(read.at("card 'SteelPlating''s name"), "steelplating");
     EXPECT_EQ(read.at("card 'SteelPlating''s description"), "+25→+30maximumhealth.");
-    EXPECT_EQ(read.at("the price of the next level of card 'SteelPlating'"), ToText(card->_pCostToLVLUp()));
+    EXPECT_EQ(read.at("the price of the next level of card 'SteelPlating'"), ToText(price));
     EXPECT_EQ(read.at("the level of the card in slot 4"), "2");
+
+    // Levelled up here, the card and the wallet show the next level at once.
+    Tap("Card");
+    read = ReadScreen("Screen_Upgrade");
+    EXPECT_EQ(read.at("the wallet"), ToText(5000 - price));
+    EXPECT_EQ(read.at("card 'SteelPlating''s level"), "3");
+    EXPECT_EQ(read.at("card 'SteelPlating''s description"), "+30→+35maximumhealth.");
+    EXPECT_EQ(read.at("the level of the card in slot 4"), "3");
     // Every card of the carousel, at its own level.
     for (const Ref<Module> each : Cards()->_allModules) {
         EXPECT_EQ(read.at("card '" + each->_id + "''s level"), ToText(each->_pCurrentLVL())) << each->_id;
