@@ -117,7 +117,7 @@ std::optional<long> NumberIn(std::string_view text) {
     return error == std::errc() && end == plain.data() + plain.size() ? std::optional(number) : std::nullopt;
 }
 
-std::string Whole(float value) { return ToText(static_cast<long>(std::trunc(value))); }
+long Whole(float value) { return static_cast<long>(std::trunc(value)); }
 
 // The ride's HUD, while the player rides.
 void ReadHud(Reader read, Ref<ScreenBase> hud) {
