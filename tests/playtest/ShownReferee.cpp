@@ -22,8 +22,9 @@ constexpr int MaxFramesOff = 3;
 constexpr const char* StudsCounter = "studs collected in the ride";
 
 struct Watch {
-    std::map<std::string, std::string> meantBefore;  // by screen and what
-    std::map<std::string, int> framesOff;
+    // Of the figures read in the last frame, by screen and what; the next frame's are made in the others.
+    std::map<std::string, std::string> meantBefore, meantNow;
+    std::map<std::string, int> framesOff, framesOffNow;
     // A stud collected while the mission toast covers the HUD's counter, in landscape, leaves the counter as it was
     // until the next one.
     bool isStudsCounterCovered = false;
@@ -41,21 +42,25 @@ bool IsToastOverTheStudsCounter() {
     return std::ranges::any_of(toasts, [](Ref<MissionButton> toast) { return toast->_pIsShowing(); });
 }
 
+/// A figure that was not read in the last frame, as on a screen that has just come up, starts afresh.
 void Judge(Watch& watch) {
+    watch.meantNow.clear();
+    watch.framesOffNow.clear();
     for (const Figure& figure : ShownFigures()) {
         if (figure.what == StudsCounter && watch.isStudsCounterCovered) continue;
         const std::string key = figure.screen + ": " + figure.what;
         const auto before = watch.meantBefore.find(key);
         const bool agrees = Agrees(figure) || (before != watch.meantBefore.end() && Reads(figure, before->second));
-        watch.meantBefore[key] = figure.meant;
+        watch.meantNow[key] = figure.meant;
         if (agrees) {
-            watch.framesOff[key] = 0;
             ++Counts()[figure.screen];
-        } else if (++watch.framesOff[key] >= MaxFramesOff) {
+        } else if ((watch.framesOffNow[key] = watch.framesOff[key] + 1) >= MaxFramesOff) {
             throw Stuck(fmt::format("{} shows {} as '{}', where the game has '{}'", figure.screen, figure.what,
                                     figure.shown, figure.meant));
         }
     }
+    std::swap(watch.meantBefore, watch.meantNow);
+    std::swap(watch.framesOff, watch.framesOffNow);
 }
 
 }  // namespace
