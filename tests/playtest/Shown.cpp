@@ -119,35 +119,6 @@ std::optional<long> NumberIn(std::string_view text) {
 
 long Whole(float value) { return static_cast<long>(std::trunc(value)); }
 
-// The ride's HUD, while the player rides.
-void ReadHud(Reader read, Ref<ScreenBase> hud) {
-    const auto game = GameController::_pInstance();
-    const auto player = GameController::FindPlayer();
-    if (!game || !player || !player->_pIsAlive() || game->CurrentState() != GameController::EState::Running) return;
-    read.Text("the distance ridden", Part<Text>(hud, "_distanceLabel"),
-              FormatText(ScreenActions::Localised(Screen_HUD::DISTANCE_KEY), Whole(game->Distance)));
-    read.Text("studs collected in the ride", Part<Text>(hud, "_studDisplayLabel"),
-              ToText(game->_pStudsCollectedThisRun()));
-    if (const auto bar = Part<UIBarController>(hud, "_healthBar"); IsVisible(bar)) {
-        read.Share("the player's health", FillOf(bar), player->_pHealth() / player->_pHealthMax());
-    }
-    if (const auto bar = Part<UIBarController>(hud, "_energyBar"); IsVisible(bar)) {
-        const float most = ControllerSpecialMove::_pBarValueMax();
-        read.Share("the energy for the special attack", FillOf(bar),
-                   most > 0 ? ControllerSpecialMove::_pBarValue() / most : 0);
-    }
-    const auto stars = Part<UIBulletController>(hud, "_bulletController");
-    if (!IsVisible(stars)) return;
-    // A star is lit in the colour that the row gives lit ones; the others are see-through.
-    const auto images = stars->Owner()->GetComponentsInChildren<Image>();
-    const auto lit = std::ranges::count_if(images, [](Ref<Image> star) { return star->GetColor().a > 0; });
-    const int ammo = player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR);
-    // The row has room for so many; beyond them it keeps what it shows.
-    if (ammo <= std::ssize(images)) {
-        read.figures.push_back({read.screen, "stars in the pouch", ToText(lit), ToText(ammo)});
-    }
-}
-
 /// A mission's row: its description, reward, and the progress that its bar and its count show alike; with `isFinal`,
 /// the bar at the mission's progress.
 void ReadMissionRow(Reader read, Ref<MissionButton> row, Ref<AMission> mission, bool isFinal) {
@@ -172,6 +143,53 @@ void ReadMissionRow(Reader read, Ref<MissionButton> row, Ref<AMission> mission, 
               FormatText("{0}/{1}", std::trunc(mission->_targetValue * row->_pBarFill()), mission->_targetValue));
     read.Share(name + "'s bar, by its count", fill, row->_pBarFill());
     if (isFinal) read.Share(name + "'s bar", fill, mission->_pProgress());
+}
+
+/// The toast of a mission that has moved on, with its bar as the mission stood when it came up; the toast names the
+/// mission by its description alone.
+void ReadToast(Reader read, Ref<ScreenBase> hud) {
+    for (const auto toast : hud->Owner()->GetComponentsInChildren<MissionButton>()) {
+        const Value names = Value::OfObject(toast).Member("_missionName");
+        const auto name = names.Count() > 0 ? names.Item(0).AsObject().As<Text>() : nullptr;
+        if (!toast->_pIsShowing() || !IsVisible(name)) continue;
+        const auto missions = ScreenActions::ActiveMissions();
+        const auto named = std::ranges::find(missions, name->GetText(), &AMission::_pDescription);
+        if (named == missions.end()) {
+            read.figures.push_back({read.screen, "the mission of the toast", name->GetText(), "an active mission"});
+        } else {
+            ReadMissionRow(read, toast, *named, false);
+        }
+    }
+}
+
+// The ride's HUD, while the player rides.
+void ReadHud(Reader read, Ref<ScreenBase> hud) {
+    const auto game = GameController::_pInstance();
+    const auto player = GameController::FindPlayer();
+    if (!game || !player || !player->_pIsAlive() || game->CurrentState() != GameController::EState::Running) return;
+    read.Text("the distance ridden", Part<Text>(hud, "_distanceLabel"),
+              FormatText(ScreenActions::Localised(Screen_HUD::DISTANCE_KEY), Whole(game->Distance)));
+    read.Text("studs collected in the ride", Part<Text>(hud, "_studDisplayLabel"),
+              ToText(game->_pStudsCollectedThisRun()));
+    if (const auto bar = Part<UIBarController>(hud, "_healthBar"); IsVisible(bar)) {
+        read.Share("the player's health", FillOf(bar), player->_pHealth() / player->_pHealthMax());
+    }
+    if (const auto bar = Part<UIBarController>(hud, "_energyBar"); IsVisible(bar)) {
+        const float most = ControllerSpecialMove::_pBarValueMax();
+        read.Share("the energy for the special attack", FillOf(bar),
+                   most > 0 ? ControllerSpecialMove::_pBarValue() / most : 0);
+    }
+    ReadToast(read, hud);
+    const auto stars = Part<UIBulletController>(hud, "_bulletController");
+    if (!IsVisible(stars)) return;
+    // A star is lit in the colour that the row gives lit ones; the others are see-through.
+    const auto images = stars->Owner()->GetComponentsInChildren<Image>();
+    const auto lit = std::ranges::count_if(images, [](Ref<Image> star) { return star->GetColor().a > 0; });
+    const int ammo = player->GetAmmoForWeapon(GameDefines::eWeaponType::STAR);
+    // The row has room for so many; beyond them it keeps what it shows.
+    if (ammo <= std::ssize(images)) {
+        read.figures.push_back({read.screen, "stars in the pouch", ToText(lit), ToText(ammo)});
+    }
 }
 
 /// The rows under that object, in the order of the active missions.

@@ -83,6 +83,22 @@ TEST_F(ShownTest, TheHudShowsTheRideAsItStands) {
     Time::SetScale(1);
 }
 
+TEST_F(ShownTest, TheHudsToastShowsTheMissionAsItStoodWhenItMoved) {
+    StartRide();
+    Time::SetScale(0);
+    const auto mission = Missions()[1];
+    mission->_pProgress(0.5f);
+    Step(2);
+    Read read = ReadScreen("Screen_HUD");
+    std::erase_if(read, [](const auto& figure) { return !figure.first.starts_with("mission"); });
+    // Its bar is as its count has it; it has no look of its own.
+    Read row = Row(mission, 0.5f);
+    row.erase(Name(mission) + "'s bar");
+    row.erase(Name(mission) + "'s look");
+    EXPECT_THAT(read, UnorderedElementsAreArray(row));
+    Time::SetScale(1);
+}
+
 TEST_F(ShownTest, TheResultsCountUpToTheRideAndItsMissions) {
     StartRide(1000);
     StudsManager::_pInstance()->RewardStuds(10, true);
