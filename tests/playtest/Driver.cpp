@@ -16,6 +16,7 @@
 #include "playtest/Figures.h"
 #include "playtest/Lessons.h"
 #include "playtest/Referee.h"
+#include "playtest/ShownReferee.h"
 #include "playtest/Tally.h"
 #include "ui/screens/ScreenFacade.h"
 
@@ -97,6 +98,7 @@ void Driver::Launch(const std::function<void()>& prepare) {
     if (!_game->Start(FirstSceneName)) throw Stuck("the first scene did not load");
     TallyRides(*this);
     Referee(*this);
+    RefereeWhatIsShown(*this);
     WatchRideEnds(*this);
     WatchLessons(*this);
     WatchFigures(*this);

@@ -84,6 +84,7 @@ void BuyTheNextBike(Driver& driver) {
     Expect(Garage()->IsVehicleUnlocked(1), "the second bike is bought");
     Expect(bike._pCost > 0 && Wallet() == studs - bike._pCost,
            fmt::format("the bike costs {} studs, not {}", bike._pCost, studs - Wallet()));
+    LookAt(driver, "Screen_Start");  // at what is left in the wallet
 }
 
 void CollectAnAchievement(Driver& driver) {

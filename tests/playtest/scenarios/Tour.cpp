@@ -8,6 +8,7 @@
 #include "playtest/Scenarios.h"
 #include "playtest/Screens.h"
 #include "playtest/SetUp.h"
+#include "playtest/ShownReferee.h"
 #include "ui/screens/ScreenFacade.h"
 
 using namespace engine;
@@ -143,4 +144,5 @@ void PlayTour(Driver& driver) {
     }
     Expect(driver.Options().screen.empty(), "the tour to come to " + driver.Options().screen);
     ExpectEveryChartedScreen(driver);
+    ExpectEveryScreenChecked();
 }
