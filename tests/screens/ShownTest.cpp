@@ -9,6 +9,7 @@
 #include "progression/missions/MissionManager.h"
 #include "ride/controllers/ControllerSpecialMove.h"
 #include "screens/ScreensFixture.h"
+#include "screens/SpendHold.h"
 #include "screens/results/Leaderboard.h"
 
 using namespace engine;
@@ -159,7 +160,8 @@ TEST_F(ShownTest, TheGarageShowsTheWalletTheLevelTheBagsTheCardsAndThePrice) {
 
     // A locked bike shows its price, and the wallet what is left once it is bought.
     Tap("Next");
-    StepSeconds(1.5f);
+    ASSERT_TRUE(StepUntil([] { return IsVisible("Purchase"); }, 3));
+    StepSeconds(SpendHold::HOLD_TIME);  // a press as the offer comes spends nothing
     Read read = ReadScreen("Screen_Start");
     ASSERT_TRUE(read.contains("the price of the bike"));
     const int price = std::stoi(read.at("the price of the bike"));
@@ -183,6 +185,7 @@ TEST_F(ShownTest, TheMissionsShowTheirProgressAndTheTimeUntilASwap) {
         UnorderedElementsAreArray(Merged({Row(missions[0], 0.5f), Row(missions[1], 0.25f), Row(missions[2], 0)})));
 
     Tap("Swap");
+    Tap("SwapQuestion/Panel/Body/Answers/Yes");  // the mission's progress goes with it
     MissionManager::_pInstance()->_adTimer = 119.6f;
     Step(2);
     const auto swapped = Missions();
