@@ -1,10 +1,11 @@
-"""Which test reaches which line of the game's code, so that the sweep runs only the tests that can see a fault.
+"""Which test reaches which function of the game's code, so that the sweep runs only the tests that can see a fault.
 
 A build of its own (the `coverage` preset, with gcov's counters) runs each ctest test alone, and each bot, each with
-its counters written to a folder of its own; gcov then reads out the lines and functions that it ran. The map keeps,
-for each .cpp of src/, the lines that anything can run and, for each test and bot, the lines and the functions that
-it ran. A fault on a line that a test never ran cannot change what that test sees; a line that no test and no bot
-reaches is left to the full run, as is everything once the sources have moved on from the map.
+its counters written to a folder of its own; the counters then say which functions it ran (their first and last
+lines, from the notes that gcc writes beside each object). A fault inside a function that a test never ran cannot
+change what that test sees. Reading the counters for whole functions takes a fraction of a second a test, where gcov's
+line by line account takes some fifteen seconds. A line that no function holds is left to the full run, as is
+everything once the sources have moved on from the map.
 
     tests/faults/coverage.py                 builds the coverage tree and the map (build/sweep/coverage.json)
 """
@@ -39,27 +40,6 @@ def sources_stamp(root=ROOT):
     return digest.hexdigest()
 
 
-def ranges(numbers):
-    """Sorted numbers as a short text: 3-7,9,12-13."""
-    out, numbers = [], sorted(set(numbers))
-    k = 0
-    while k < len(numbers):
-        end = k
-        while end + 1 < len(numbers) and numbers[end + 1] == numbers[end] + 1:
-            end += 1
-        out.append(str(numbers[k]) if end == k else f"{numbers[k]}-{numbers[end]}")
-        k = end + 1
-    return ",".join(out)
-
-
-def unranges(text):
-    numbers = set()
-    for part in filter(None, text.split(",")):
-        low, _, high = part.partition("-")
-        numbers.update(range(int(low), int(high or low) + 1))
-    return numbers
-
-
 def spans_text(spans):
     return ";".join(f"{first}-{last}" for first, last in sorted(spans))
 
@@ -68,64 +48,81 @@ def text_spans(text):
     return [tuple(map(int, span.split("-"))) for span in text.split(";") if span]
 
 
-ARCS = 0x01A10000
+FUNCTION, ARCS = 0x01000000, 0x01A10000
 
 
-def touched(counts):
-    """Whether a .gcda file counts any run at all. Its records are (tag, length, data); gcc writes a record of
-    counters that are all 0 with a negative length and no data, so an object that never ran is quickly told."""
-    data = counts.read_bytes()
-    offset = 16  # magic, version, stamp, checksum
+def records(data, offset):
+    """(tag, offset of its data, length) of each record of a .gcno or .gcda file from the offset on. Counters that
+    are all 0 are written with a negative length and no data."""
     while offset + 8 <= len(data):
         tag, length = struct.unpack_from("<Ii", data, offset)
-        offset += 8
-        if length > 0:
-            if tag == ARCS and any(data[offset:offset + length]):
-                return True
-            offset += length
-    return False
+        yield tag, offset + 8, length
+        offset += 8 + max(length, 0)
 
 
-def gcov(names, cwd, root=ROOT):
-    """{file of src/: ({line: count}, {(first, last): count})} of what gcov reads from these notes or counters."""
-    found = collections.defaultdict(lambda: (collections.Counter(), collections.Counter()))
-    for start in range(0, len(names), 200):
-        done = subprocess.run(["gcov", "--json-format", "--stdout", *names[start:start + 200]], cwd=cwd,
-                              capture_output=True, text=True, errors="replace")
-        for line in done.stdout.splitlines():
-            if not line.startswith("{"):
-                continue
-            for entry in json.loads(line)["files"]:
-                try:
-                    name = pathlib.Path(entry["file"]).resolve().relative_to(root).as_posix()
-                except ValueError:
-                    continue
-                if not (name.startswith("src/") and name.endswith(".cpp")):
-                    continue
-                lines, functions = found[name]
-                for item in entry["lines"]:
-                    lines[item["line_number"]] += item["count"]
-                for function in entry["functions"]:
-                    functions[(function["start_line"], function["end_line"])] += function["execution_count"]
+def string(data, offset):
+    """A string of a .gcno file and the offset after it: its length with the NUL, then the bytes."""
+    length = struct.unpack_from("<I", data, offset)[0]
+    return data[offset + 4:offset + 4 + length].rstrip(b"\0").decode(errors="replace"), offset + 4 + length
+
+
+def functions_of(note, root=ROOT):
+    """{ident: (file of src/, first line, last line)} of the functions of a .cpp of src/ that a .gcno describes."""
+    data = note.read_bytes()
+    cwd, offset = string(data, 16)  # after the magic, the version, the stamp and the checksum
+    found = {}
+    for tag, at, _ in records(data, offset + 4):  # after the flag for blocks that never ran
+        if tag != FUNCTION:
+            continue
+        ident = struct.unpack_from("<I", data, at)[0]
+        _, at = string(data, at + 12)  # the checksums, then the name
+        source, at = string(data, at + 4)  # whether it is artificial, then its file
+        first, _, last = struct.unpack_from("<3I", data, at)
+        try:
+            name = (pathlib.Path(cwd) / source).resolve().relative_to(root).as_posix()
+        except ValueError:
+            continue
+        if name.startswith("src/") and name.endswith(".cpp"):
+            found[ident] = (name, first, last)
     return found
 
 
-def read_counts(folder, root=ROOT):
-    """{file: (lines run, {(first, last) of each function run})} from the counters that one run left under
-    `folder`."""
-    names = []
+def ran(counts):
+    """The idents of the functions that a .gcda file counts as run."""
+    data = counts.read_bytes()
+    out, ident = set(), None
+    for tag, at, length in records(data, 16):  # after the magic, the version, the stamp and the checksum
+        if tag == FUNCTION and length >= 4:
+            ident = struct.unpack_from("<I", data, at)[0]
+        elif tag == ARCS and length > 0 and any(data[at:at + length]):
+            out.add(ident)
+    return out
+
+
+class Notes:
+    """What each object's .gcno says of its functions, read once."""
+
+    def __init__(self, root=ROOT):
+        self.root = root
+        self.known = {}
+
+    def of(self, note):
+        if note not in self.known:
+            self.known[note] = functions_of(note, self.root) if note.exists() else {}
+        return self.known[note]
+
+
+def read_counts(folder, notes):
+    """{file of src/: {(first, last) of each function run}} from the counters that one run left under `folder`."""
+    found = collections.defaultdict(set)
     for counts in folder.rglob("*.gcda"):
-        if not touched(counts):
-            continue
-        # The counters lie under the folder as they would in the tree; gcov wants its notes beside them.
-        note = pathlib.Path("/" + counts.relative_to(folder).as_posix()).with_suffix(".gcno")
-        beside = counts.with_suffix(".gcno")
-        if note.exists() and not beside.exists():
-            beside.symlink_to(note)
-        names.append(str(counts))
-    return {file: ({line for line, count in lines.items() if count},
-                   {span for span, count in functions.items() if count})
-            for file, (lines, functions) in gcov(sorted(names), folder, root).items()}
+        # The counters lie under the folder as they would in the tree, beside their notes.
+        functions = notes.of(pathlib.Path("/" + counts.relative_to(folder).as_posix()).with_suffix(".gcno"))
+        for ident in ran(counts) if functions else ():
+            if ident in functions:
+                file, first, last = functions[ident]
+                found[file].add((first, last))
+    return found
 
 
 def checks(tree):
@@ -174,23 +171,24 @@ def build_map(jobs, out=MAP):
             passed = done.returncode in (0, 77)
         except subprocess.TimeoutExpired:
             passed = False
-        found = read_counts(folder)
+        found = read_counts(folder, notes)
         shutil.rmtree(folder, ignore_errors=True)
         return name, passed, found
 
-    entries, failing = {}, []
+    entries, failing, notes = {}, [], Notes()
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         for done, (name, passed, found) in enumerate(pool.map(one, range(len(listed))), 1):
             if not passed:
                 failing.append(name)
-            entries[name] = {file: [ranges(run), spans_text(functions)] for file, (run, functions) in found.items()
-                             if run}
+            entries[name] = {file: spans_text(spans) for file, spans in sorted(found.items())}
             if done % 50 == 0 or done == len(listed):
                 print(f"[{done}/{len(listed)}] {time.monotonic() - built:.0f} s", flush=True)
-    # What can run at all, from the notes alone.
-    every = gcov(sorted(str(note) for note in TREE.rglob("*.gcno")), TREE)
-    result = {"sources": stamp, "lines": {file: ranges(lines) for file, (lines, _) in sorted(every.items())},
-              "functions": {file: spans_text(spans) for file, (_, spans) in sorted(every.items())}, "checks": entries}
+    every = collections.defaultdict(set)
+    for note in TREE.rglob("*.gcno"):
+        for file, first, last in notes.of(note).values():
+            every[file].add((first, last))
+    result = {"sources": stamp, "functions": {file: spans_text(spans) for file, spans in sorted(every.items())},
+              "checks": entries}
     out.parent.mkdir(parents=True, exist_ok=True)
     out.write_text(json.dumps(result, separators=(",", ":")))
     print(f"{len(listed)} checks; built in {built - started:.0f} s, run and read in {time.monotonic() - built:.0f} s; "
@@ -203,12 +201,11 @@ class Coverage:
     """The map, read: which checks reach a line."""
 
     def __init__(self, data):
-        self.lines = {file: unranges(text) for file, text in data["lines"].items()}
         self.functions = {file: text_spans(text) for file, text in data["functions"].items()}
-        self.reach = collections.defaultdict(dict)  # file -> check -> (lines, functions)
+        self.reach = collections.defaultdict(dict)  # file -> check -> the functions of the file that it ran
         for check, files in data["checks"].items():
-            for file, (run, functions) in files.items():
-                self.reach[file][check] = (unranges(run), text_spans(functions))
+            for file, spans in files.items():
+                self.reach[file][check] = set(text_spans(spans))
 
     @classmethod
     def load(cls, path=MAP, root=ROOT):
@@ -220,16 +217,13 @@ class Coverage:
             return None, "src/ has changed since the coverage map was made: tests/faults/coverage.py makes it again"
         return cls(data), None
 
-    def checks(self, file, line, whole_function=False):
-        """The names of the tests and bots that reach the line, or None when the map cannot say: outside every
-        function, such as a constant of the file. A line that gcov does not count (the rest of a statement begun
-        above, a declaration) goes by the functions around it, as does a function's whole body."""
-        if line in self.lines.get(file, ()) and not whole_function:
-            return {check for check, (run, _) in self.reach[file].items() if line in run}
-        if not any(first <= line <= last for first, last in self.functions.get(file, ())):
+    def checks(self, file, line):
+        """The names of the tests and bots that ran a function holding the line (a lambda and the function around it
+        both), or None when no function holds it, such as a constant of the file: the map cannot say."""
+        around = {span for span in self.functions.get(file, ()) if span[0] <= line <= span[1]}
+        if not around:
             return None
-        return {check for check, (_, spans) in self.reach[file].items()
-                if any(first <= line <= last for first, last in spans)}
+        return {check for check, spans in self.reach[file].items() if spans & around}
 
 
 def main():

@@ -359,7 +359,7 @@ class Worker:
 
     def checks(self, fault):
         """What catches the fault in the built tree, or None."""
-        reached = self.reach.checks(fault.file, fault.line, fault.kind == "empty-body") if self.reach else None
+        reached = self.reach.checks(fault.file, fault.line) if self.reach else None
         if reached is not None:
             return self.reached_checks(fault, reached)
         label = folder(fault.file)

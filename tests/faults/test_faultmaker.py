@@ -115,35 +115,27 @@ class EmptyBody(unittest.TestCase):
 class Selection(unittest.TestCase):
     MAP = {
         "sources": "",
-        "lines": {"src/a/Thing.cpp": "7,11,13-14,17,19-23"},
         "functions": {"src/a/Thing.cpp": "7-7;11-11;13-15;17-17;19-23;21-21"},
         "checks": {
-            "Thing.Grows": {"src/a/Thing.cpp": ["19-20,22-23", "19-23"]},
-            "Thing.Shrinks": {"src/a/Thing.cpp": ["17,19-23", "17-17;19-23;21-21"]},
-            "bot ride": {"src/a/Thing.cpp": ["7,13-14", "7-7;13-15"]},
+            "Thing.Grows": {"src/a/Thing.cpp": "19-23"},
+            "Thing.Shrinks": {"src/a/Thing.cpp": "17-17;19-23;21-21"},
+            "bot ride": {"src/a/Thing.cpp": "7-7;13-15"},
         },
     }
 
-    def test_a_line_picks_the_checks_that_ran_it(self):
+    def test_a_line_picks_the_checks_that_ran_a_function_holding_it(self):
         reach = coverage.Coverage(self.MAP)
         cases = [
-            (("src/a/Thing.cpp", 21), {"Thing.Shrinks"}),  # the lambda, which only one test calls
+            (("src/a/Thing.cpp", 21), {"Thing.Grows", "Thing.Shrinks"}),  # a lambda, and the function around it
             (("src/a/Thing.cpp", 20), {"Thing.Grows", "Thing.Shrinks"}),
             (("src/a/Thing.cpp", 14), {"bot ride"}),
-            (("src/a/Thing.cpp", 11), set()),  # counted, and run by nothing
-            (("src/a/Thing.cpp", 15), {"bot ride"}),  # not counted itself: the function around it decides
-            (("src/a/Thing.cpp", 19, True), {"Thing.Grows", "Thing.Shrinks"}),
+            (("src/a/Thing.cpp", 11), set()),  # a function that nothing runs
             (("src/a/Thing.cpp", 5), None),  # a constant of the file: the map cannot say
             (("src/b/Other.cpp", 3), None),
         ]
         for where, expected in cases:
             with self.subTest(where):
                 self.assertEqual(reach.checks(*where), expected)
-
-    def test_line_ranges_come_back_as_they_went(self):
-        for numbers in ([], [4], [1, 2, 3, 7, 9, 10]):
-            with self.subTest(numbers):
-                self.assertEqual(coverage.unranges(coverage.ranges(numbers)), set(numbers))
 
 
 if __name__ == "__main__":
