@@ -115,6 +115,15 @@ def triaged():
     return entries
 
 
+WHOLE_BODY = "{…}"  # how triage.md writes an emptied body, which would not fit on its line
+
+
+def judged_key(row):
+    """What triage.md's lines are matched on: the file, the kind, the edit and the line of code."""
+    old = WHOLE_BODY if row["fault"] == "empty-body" else escape(row["old"])
+    return row["file"], row["fault"], unescape(old), row["new"], row["context"]
+
+
 def folder(file):
     return file.split("/")[1]
 
@@ -439,7 +448,7 @@ def summary(table, out=sys.stdout):
                 continue
             counts[name][when + " made"] += 1
             if outcome == SURVIVED:
-                unobservable = Table.fault(row).key()[:5] in judged
+                unobservable = judged_key(row) in judged
                 counts[name][when + (" unobservable" if unobservable else " survived")] += 1
             else:
                 counts[name][when + " caught"] += 1
@@ -461,7 +470,7 @@ def survivors(table, marked):
     judged = triaged()
     groups = collections.defaultdict(list)
     for row in table.rows.values():
-        if row["outcome"] == SURVIVED and Table.fault(row).key()[:5] not in judged:
+        if row["outcome"] == SURVIVED and judged_key(row) not in judged:
             groups[folder(row["file"])].append(row)
     lines = ["# Survivors of the fault sweep still to be judged, by folder",
              "",
@@ -471,7 +480,7 @@ def survivors(table, marked):
     for name in sorted(groups):
         lines.append(f"## {name} ({len(groups[name])})")
         for row in sorted(groups[name], key=lambda r: (r["file"], int(r["line"]))):
-            line = (f"- {row['file']}:{row['line']} {row['fault']} `{escape(row['old'])[:80]}` → "
+            line = (f"- {row['file']}:{row['line']} {row['fault']} `{escape(judged_key(row)[2])[:80]}` → "
                     f"`{escape(row['new'])[:80]}` in `{row['context'][:100]}`")
             lines.append(next((mark for mark in kept if mark.startswith(line)), line))
         lines.append("")
@@ -511,7 +520,7 @@ def main():
     if options.again:
         judged = triaged()  # nothing that can be seen changes there, so no new test can catch them
         todo = [Table.fault(row) for row in table.rows.values()
-                if row["outcome"].startswith(options.again) and Table.fault(row).key()[:5] not in judged]
+                if row["outcome"].startswith(options.again) and judged_key(row) not in judged]
         earlier = {Table.fault(row).key(): row["earlier"] or row["outcome"] for row in table.rows.values()}
     else:
         changed = changed_lines(options.changed) if options.changed else None
