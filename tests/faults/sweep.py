@@ -506,6 +506,7 @@ def main():
     parser.add_argument("--changed", metavar="REV", help="only faults in the lines changed since this revision")
     parser.add_argument("--every-check", action="store_true",
                         help="every test and bot for each fault, even where the coverage map says what reaches it")
+    parser.add_argument("--list", action="store_true", help="print the faults that would be tried, run nothing")
     parser.add_argument("--coverage", type=pathlib.Path, default=coverage.MAP,
                         help="the map of what each test reaches (default: build/sweep/coverage.json)")
     options = parser.parse_args()
@@ -529,6 +530,10 @@ def main():
                 and (not options.kinds or fault.kind in options.kinds.split(","))
                 and (changed is None or touches(fault, changed))]
         earlier = {}
+    if options.list:
+        for fault in todo:
+            print(f"{fault.file}:{fault.line} {fault.kind} {escape(fault.old)[:60]!r} -> {escape(fault.new)[:60]!r}")
+        return
     print(f"{len(todo)} faults to try, {len(table.rows)} in the table already", flush=True)
     if not todo:
         summary(table)
