@@ -1,5 +1,6 @@
 # Language level, warnings, sanitizers and the tools that keep rebuilds short.
 option(ROADBLADE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ROADBLADE_COVERAGE "Record which lines each test runs (gcov), for the fault sweep" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,12 @@ if(ROADBLADE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ROADBLADE_COVERAGE)
+    # Absolute paths in the notes, so that gcov finds the sources from wherever a test leaves its counts.
+    add_compile_options(--coverage -fprofile-abs-path)
+    add_link_options(--coverage)
 endif()
 
 find_program(CCACHE ccache)

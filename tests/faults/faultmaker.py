@@ -12,6 +12,7 @@ are never edited. The kinds:
     return-early  return; (return {}; or return true; where the function gives a value) before a statement of its body
     num+1         a number one greater: 3 -> 4, 0.5f -> 1.5f
     num0          a number made 0
+    empty-body    a function's whole body made {} (or { return {}; }, or { co_return; } for a routine)
 """
 import bisect
 import collections
@@ -19,7 +20,8 @@ import dataclasses
 import decimal
 import re
 
-KINDS = ["cmp-flip", "cmp-strict", "cmp-loose", "and-or", "negate", "drop-call", "return-early", "num+1", "num0"]
+KINDS = ["cmp-flip", "cmp-strict", "cmp-loose", "and-or", "negate", "drop-call", "return-early", "num+1", "num0",
+         "empty-body"]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -207,8 +209,9 @@ def dropped_calls(text, masked):
 SPECIFIERS = re.compile(r"\b(static|inline|constexpr|virtual|explicit|friend|extern|\[\[\w+\]\])\s*")
 
 
-def return_type(header):
-    """What a function's header says it gives: 'void', 'bool', 'value' or None when a return cannot be made."""
+def declaration(header):
+    """(what the function gives, its name, its parameters) from a definition's header, or None when it has no name;
+    the first is '' for a constructor, a destructor or a conversion."""
     header = re.sub(r"(?s)^\s*(public|private|protected)\s*:", "", header).strip()
     if header.startswith("template"):
         depth = 0
@@ -217,28 +220,25 @@ def return_type(header):
             if c == ">" and depth == 0:
                 header = header[k + 1:].strip()
                 break
+    call = re.search(r"\boperator\s*\(\)\s*(?=\()", header)
     angles, parens = 0, 0
     for k, c in enumerate(header):
-        if c == "<":
+        if call and k < call.end():
+            continue  # the call operator's own brackets come before its parameters
+        if c == "<" and not re.search(r"\boperator\s*<*$", header[:k]):
             angles += 1
-        elif c == ">":
+        elif c == ">" and angles:
             angles -= 1
         elif c == "(" and angles == 0 and parens == 0:
-            name = re.search(r"(~?[\w:]+|operator\S+)\s*$", header[:k])
+            name = re.search(r"([\w:]*~?[\w:]+|[\w:]*operator\s*(\(\)|[^\w\s(]+|\w[\w:<>*& ]*?))\s*$", header[:k])
             if not name:
                 return None
-            result = SPECIFIERS.sub("", header[:name.start()]).strip()
-            if name.group(1).startswith("operator"):
-                return None
-            if not result:
-                return "void"  # a constructor or a destructor
-            if result == "void":
-                return "void"
-            if result == "bool":
-                return "bool"
-            if result.endswith("&") or result in ("auto", "decltype(auto)") or "co_" in result:
-                return None
-            return "value"
+            result = " ".join(SPECIFIERS.sub("", header[:name.start()]).split())
+            close = matching(header, k)
+            trailing = re.match(r"[^{]*?->\s*(.+?)\s*$", header[close + 1:]) if close > 0 else None
+            if result == "auto" and trailing:
+                result = " ".join(trailing.group(1).split())
+            return result, name.group(1), header[k + 1:close] if close > 0 else ""
         elif c == "(":
             parens += 1
         elif c == ")":
@@ -246,13 +246,36 @@ def return_type(header):
     return None
 
 
+def return_type(header):
+    """What a function's header says it gives: 'void', 'bool', 'value' or None when a return cannot be made."""
+    declared = declaration(header)
+    if not declared:
+        return None
+    result, name, _ = declared
+    if "operator" in name:
+        return None
+    if not result or result == "void":
+        return "void"  # a constructor or a destructor, or nothing
+    if result == "bool":
+        return "bool"
+    if result.endswith("&") or result in ("auto", "decltype(auto)") or "co_" in result:
+        return None
+    return "value"
+
+
 def function_bodies(masked):
-    """(open, close, return type) of each function defined in a namespace or a class."""
+    """(open, close, header) of each function defined in a namespace or a class."""
     stack = []  # the kind of each open brace
     boundary = 0
-    for k, c in enumerate(masked):
+    k = 0
+    while k < len(masked):
+        c = masked[k]
         if c == "{":
             header = masked[boundary:k]
+            if (k > 0 and (masked[k - 1].isalnum() or masked[k - 1] in "_>") and re.search(r"\)\s*:[^:]", header)
+                    and all(kind in ("namespace", "class") for kind in stack)):
+                k = max(matching(masked, k), k) + 1  # a member given its value in braces by a constructor
+                continue
             if all(kind in ("namespace", "class") for kind in stack):
                 if re.match(r"(?s)\s*(inline\s+)?namespace\b|\s*extern\b", header):
                     kind = "namespace"
@@ -262,7 +285,7 @@ def function_bodies(masked):
                     kind = "function"
                     close = matching(masked, k)
                     if close > 0:
-                        yield k, close, return_type(header)
+                        yield k, close, header
                 else:
                     kind = "other"
             else:
@@ -275,10 +298,12 @@ def function_bodies(masked):
             boundary = k + 1
         elif c == ";" or (c == ":" and re.search(r"\b(public|private|protected)\s*$", masked[boundary:k])):
             boundary = k + 1
+        k += 1
 
 
 def early_returns(text, masked):
-    for open_brace, close, kind in function_bodies(masked):
+    for open_brace, close, header in function_bodies(masked):
+        kind = return_type(header)
         if kind is None:
             continue
         body = masked[open_brace + 1:close]
@@ -307,6 +332,61 @@ def early_returns(text, masked):
             first = False
 
 
+COROUTINE = re.compile(r"\bco_(await|yield|return)\b")
+
+
+BUILT_IN = {"int", "float", "double", "char", "bool", "long", "short", "unsigned", "signed", "void", "const"}
+
+
+def parameter_names(parameters):
+    """The names that a parameter list gives, each with `...` when it is a pack; unnamed parameters left out."""
+    names, depth, start = [], 0, 0
+    for k, c in enumerate(parameters + ","):
+        depth += 1 if c in "(<[{" else -1 if c in ")>]}" else 0
+        if c == "," and depth == 0:
+            parameter = re.split(r"(?<![=!<>])=(?!=)", parameters[start:k])[0]
+            parameter = re.sub(r"\[[^\]]*\]\s*$", "", parameter).strip()
+            name = re.search(r"(\.\.\.)?\s*\b([A-Za-z_]\w*)$", parameter)
+            before = parameter[:name.start(2)].rstrip() if name else ""
+            if name and before and not before.endswith("::") and name.group(2) not in BUILT_IN:
+                names.append(name.group(2) + ("..." if name.group(1) or before.endswith("...") else ""))
+            start = k + 1
+    return names
+
+
+def emptied(header, body):
+    """What a function's body becomes when it does nothing but give its default, or None when that cannot be said:
+    a reference is to a default kept for the purpose, and a routine stays a coroutine. The parameters are still
+    named, so that the compiler does not refuse the function for leaving them unused."""
+    declared = declaration(header)
+    if not declared:
+        return None
+    result, name, parameters = declared
+    if COROUTINE.search(body):
+        end = "co_return; " if result in ("Routine", "engine::Routine", "void") else "co_return {}; "
+    elif not result:
+        end = "return {}; " if "operator" in name else ""  # a conversion; else a constructor or a destructor
+    elif result == "void":
+        end = ""
+    elif re.search(r"\bauto\b", result) or result.endswith("&&"):
+        return None  # nothing to deduce from, or nothing to move from
+    elif result.endswith("&"):
+        end = "static " + result[:-1].rstrip() + " value{}; return value; "
+    else:
+        end = "return {}; "
+    used = "".join(f"((void){n[:-3]}, ...); " if n.endswith("...") else f"(void){n}; "
+                   for n in parameter_names(parameters))
+    return "{ " + used + end + "}" if used or end else "{}"
+
+
+def empty_bodies(text, masked):
+    for open_brace, close, header in function_bodies(masked):
+        new = emptied(header, masked[open_brace:close + 1])
+        body = text[open_brace:close + 1]
+        if new and " ".join(body.split()) not in (new, "{ }", "{}"):
+            yield open_brace, "empty-body", body, new
+
+
 def numbers(masked):
     pattern = re.compile(r"(?<![\w.'])(\d+\.\d*|\.\d+|\d+)([eE][+-]?\d+)?([fFuUlL]*)(?![\w.'])")
     for match in pattern.finditer(masked):
@@ -329,6 +409,7 @@ def faults(file, text):
     found += negations(text, masked)
     found += dropped_calls(text, masked)
     found += early_returns(text, masked)
+    found += empty_bodies(text, masked)
     found += numbers(masked)
     line_starts = [0] + [m.end() for m in re.finditer("\n", text)]
     lines = text.split("\n")

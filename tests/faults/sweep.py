@@ -2,9 +2,11 @@
 """Makes faults mechanically in the game's sources, one at a time, and writes down what catches each.
 
 The faults are those of faultmaker.py (a comparison flipped, && and || swapped, a condition negated, a call dropped,
-a return taken early, a number off by one or made 0), in the .cpp files of the given folders of src/. Each is made
-in a scratch copy of the tree that has its own build, one copy a worker; the working tree is never touched. A fault is
-built; then the tests of its own folder run (stopping at the first failure), then the rest of ctest, then the bots.
+a return taken early, a number off by one or made 0, a function's body emptied), in the .cpp files of the given
+folders of src/. Each is made in a scratch copy of the tree that has its own build, one copy a worker; the working
+tree is never touched. A fault is built; then the tests of its own folder run (stopping at the first failure), then
+the rest of ctest, then the bots. Where coverage.py's map says which tests and bots reach the fault's line, only those
+run.
 
 The table is a journal: a row is added as each fault ends, and a run that is started again with the same arguments
 goes on where it stopped. tests/faults/triage.md lists the surviving faults that change nothing a player, a save or
@@ -14,6 +16,7 @@ a data file could see; the summary counts them apart.
     tests/faults/sweep.py --sample 600 --seed 1         600 faults spread over src/ in proportion to its code
     tests/faults/sweep.py --again survived              the survivors of the table again, after new tests
     tests/faults/sweep.py --summary                     per folder: made, caught, survived, unobservable
+    tests/faults/sweep.py --changed main                only the lines changed since main
 """
 import argparse
 import collections
@@ -32,6 +35,7 @@ import threading
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import coverage  # noqa: E402
 import faultmaker  # noqa: E402
 import mutants  # noqa: E402
 
@@ -109,6 +113,15 @@ def triaged():
             file, kind, old, new, context, why = match.groups()
             entries[(file, kind, unescape(old), unescape(new), context)] = why
     return entries
+
+
+WHOLE_BODY = "{…}"  # how triage.md writes an emptied body, which would not fit on its line
+
+
+def judged_key(row):
+    """What triage.md's lines are matched on: the file, the kind, the edit and the line of code."""
+    old = WHOLE_BODY if row["fault"] == "empty-body" else escape(row["old"])
+    return row["file"], row["fault"], unescape(old), row["new"], row["context"]
 
 
 def folder(file):
@@ -219,10 +232,11 @@ class Programs:
 
 
 class Worker:
-    def __init__(self, tree, jobs, skip):
+    def __init__(self, tree, jobs, skip, reach=None):
         self.tree = tree
         self.jobs = jobs
         self.skip = ["-E", skip] if skip else []
+        self.reach = reach  # the coverage map, or None for every test and bot
         self.programs = Programs(jobs, tree / "build" / "sweep-logs")
         # A fault's object file would only crowd the cache that the checkouts share.
         self.env = dict(os.environ, CCACHE_READONLY="1")
@@ -309,9 +323,9 @@ class Worker:
             return self.ctest("-R", "^(" + "|".join(re.escape(name) for name in others) + ")$")
         return None
 
-    def bots(self):
+    def bots(self, names=BOTS):
         commands = []
-        for name in BOTS:
+        for name in [name for name in BOTS if name in names]:
             profile = self.tree / "build" / "sweep-profiles" / name
             shutil.rmtree(profile, ignore_errors=True)
             commands.append((name, [str(self.tree / "build" / "playtest"), *mutants.BOTS[name], "--profile",
@@ -319,8 +333,44 @@ class Worker:
         failure = self.programs.first_failure(commands, 600)
         return f"bot {failure[0]}: {last_line(failure[1])}" if failure else None
 
+    def selected(self, names, label):
+        """The tests of these names, each program run once over those of its own; a failure is tried again alone."""
+        programs, others = collections.defaultdict(list), []
+        for test in self.tests:
+            if test["name"] not in names or (self.skip and re.search(self.skip[1], test["name"])):
+                continue
+            command = test["command"]
+            if command[0].endswith("_tests") and command[1].startswith("--gtest_filter="):
+                programs[command[0]].append(test)
+            else:
+                others.append(test["name"])
+        commands = []
+        for program, tests in sorted(programs.items(), key=lambda item: -len(item[1])):
+            cases = ":".join(test["command"][1].split("=", 1)[1] for test in tests)
+            cwd = next((p["value"] for p in tests[0]["properties"] if p["name"] == "WORKING_DIRECTORY"), self.tree)
+            commands.append((pathlib.Path(program).name, [program, "--gtest_brief=1", "--gtest_fail_fast",
+                                                          "--gtest_filter=" + cases, *tests[0]["command"][2:]], cwd))
+        failure = self.programs.first_failure(commands, 600)
+        if failure:
+            name, output = failure
+            failed = re.findall(r"^\[  FAILED  \] (\S+)", output, re.M)
+            argv, cwd = next((argv, cwd) for program, argv, cwd in commands if program == name)
+            if failed:
+                again, _ = run([argv[0], f"--gtest_filter={failed[0]}", *argv[4:]], cwd, 600)
+                if not again:
+                    return f"ctest: {failed[0]}"
+            # Not the same alone: let ctest judge the same tests, one process a test.
+            everything = [test["name"] for tests in programs.values() for test in tests] + others
+            return self.ctest("-R", "^(" + "|".join(re.escape(name) for name in everything) + ")$")
+        if others:
+            return self.ctest("-R", "^(" + "|".join(re.escape(name) for name in others) + ")$")
+        return None
+
     def checks(self, fault):
         """What catches the fault in the built tree, or None."""
+        reached = self.reach.checks(fault.file, fault.line) if self.reach else None
+        if reached is not None:
+            return self.reached_checks(fault, reached)
         label = folder(fault.file)
         target = "roadblade" if fault.file == "src/app/main.cpp" else f"{label}_tests"
         ok, _ = self.build([target])
@@ -333,6 +383,24 @@ class Worker:
         if not ok:
             return NOT_BUILT
         return self.rest(label) or self.bots()
+
+    def reached_checks(self, fault, reached):
+        """Only the tests whose coverage reaches the fault's line, then only the bots that reach it."""
+        label = folder(fault.file)
+        tests = {name for name in reached if not name.startswith("bot ")}
+        bots = {name[4:] for name in reached if name.startswith("bot ")}
+        programs = {pathlib.Path(test["command"][0]).name for test in self.tests if test["name"] in tests}
+        targets = sorted(name for name in programs if name.endswith("_tests"))
+        if bots:
+            targets.append("playtest")
+        elif not targets:  # the folder's tests build the file even when they never run it
+            targets.append("roadblade" if fault.file == "src/app/main.cpp" else f"{label}_tests")
+        if any(not name.endswith("_tests") for name in programs):
+            targets += ["roadblade"]
+        ok, _ = self.build(sorted(set(targets)))
+        if not ok:
+            return NOT_BUILT
+        return (self.selected(tests, label) if tests else None) or (self.bots(bots) if bots else None)
 
     def tryout(self, fault):
         path = self.tree / fault.file
@@ -347,6 +415,28 @@ class Worker:
             path.write_text(original)
 
 
+def changed_lines(revision):
+    """{file: lines} of the .cpp files of src/ as they stand, for each line that differs from the revision; where
+    lines were only taken out, the lines on either side."""
+    diff = subprocess.run(["git", "diff", "-U0", revision, "--", "src"], cwd=ROOT, capture_output=True, text=True,
+                          check=True).stdout
+    lines, file = collections.defaultdict(set), None
+    for line in diff.splitlines():
+        if line.startswith("+++ "):
+            file = line[6:] if line.startswith("+++ b/") and line.endswith(".cpp") else None
+        elif line.startswith("@@") and file:
+            start, _, count = re.match(r"@@ -\S+ \+(\d+)(,(\d+))? @@", line).groups()
+            start, count = int(start), int(count if count is not None else 1)
+            lines[file].update(range(start, start + count) if count else (start, start + 1))
+    return dict(lines)
+
+
+def touches(fault, changed):
+    """Whether the change touches the fault's text: its line, or for a whole body any line of it."""
+    lines = changed.get(fault.file, set())
+    return any(line in lines for line in range(fault.line, fault.line + fault.old.count("\n") + 1))
+
+
 def summary(table, out=sys.stdout):
     judged = triaged()
     counts = collections.defaultdict(collections.Counter)
@@ -358,7 +448,7 @@ def summary(table, out=sys.stdout):
                 continue
             counts[name][when + " made"] += 1
             if outcome == SURVIVED:
-                unobservable = Table.fault(row).key()[:5] in judged
+                unobservable = judged_key(row) in judged
                 counts[name][when + (" unobservable" if unobservable else " survived")] += 1
             else:
                 counts[name][when + " caught"] += 1
@@ -380,7 +470,7 @@ def survivors(table, marked):
     judged = triaged()
     groups = collections.defaultdict(list)
     for row in table.rows.values():
-        if row["outcome"] == SURVIVED and Table.fault(row).key()[:5] not in judged:
+        if row["outcome"] == SURVIVED and judged_key(row) not in judged:
             groups[folder(row["file"])].append(row)
     lines = ["# Survivors of the fault sweep still to be judged, by folder",
              "",
@@ -390,7 +480,7 @@ def survivors(table, marked):
     for name in sorted(groups):
         lines.append(f"## {name} ({len(groups[name])})")
         for row in sorted(groups[name], key=lambda r: (r["file"], int(r["line"]))):
-            line = (f"- {row['file']}:{row['line']} {row['fault']} `{escape(row['old'])[:80]}` → "
+            line = (f"- {row['file']}:{row['line']} {row['fault']} `{escape(judged_key(row)[2])[:80]}` → "
                     f"`{escape(row['new'])[:80]}` in `{row['context'][:100]}`")
             lines.append(next((mark for mark in kept if mark.startswith(line)), line))
         lines.append("")
@@ -412,6 +502,13 @@ def main():
     parser.add_argument("--again", metavar="OUTCOME", help="try again the rows of the table whose outcome starts so")
     parser.add_argument("--summary", action="store_true", help="print the counts of the table, run nothing")
     parser.add_argument("--survivors", type=pathlib.Path, help="also write the untriaged survivors to this file")
+    parser.add_argument("--kinds", help="only faults of these kinds, separated by commas (such as empty-body)")
+    parser.add_argument("--changed", metavar="REV", help="only faults in the lines changed since this revision")
+    parser.add_argument("--every-check", action="store_true",
+                        help="every test and bot for each fault, even where the coverage map says what reaches it")
+    parser.add_argument("--list", action="store_true", help="print the faults that would be tried, run nothing")
+    parser.add_argument("--coverage", type=pathlib.Path, default=coverage.MAP,
+                        help="the map of what each test reaches (default: build/sweep/coverage.json)")
     options = parser.parse_args()
 
     table = Table((options.table or options.scratch / "table.tsv").resolve())
@@ -424,15 +521,29 @@ def main():
     if options.again:
         judged = triaged()  # nothing that can be seen changes there, so no new test can catch them
         todo = [Table.fault(row) for row in table.rows.values()
-                if row["outcome"].startswith(options.again) and Table.fault(row).key()[:5] not in judged]
+                if row["outcome"].startswith(options.again) and judged_key(row) not in judged]
         earlier = {Table.fault(row).key(): row["earlier"] or row["outcome"] for row in table.rows.values()}
     else:
-        todo = [fault for fault in choose(options.paths, options.sample, options.seed) if fault.key() not in table.rows]
+        changed = changed_lines(options.changed) if options.changed else None
+        paths = options.paths if changed is None or options.paths != ["src"] else sorted(changed)
+        todo = [fault for fault in choose(paths, options.sample, options.seed) if fault.key() not in table.rows
+                and (not options.kinds or fault.kind in options.kinds.split(","))
+                and (changed is None or touches(fault, changed))]
         earlier = {}
+    if options.list:
+        for fault in todo:
+            print(f"{fault.file}:{fault.line} {fault.kind} {escape(fault.old)[:60]!r} -> {escape(fault.new)[:60]!r}")
+        return
     print(f"{len(todo)} faults to try, {len(table.rows)} in the table already", flush=True)
     if not todo:
         summary(table)
         return
+
+    reach = None
+    if not options.every_check:
+        reach, why = coverage.Coverage.load(options.coverage.resolve())
+        if not reach:
+            print(f"every test and bot for each fault: {why}", flush=True)
 
     pending = queue.Queue()
     for fault in todo:
@@ -442,7 +553,7 @@ def main():
     progress = threading.Lock()
 
     def work(index):
-        worker = Worker(options.scratch.resolve() / f"copy{index}", options.jobs, options.skip)
+        worker = Worker(options.scratch.resolve() / f"copy{index}", options.jobs, options.skip, reach)
         worker.prepare()
         while True:
             try:

@@ -57,6 +57,25 @@ TEST_F(CardsTest, ACatalogueWithAGapOrACardTwiceIsRefusedAndSaysWhy) {
     Manager()._allModules = shipped;
 }
 
+TEST_F(CardsTest, ACardFileIsRefusedUnlessItHasOneListOfModifiersMoreThanItHasPrices) {
+    // A common card has five prices, as Whetstone's six lists show; a file without lists only lends its fields.
+    const struct {
+        int lists;
+        bool loads;
+    } cases[] = {{6, true}, {0, true}, {5, false}, {7, false}};
+    for (const auto& [lists, loads] : cases) {
+        SCOPED_TRACE(lists);
+        std::string modifiers;
+        for (int i = 0; i < lists; ++i) modifiers += std::string(i ? ", " : "") + R"([{"class": "HealthMod"}])";
+        const std::string name = fmt::format("cards/Levels{}", lists);
+        Resources::AddText(name + ".json", fmt::format(R"({{"class": "Module", "template": "cards/rarities/Common",
+                                                          "_id": "Whetstone", "_modifiers": [{}]}})",
+                                                       modifiers));
+        EXPECT_EQ(Resources::Load<Module>(name) != nullptr, loads);
+        EXPECT_EQ(TakeErrors("one more list of modifiers than it has prices"), loads ? 0 : 1);
+    }
+}
+
 TEST_F(CardsTest, ALevelAndItsPriceAreSavedInOneTransaction) {
     Wallet().RewardStuds(10000, false);
     Card("Whetstone")->Unlock();
