@@ -15,6 +15,7 @@
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StoreWriter.h"
 #include "support/EngineTest.h"
+#include "support/SlowSyncs.h"
 #include "support/SmallDisk.h"
 #include "support/StoreFaults.h"
 
@@ -202,6 +203,27 @@ TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
     EXPECT_EQ(TakeWarnings("saved once it lets go"), 0);
     EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 4);
     StartEngine();
+}
+
+TEST_F(KeyValueStoreTest, ASaveLandsAtOnceWhileTheJournalIsFoldedInOnASlowDisk) {
+    StopEngine();
+    {
+        const SlowSyncs disk(400ms);  // a fold syncs the journal, then the file
+        StartEngine();
+        std::chrono::steady_clock::duration longest{};
+        for (int count = 1; count <= 40; ++count) {
+            // As in a ride: a record of some kilobytes, so that the journal is folded in every few saves.
+            SetString("record", std::string(6000, static_cast<char>('a' + count % 26)));
+            SetInt("count", count);
+            const auto before = std::chrono::steady_clock::now();
+            ASSERT_TRUE(Save() && Flush());
+            longest = std::max(longest, std::chrono::steady_clock::now() - before);
+        }
+        EXPECT_LT(longest, 250ms);
+        StopEngine();
+    }
+    StartEngine();
+    EXPECT_EQ(GetInt("count"), 40);
 }
 
 TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsRoom) {
@@ -509,14 +531,79 @@ TEST_F(KeyValueStoreTest, ASaveThatCanOnlyBeReadIsPlayedWithAndSaysWhyNothingIsS
     EXPECT_EQ(GetInt("studs"), 5);
 }
 
+TEST_F(KeyValueStoreTest, ASaveThatWasReadOnlyIsSavedOnceItCanBeWrittenInThatRunAndTheNext) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    const auto onDisk = [&] { return std::get<int32_t>(engine::StoreFile(store).Read().at("studs")); };
+    const auto step = [](bool isDone, const char* what) {
+        if (!isDone) std::fprintf(stderr, "failed: %s\n", what);
+        return isDone;
+    };
+    // Another program, in a process of its own, takes the store's lock when asked, and lets go 300 ms later.
+    int asks[2], answers[2];
+    ASSERT_EQ(pipe(asks), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    std::jthread other([&] {
+        char byte = 0;
+        if (read(asks[0], &byte, 1) != 1) return;
+        Intruder intruder(store);
+        intruder.BeginWriting();
+        [[maybe_unused]] const ssize_t answered = write(answers[1], &byte, 1);
+        std::this_thread::sleep_for(300ms);
+        intruder.Run("ROLLBACK");
+    });
+    SetInt("studs", 5);
+    ASSERT_TRUE(Save());
+    StopEngine();
+    chmod(store.c_str(), 0444);
+    const int outcome = AsPlayer(DataFolder(), [&] {
+        const auto playReadOnly = [&](int studs) {
+            chmod(store.c_str(), 0444);
+            StartEngine();
+            SetInt("studs", studs);
+            const bool isRefused = !Save() && Trouble() == SaveTrouble::ReadOnly;
+            TakeErrors("Cannot save");
+            return isRefused;
+        };
+        // A run that ends while the save can only be read leaves the journal beside it, and its index, read-only.
+        const bool isReadOnly = step(playReadOnly(6), "read only");
+        StopEngine();
+        chmod(store.c_str(), 0644);
+        StartEngine();
+        SetInt("studs", 7);
+        const bool isSavedNextRun = step(Save() && Flush() && TakeErrors() == 0 && onDisk() == 7, "the next run");
+        StopEngine();
+
+        // Made writable while the game runs, it is saved in that run.
+        playReadOnly(8);
+        chmod(store.c_str(), 0644);
+        const bool isSavedThisRun =
+            step(Eventually([] { return Trouble() == SaveTrouble::None; }) && onDisk() == 8, "this run");
+        StopEngine();
+
+        // Made writable as the game closes, by the last save, which waits a little for a lock that passes.
+        playReadOnly(9);
+        char byte = 1;
+        const bool isLocked = write(asks[1], &byte, 1) == 1 && read(answers[0], &byte, 1) == 1;
+        chmod(store.c_str(), 0644);
+        StopEngine();
+        const bool isSavedLast = step(isLocked && onDisk() == 9 && TakeErrors() == 0, "the last save");
+        return isReadOnly && isSavedNextRun && isSavedThisRun && isSavedLast;
+    });
+    close(asks[1]);
+    other.join();
+    for (const int end : {asks[0], answers[0], answers[1]}) close(end);
+    EXPECT_EQ(outcome, 0);
+    StartEngine();
+}
+
 TEST_F(KeyValueStoreTest, AWritableSaveOrAMissingOneIsNeverCalledUnwritableWhateverCameBefore) {
     const std::filesystem::path store = DataFolder() / "store.db";
     ASSERT_TRUE(Save());
     for (const int earlier : {0, EACCES, ENOENT, EIO}) {  // what a call made before it left behind
         errno = earlier;
-        EXPECT_EQ(engine::StoreFile::WhyUnwritable(store), std::nullopt) << earlier;
+        EXPECT_EQ(engine::StoreNames::WhyUnwritable(store), std::nullopt) << earlier;
         errno = earlier;
-        EXPECT_EQ(engine::StoreFile::WhyUnwritable(DataFolder() / "nothing.db"), std::nullopt) << earlier;
+        EXPECT_EQ(engine::StoreNames::WhyUnwritable(DataFolder() / "nothing.db"), std::nullopt) << earlier;
     }
 }
 
