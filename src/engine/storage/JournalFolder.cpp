@@ -43,6 +43,7 @@ JournalFolder::~JournalFolder() {
 
 int JournalFolder::OnCommit(void* folder, sqlite3*, const char*, int pages) {
     auto* self = static_cast<JournalFolder*>(folder);
+    self->_pages = pages;
     if (pages >= self->_foldPages) self->Ask();
     return SQLITE_OK;
 }

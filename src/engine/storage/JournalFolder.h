@@ -2,6 +2,7 @@
 /// saves written meanwhile wait neither for the fold nor for the disk's syncs that it makes.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -24,6 +25,8 @@ public:
     void Ask();
     /// Waits for the fold under way, if any.
     void AwaitIdle();
+    /// What the last commit left in the journal, folded in or not, since it was last written from its start.
+    int JournalPages() const { return _pages; }
 
 private:
     static int OnCommit(void* folder, sqlite3* writer, const char* database, int pages);
@@ -32,6 +35,7 @@ private:
     sqlite3* _writer;
     sqlite3* _database = nullptr;
     const int _foldPages;
+    std::atomic<int> _pages = 0;
     std::mutex _mutex;
     std::condition_variable _changed;
     bool _isAsked = false;

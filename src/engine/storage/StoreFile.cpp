@@ -17,6 +17,9 @@ using namespace StoreNames;
 
 /// Commits that leave the journal this long, in pages, have it folded in.
 constexpr int FoldPages = 32;
+/// Saves that come faster than a slow disk folds the journal in keep it from being folded in whole, and so from being
+/// written from its start again: past this length, the saves that follow wait until it is.
+constexpr int CatchUpPages = 256;
 
 StoreFault FaultOf(int result, int systemError) {
     switch (result & 0xff) {  // the primary code of an extended one
@@ -317,11 +320,15 @@ void StoreFile::Write(const StoredValues& values, const std::set<std::string>& k
     } catch (const StoreError& error) {
         if (error.fault != StoreFault::Full) throw;
         // Past the room that the journal already has on the disk: folded in, it is written from its start again.
-        // A fold under way would keep this one from starting.
-        if (_folder) _folder->AwaitIdle();
-        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        FoldWhole();
         PutEntries(_database.get(), values, keys);
     }
+    if (_folder && _folder->JournalPages() >= CatchUpPages) FoldWhole();
+}
+
+void StoreFile::FoldWhole() {
+    if (_folder) _folder->AwaitIdle();  // a fold under way would keep this one from starting
+    sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
 }
 
 bool StoreFile::HasMoved() {

@@ -42,7 +42,7 @@ public:
     /// Integers are read whole and clamped into 32 bits, reals into the range of a float.
     StoredValues Read();
     /// Brings those keys into line with the values, in one transaction. Where the disk is full, the journal is first
-    /// folded into the file to make room.
+    /// folded into the file to make room; where it has grown long, as on a slow disk, it is folded in afterwards.
     void Write(const StoredValues& values, const std::set<std::string>& keys);
 
     /// Whether the path no longer names the file that was opened: it was replaced, renamed or deleted, or left.
@@ -61,6 +61,9 @@ private:
     void NoteJournalOwner(const std::filesystem::path& path);
     /// Makes the table when the file has none, and refuses a file whose table has another shape.
     void CheckTable();
+    /// Folds all of the journal in on this connection, waiting for the disk, so that the next commit writes it from
+    /// its start.
+    void FoldWhole();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
     std::unique_ptr<JournalFolder> _folder;  // after the database, so that it closes first

@@ -226,6 +226,27 @@ TEST_F(KeyValueStoreTest, ASaveLandsAtOnceWhileTheJournalIsFoldedInOnASlowDisk) 
     EXPECT_EQ(GetInt("count"), 40);
 }
 
+TEST_F(KeyValueStoreTest, SavesThatOutpaceASlowDiskKeepTheJournalShortAndLoseNothing) {
+    const std::filesystem::path journal = DataFolder() / "store.db-wal";
+    StopEngine();
+    {
+        const SlowSyncs disk(300ms);
+        StartEngine();
+        uintmax_t longest = 0;
+        for (int count = 1; count <= 400; ++count) {
+            SetString("record", std::string(6000, static_cast<char>('a' + count % 26)));
+            SetInt("count", count);
+            ASSERT_TRUE(Save() && Flush());
+            std::error_code missing;
+            longest = std::max(longest, std::filesystem::file_size(journal, missing));
+        }
+        EXPECT_LT(longest, 1200u << 10);
+        StopEngine();
+    }
+    StartEngine();
+    EXPECT_EQ(GetInt("count"), 400);
+}
+
 TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsRoom) {
     // As in a ride: records of some kilobytes, often changed. Gives the first save that failed, or 0.
     const auto saveRecords = [](int first, int last, std::vector<std::string> keys) {
