@@ -45,6 +45,17 @@ void PutBuiltInPlace(const StoreFile& left, const std::filesystem::path& store, 
     PutInPlace(Building(store), store);
 }
 
+/// Leaving folds the left file's journal into it: set aside, it is deleted once nothing of it is left to keep.
+void LeaveAndTidy(StoreFile& left, StoreHome::Moved& moved) {
+    left.Leave();
+    if (!moved.strayJournal) return;
+    const std::string stray = moved.strayJournal->substr(0, moved.strayJournal->size() - 4);  // less "-wal"
+    if (HasJournal(stray)) return;
+    unlink(Journal(stray).c_str());
+    unlink(JournalIndex(stray).c_str());
+    moved.strayJournal.reset();
+}
+
 }  // namespace
 
 std::optional<std::string> StoreHome::Claim(const std::filesystem::path& store, ProfileLock& lock) {
@@ -79,19 +90,10 @@ StoreFile StoreHome::Rehomed(StoreFile& left, const std::filesystem::path& store
         }
     } catch (const StoreError& error) {
         // Until a move works, the file stays left, its journal folded into it.
-        left.Leave();
+        LeaveAndTidy(left, moved);
         Rethrow(error, store);
     }
-    left.Leave();
-    if (moved.strayJournal) {
-        const std::string stray = moved.strayJournal->substr(0, moved.strayJournal->size() - 4);  // less "-wal"
-        if (!HasJournal(stray)) {
-            // Leaving folded it into the left file: nothing of it is left to keep.
-            unlink(Journal(stray).c_str());
-            unlink(JournalIndex(stray).c_str());
-            moved.strayJournal.reset();
-        }
-    }
+    LeaveAndTidy(left, moved);
     try {
         return ReadOpen(store);
     } catch (const StoreError& error) {

@@ -1,21 +1,15 @@
 #include "engine/storage/StoreWriter.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/timerfd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <set>
-#include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Options.h"
+#include "engine/storage/Alarm.h"
 #include "engine/storage/ProfileLock.h"
 #include "engine/storage/StoreHome.h"
 
@@ -36,51 +30,6 @@ constexpr float ShutdownLockWait = 2;  // seconds
 constexpr float ShutdownDiskWait = 8;  // seconds
 /// How often a wait for the writer looks whether it is done.
 constexpr auto AwaitSlice = std::chrono::milliseconds(1);
-
-/// Wakes the writer when it is rung, and at each tend. The system times it: a condition variable's timed wait reads
-/// the steady clock, and one set back, as a time shim does, would have it return at once, again and again.
-class Alarm {
-public:
-    Alarm()
-        : _bell(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-          _timer(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK)) {
-        const int64_t pause = std::chrono::nanoseconds(TendPause).count();
-        const timespec period{pause / 1'000'000'000, pause % 1'000'000'000};
-        const itimerspec every{period, period};
-        if (_bell < 0 || _timer < 0 || timerfd_settime(_timer, 0, &every, nullptr) != 0) {
-            const int failure = errno;
-            Close();
-            throw std::system_error(failure, std::generic_category(), "the store's writer cannot be woken");
-        }
-    }
-    Alarm(const Alarm&) = delete;
-    ~Alarm() { Close(); }
-
-    void Ring() {
-        const uint64_t once = 1;
-        [[maybe_unused]] const ssize_t written = write(_bell, &once, sizeof(once));
-    }
-
-    /// Waits until it is rung or a tend is due, and gives whether one is.
-    bool Wait() {
-        pollfd both[] = {{_bell, POLLIN, 0}, {_timer, POLLIN, 0}};
-        while (poll(both, 2, -1) < 0 && errno == EINTR) {
-        }
-        uint64_t count = 0;
-        [[maybe_unused]] const ssize_t rings = read(_bell, &count, sizeof(count));
-        return read(_timer, &count, sizeof(count)) == sizeof(count);
-    }
-
-private:
-    void Close() {
-        for (const int descriptor : {_bell, _timer}) {
-            if (descriptor >= 0) close(descriptor);
-        }
-    }
-
-    int _bell;
-    int _timer;
-};
 
 SaveTrouble TroubleOf(StoreFault fault, bool isOpen = false) {
     switch (fault) {
@@ -103,7 +52,7 @@ struct StoreWriter::Work {
 
     // Shared with the thread that owns the writer, under the mutex.
     std::mutex mutex;
-    Alarm alarm;  // rung when changes came, or the writer is to finish
+    Alarm alarm{TendPause};  // rung when changes came, or the writer is to finish
     StoredChanges incoming;
     int64_t handedCount = 0;  // of writes
     int64_t triedCount = 0;

@@ -7,10 +7,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "engine/base/Global.h"
+#include "engine/base/Log.h"
 #include "engine/base/Options.h"
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StoreWriter.h"
@@ -361,6 +363,34 @@ TEST_F(KeyValueStoreTest, AJournalLeftBesideAFileThatItWasNotWrittenForIsKeptOut
     EXPECT_FALSE(exists(DataFolder() / "store.db.stray-2-wal"));
 }
 
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeLockedWhereTheStoreFollowsItIsToldOnTheMainThread) {
+    const std::filesystem::path folder = DataFolder();
+    SetInt("studs", 5);
+    StopEngine();
+    const int outcome = AsPlayer(folder, [&] {
+        StartEngine();
+        const bool isRead = GetInt("studs") == 5;
+        std::set<std::thread::id> threads;
+        engine::Log::OnMessage().Add([&](const engine::LogEntry&) { threads.insert(std::this_thread::get_id()); });
+        // The folder is renamed and a new one made, in which neither lock can be taken.
+        std::filesystem::rename(folder, folder.string() + "-renamed");
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "profile.lock").put('\n');
+        chmod((folder / "profile.lock").c_str(), 0);
+        chmod(folder.c_str(), 0300);  // its owner may make and open files in it, but not list it
+        SetInt("studs", 6);
+        Save();
+        const bool isTold = Eventually([this] { return TakeWarnings("Cannot lock") == 1; });
+        TakeWarnings("was replaced");
+        StopEngine();
+        chmod(folder.c_str(), 0755);
+        return isRead && isTold && threads == std::set{std::this_thread::get_id()};
+    });
+    EXPECT_EQ(outcome, 0);
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 6);
+}
+
 TEST_F(KeyValueStoreTest, EveryUnreadableFileIsSetAsideAndTheGameStartsFresh) {
     for (const int number : {1, 2}) {
         StopEngine();
@@ -559,22 +589,27 @@ TEST_F(KeyValueStoreTest, ASaveThatWasReadOnlyIsSavedOnceItCanBeWrittenInThatRun
         if (!isDone) std::fprintf(stderr, "failed: %s\n", what);
         return isDone;
     };
+    SetInt("studs", 5);
+    ASSERT_TRUE(Save());
+    StopEngine();
     // Another program, in a process of its own, takes the store's lock when asked, and lets go 300 ms later.
     int asks[2], answers[2];
     ASSERT_EQ(pipe(asks), 0);
     ASSERT_EQ(pipe(answers), 0);
-    std::jthread other([&] {
+    const pid_t other = fork();
+    if (other == 0) {
+        close(asks[1]);
         char byte = 0;
-        if (read(asks[0], &byte, 1) != 1) return;
-        Intruder intruder(store);
-        intruder.BeginWriting();
-        [[maybe_unused]] const ssize_t answered = write(answers[1], &byte, 1);
-        std::this_thread::sleep_for(300ms);
-        intruder.Run("ROLLBACK");
-    });
-    SetInt("studs", 5);
-    ASSERT_TRUE(Save());
-    StopEngine();
+        if (read(asks[0], &byte, 1) != 1) _exit(0);
+        {
+            Intruder intruder(store);
+            intruder.BeginWriting();
+            if (write(answers[1], &byte, 1) != 1) _exit(1);
+            std::this_thread::sleep_for(300ms);
+            intruder.Run("ROLLBACK");
+        }
+        _exit(0);
+    }
     chmod(store.c_str(), 0444);
     const int outcome = AsPlayer(DataFolder(), [&] {
         const auto playReadOnly = [&](int studs) {
@@ -610,9 +645,8 @@ TEST_F(KeyValueStoreTest, ASaveThatWasReadOnlyIsSavedOnceItCanBeWrittenInThatRun
         const bool isSavedLast = step(isLocked && onDisk() == 9 && TakeErrors() == 0, "the last save");
         return isReadOnly && isSavedNextRun && isSavedThisRun && isSavedLast;
     });
-    close(asks[1]);
-    other.join();
-    for (const int end : {asks[0], answers[0], answers[1]}) close(end);
+    for (const int end : {asks[0], asks[1], answers[0], answers[1]}) close(end);
+    waitpid(other, nullptr, 0);
     EXPECT_EQ(outcome, 0);
     StartEngine();
 }
