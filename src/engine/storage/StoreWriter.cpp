@@ -69,6 +69,7 @@ struct StoreWriter::Work {
     StoredValues values;              // as handed over
     std::set<std::string> unwritten;  // kept by a save that failed, and tried again
     bool hasRead = false;             // the values hold all that the file held when it was opened
+    bool isDeletionAwaited = false;   // the file that was left was looked at once, in case its folder goes too
     bool isLastSave = false;          // nothing is tried again after it
     const float shutdownLockWait;     // seconds
     int lockWait = 0;                 // milliseconds, for each file that is opened: a save that meets a lock is tried
@@ -127,7 +128,13 @@ struct StoreWriter::Work {
     }
 
     bool Save() {
-        if (file && file->HasMoved() && !Rehome()) return false;
+        if (file && file->HasMoved()) {
+            // A file that nothing took the place of may be one of a folder that is being deleted: looked at again at
+            // the next tend, the folder is gone, and nothing was made in it to keep it from being deleted.
+            const bool isFirstLook = !std::exchange(isDeletionAwaited, true);
+            if (isFirstLook && !isLastSave && !StoreNames::IsTaken(path.string())) return false;
+            if (!Rehome()) return false;
+        }
         if (unwritten.empty()) return true;
         if ((!file || file->IsReadOnly()) && !Reopen()) return false;
         try {
@@ -267,6 +274,7 @@ struct StoreWriter::Work {
                             "progress is saved afresh.",
                             path.string(), told));
             hasRead = true;
+            isDeletionAwaited = false;
             return true;
         } catch (const StoreError& error) {
             Fail(error);
