@@ -6,6 +6,7 @@
 
 #include "engine/RegisterEngine.h"
 #include "engine/assets/ResourceCache.h"
+#include "engine/base/Log.h"
 #include "engine/gui/immediate/ImmediateGui.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
@@ -38,7 +39,9 @@ Engine::Engine(Options options, const std::function<void(Registry&)>& registerGa
     Global<Options>() = std::move(options);
     // Before anything can read the store: a second copy on the same folder would write over this one's progress.
     const bool hasFolder = !CurrentOptions().dataFolder.empty();
-    if (hasFolder) ProfileLock::Held()->Take(Folders::Data());
+    if (hasFolder) {
+        if (const auto warning = ProfileLock::Held()->Take(Folders::Data())) Log::Warning(*warning);
+    }
     // A window opens at once, and before the store, which start-up may wait for: the player then sees why, and may
     // quit.
     const bool isSeen = CurrentOptions().display == DisplayKind::Window && Display::CanDraw();

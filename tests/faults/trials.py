@@ -209,10 +209,10 @@ def kill_trials(played):
         expect_kept(flushed, profile)
         expect(not list(profile.glob("*.unreadable-*")), "the store was damaged")
 
-    def start_riding(profile):
+    def start_riding(profile, env=None):
         """Rides until the store holds some of the ride's progress."""
         game = subprocess.Popen(ride_command(profile, 3600, "--seed", "1"), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+                                stderr=subprocess.DEVNULL, env={**os.environ, **(env or {})})
         deadline = time.monotonic() + 120
         while game.poll() is None and time.monotonic() < deadline:
             time.sleep(0.1)
@@ -258,9 +258,31 @@ def kill_trials(played):
         stray = profile / "store.db.stray-1-wal"
         expect(stray.exists() and stray.read_bytes() == journal, "the journal left beside was not kept")
 
+    def killed_while_a_replaced_store_is_saved_afresh(profile, seconds):
+        """On a disk whose syncs take 1.5 s, another program replaces the store, and the game is killed that long
+        after, as it saves afresh: what it had saved must have the store's name one sync after it noticed, and not
+        only be in the file that was replaced. The next start tidies what the new file was built in."""
+        backup = backup_of(profile)
+        backed_up = entries(backup)
+        with start_riding(profile, {"LD_PRELOAD": str(shim("slowdisk.c", profile)),
+                                    "SLOWDISK_SYNC_MS": "1500"}) as game:
+            flushed = stored(profile)
+            put_in_place(backup, profile / "store.db")
+            time.sleep(seconds)
+            game.kill()
+            game.wait()
+        ride(profile)
+        expect_kept(flushed, profile)
+        expect(entries(profile / "store.db.replaced-1") == backed_up, "the copy put in its place was changed")
+        left = sorted(path.name for path in profile.glob("store.db.new*"))
+        expect(not left, f"left {left}")
+
     for seed in range(1, 101):
         yield f"kill {seed}", lambda profile, seed=seed: trial(profile, seed)
     yield "killed as the replacement is saved over", killed_as_the_replacement_is_saved_over
+    for seconds in 3, 7:
+        yield f"killed {seconds} s after the store was replaced, on a slow disk", lambda profile, seconds=seconds: (
+            killed_while_a_replaced_store_is_saved_afresh(profile, seconds))
     yield "killed as the store is replaced", killed_as_the_store_is_replaced
 
 
@@ -375,6 +397,35 @@ def machine_trials(played):
         expect_kept(played, profile)
         expect(stored(profile)["AOCE_ACT"] != played["AOCE_ACT"], "the game's closing was not recorded")
 
+    def steady_clock_set_back_idle(profile):
+        """The steady clock goes back an hour 3 s into the session, as a time shim makes it: no thread of the game's may
+        spin on a wait timed by that clock, but for the one that draws and the software renderer's. Without a sound
+        device, whose threads are not the store's to mend."""
+        env = {"ALSOFT_DRIVERS": "oss", "CLOCKBACK_AFTER": "3", "CLOCKBACK_ALL": "1",
+               "LD_PRELOAD": str(shim("clockback.c", profile))}
+
+        def busy():
+            """Each thread's processor time, in clock ticks."""
+            times = {}
+            for task in pathlib.Path(f"/proc/{game.pid}/task").iterdir():
+                with contextlib.suppress(OSError):
+                    fields = (task / "stat").read_text().rsplit(")", 1)[1].split()
+                    name = (task / "comm").read_text().strip()
+                    if int(task.name) != game.pid and not name.startswith("llvmpipe"):
+                        times[task.name] = int(fields[11]) + int(fields[12])
+            return times
+
+        with on_the_desktop(profile, env) as game:
+            time.sleep(5)
+            before = busy()
+            time.sleep(3)
+            after = busy()
+            said = quit_game(game, 20)
+        shares = {task: (after[task] - before.get(task, 0)) / os.sysconf("SC_CLK_TCK") / 3 for task in after}
+        expect(max(shares.values(), default=0) < 0.1, f"threads spun, in shares of a core: {shares}")
+        expect(game.returncode == 0, f"ended with {game.returncode}: {said[-400:]}")
+        expect_kept(played, profile)
+
     for size in 0, 50, 4096, 6000, 8192:
         yield f"store cut to {size} bytes", lambda profile, size=size: truncated(profile, size)
     for trial in read_only, full, clock_set_back, decimal_comma, no_sound_device:
@@ -385,6 +436,7 @@ def machine_trials(played):
             profile, stall)
     yield "wall clock set back mid-session", lambda profile: clock_set_back_mid_session(profile, False)
     yield "all clocks set back mid-session", lambda profile: clock_set_back_mid_session(profile, True)
+    yield "steady clock set back, no thread spins", steady_clock_set_back_idle
     for size in "64x48", "3840x240":
         yield f"window {size}", lambda profile, size=size: rides(
             profile, "--render", size, "--shots-only", "--shots", profile / "shots")

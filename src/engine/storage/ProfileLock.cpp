@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "engine/base/Global.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -55,20 +54,21 @@ void ProfileLock::Release() {
     }
 }
 
-void ProfileLock::Follow(const std::filesystem::path& folder) {
+std::optional<std::string> ProfileLock::Follow(const std::filesystem::path& folder) {
     struct stat now = {};
-    if (stat(folder.c_str(), &now) == 0 && now.st_dev == _device && now.st_ino == _inode) return;
+    if (stat(folder.c_str(), &now) == 0 && now.st_dev == _device && now.st_ino == _inode) return std::nullopt;
     ProfileLock next;
-    next.Take(folder);
+    std::optional<std::string> warning = next.Take(folder);
     Release();
     std::swap(_folder, next._folder);
     std::swap(_file, next._file);
     _device = next._device;
     _inode = next._inode;
     _isUnguarded = next._isUnguarded.load();
+    return warning;
 }
 
-void ProfileLock::Take(const std::filesystem::path& folder) {
+std::optional<std::string> ProfileLock::Take(const std::filesystem::path& folder) {
     struct stat held = {};
     if (stat(folder.c_str(), &held) == 0) {
         _device = held.st_dev;
@@ -83,13 +83,11 @@ void ProfileLock::Take(const std::filesystem::path& folder) {
         if (_folder >= 0) close(std::exchange(_folder, -1));
         throw;
     }
+    const int fileFailure = errno;
     _isUnguarded = _folder < 0 && _file < 0;
-    if (_isUnguarded) {
-        Log::Warning(
-            fmt::format("Cannot lock {} ({}) nor {} ({}). Another copy of the game could use them at the "
-                        "same time.",
-                        folder.string(), folderFailure, file.string(), std::strerror(errno)));
-    }
+    if (!_isUnguarded) return std::nullopt;
+    return fmt::format("Cannot lock {} ({}) nor {} ({}). Another copy of the game could use them at the same time.",
+                       folder.string(), folderFailure, file.string(), std::strerror(fileFailure));
 }
 
 }  // namespace engine

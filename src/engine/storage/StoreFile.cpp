@@ -3,21 +3,23 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
 namespace engine {
 namespace {
+
+using namespace StoreNames;
+
+/// Commits that leave the journal this long, in pages, have it folded in.
+constexpr int FoldPages = 32;
+/// Saves that come faster than a slow disk folds the journal in keep it from being folded in whole, and so from being
+/// written from its start again: past this length, the saves that follow wait until it is.
+constexpr int CatchUpPages = 256;
 
 StoreFault FaultOf(int result, int systemError) {
     switch (result & 0xff) {  // the primary code of an extended one
@@ -59,130 +61,6 @@ void Execute(sqlite3* database, const char* sql) {
 }
 
 constexpr const char* TableSql = "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
-
-StoreFault FaultOfSystem(int systemError) {
-    switch (systemError) {
-        case EACCES:
-        case EPERM:
-        case EROFS: return StoreFault::Denied;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return StoreFault::Full;
-        default: return StoreFault::Passing;
-    }
-}
-
-[[noreturn]] void ThrowSystemError(const std::string& what, int systemError) {
-    throw StoreError(fmt::format("{}: {}", what, std::strerror(systemError)), FaultOfSystem(systemError));
-}
-
-/// Whether anything has that name, even a link that leads nowhere or into a loop.
-bool IsTaken(const std::string& name) {
-    struct stat status = {};
-    if (lstat(name.c_str(), &status) == 0) return true;
-    if (errno == ENOENT) return false;
-    ThrowSystemError(fmt::format("{} cannot be looked at", name), errno);
-}
-
-/// "{path}.{why}-{number}", the first that nothing has, nor its journal.
-std::string FreeName(const std::filesystem::path& path, std::string_view why) {
-    for (int number = 1;; ++number) {
-        std::string name = fmt::format("{}.{}-{}", path.string(), why, number);
-        if (!IsTaken(name) && !IsTaken(name + "-wal") && !IsTaken(name + "-shm")) return name;
-    }
-}
-
-/// Renames, unless something has the new name by then: gives 0, or the system's error, EEXIST for that.
-int MoveToFree(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot rename so. A link cannot take a name that is taken either.
-    if (link(from.c_str(), to.c_str()) == 0) return unlink(from.c_str()) == 0 ? 0 : errno;
-    if (errno == EEXIST || errno == ENOENT) return errno;
-    // Nor link, as for a folder: the name was free a moment ago.
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-/// The journal and its index follow the file; one that cannot stays, and the note keeps it from the next file.
-void MoveJournal(const std::string& from, const std::string& to) {
-    for (const char* suffix : {"-wal", "-shm"}) MoveToFree(from + suffix, to + suffix);
-}
-
-bool HasJournal(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path.string() + "-wal", error);
-    return !error && size > 0;
-}
-
-std::string NoteName(const std::filesystem::path& path) { return path.string() + "-id"; }
-
-/// The journal beside the file, and the file that it was written for. A journal copied with its file, or made
-/// afresh, is another file than the one noted.
-struct JournalNote {
-    FileIdentity file;
-    FileIdentity journal;  // all 0 before it is made
-
-    bool operator==(const JournalNote&) const = default;
-};
-
-std::optional<JournalNote> ReadNote(const std::filesystem::path& path) {
-    std::ifstream text(NoteName(path));
-    text.imbue(std::locale::classic());
-    JournalNote note;
-    for (FileIdentity* identity : {&note.file, &note.journal}) {
-        if (!(text >> identity->device >> identity->inode >> identity->birth)) return std::nullopt;
-    }
-    return note;
-}
-
-/// Whole or not at all, and lasting before anything is written for that file.
-void WriteNote(const std::filesystem::path& path, const JournalNote& note) {
-    const std::string name = NoteName(path);
-    const std::string written = name + ".new";
-    std::string text;
-    for (const FileIdentity& identity : {note.file, note.journal}) {
-        text += fmt::format("{} {} {}\n", identity.device, identity.inode, identity.birth);
-    }
-    const int descriptor = open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool isWritten =
-        descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
-    const int failure = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (isWritten && std::rename(written.c_str(), name.c_str()) == 0) return;
-    const int renameFailure = isWritten ? errno : failure;
-    unlink(written.c_str());
-    ThrowSystemError(fmt::format("its note {} cannot be written", name), renameFailure);
-}
-
-/// Whether the journal beside the path holds anything, and is the very one that the note says was written for another
-/// file: the file was replaced under it.
-bool IsJournalStray(const std::filesystem::path& path) {
-    if (!HasJournal(path)) return false;
-    const std::optional<JournalNote> note = ReadNote(path);
-    return note && FileIdentity::Of(path.string() + "-wal") == note->journal && FileIdentity::Of(path) != note->file;
-}
-
-/// Renamed, never deleted, so that SQLite cannot apply it to the file now there.
-void SetAsideJournal(const std::filesystem::path& path) {
-    const std::string journal = path.string() + "-wal";
-    std::string aside;
-    int failure = EEXIST;
-    while (failure == EEXIST) {
-        aside = FreeName(path, "stray");
-        failure = MoveToFree(journal, aside + "-wal");
-    }
-    if (failure != 0 && failure != ENOENT) {
-        ThrowSystemError("its journal, written for another file, cannot be set aside", failure);
-    }
-    MoveToFree(path.string() + "-shm", aside + "-shm");
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
 
 int32_t ClampedInteger(int64_t value) {
     using Limits = std::numeric_limits<int32_t>;
@@ -271,67 +149,35 @@ void PutEntries(sqlite3* database, const StoredValues& values, const std::set<st
     }
 }
 
-/// What a build that failed, or that a kill cut short, left.
-void RemoveBuild(const std::string& building) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) unlink((building + suffix).c_str());
-}
+}  // namespace
 
-/// A file holding those values and nothing beside it, synced.
-void Build(const std::string& building, const StoredValues& values) {
-    RemoveBuild(building);
+void StoreFile::Build(const std::string& name, const StoredValues& values) {
+    RemoveWithJournals(name);
     try {
         {
             sqlite3* opened = nullptr;
             const int result =
-                sqlite3_open_v2(building.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
             const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
             Check(opened, result);
             sqlite3_extended_result_codes(opened, 1);
-            Execute(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+            // Nothing has the file's name before it is whole, and what a kill cuts short is deleted: it needs no
+            // journal, and one sync at its end.
+            Execute(opened, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
             Execute(opened, TableSql);
             std::set<std::string> keys;
             for (const auto& entry : values) keys.insert(entry.first);
             PutEntries(opened, values, keys);
-            Check(opened, sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
         }
-        // Closing folded the journal in and deleted it.
-        if (IsTaken(building + "-wal")) throw StoreError("the file could not be made whole", StoreFault::Passing);
-        const int descriptor = open(building.c_str(), O_RDONLY | O_CLOEXEC);
+        const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
         const bool isSynced = descriptor >= 0 && fsync(descriptor) == 0;
         const int failure = errno;
         if (descriptor >= 0) close(descriptor);
-        if (!isSynced) ThrowSystemError(fmt::format("{} cannot be synced", building), failure);
+        if (!isSynced) ThrowSystemError(fmt::format("{} cannot be synced", name), failure);
     } catch (const StoreError&) {
-        RemoveBuild(building);
+        RemoveWithJournals(name);
         throw;
     }
-}
-
-/// Gives the file at the path a name of its own, and its journal too, while the path still names it.
-std::string Keep(const std::filesystem::path& path) {
-    while (true) {
-        const std::string aside = FreeName(path, "replaced");
-        if (link(path.c_str(), aside.c_str()) == 0) {
-            MoveJournal(path.string(), aside);
-            return aside;
-        }
-        if (errno == EEXIST) continue;
-        // A folder, or a file system that keeps one name for each file: the path names nothing until the new file
-        // takes it.
-        return StoreFile::SetAside(path, "replaced").string();
-    }
-}
-
-}  // namespace
-
-std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) {
-    struct statx status = {};
-    if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
-    FileIdentity identity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, 0};
-    if (status.stx_mask & STATX_BTIME) {
-        identity.birth = status.stx_btime.tv_sec * int64_t{1'000'000'000} + status.stx_btime.tv_nsec;
-    }
-    return identity;
 }
 
 StoreFile::StoreFile(const std::filesystem::path& path, int lockWaitMilliseconds) : _database(nullptr, sqlite3_close) {
@@ -365,6 +211,7 @@ StoreFile::StoreFile(const std::filesystem::path& path, int lockWaitMilliseconds
 void StoreFile::Connect(const std::filesystem::path& path, int lockWaitMilliseconds) {
     // SQLite would apply it to whatever file has the name.
     if (IsJournalStray(path)) SetAsideJournal(path);
+    MatchJournalPermissions(path);
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
@@ -376,51 +223,34 @@ void StoreFile::Connect(const std::filesystem::path& path, int lockWaitMilliseco
     // Until it has been read, the file may be damaged, and closing must leave its journal as it is.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A commit then only appends to the journal: it outlasts a killed process, yet does not wait for the disk. The
-    // journal is folded in and cut short every few saves, so that a save needs little more room than its data.
+    // journal is cut short as a commit finds it folded in, so that a save needs little more room than its data.
     Execute(database,
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 32;"
-            "PRAGMA journal_size_limit = 131072");
+            fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
+                        "PRAGMA journal_size_limit = 131072",
+                        FoldPages)
+                .c_str());
     CheckTable();
     NoteJournalOwner(path);
+    // Folding the journal in waits for the disk, twice: apart, it holds up no save. Where it cannot be apart, the
+    // commit that fills the journal folds it in.
+    try {
+        _folder = std::make_unique<JournalFolder>(database, path, FoldPages);
+    } catch (const StoreError&) {
+    }
 }
 
 void StoreFile::NoteJournalOwner(const std::filesystem::path& path) {
     _identity = FileIdentity::Of(path);
-    const std::optional<FileIdentity> journal = FileIdentity::Of(path.string() + "-wal");
-    if (!_identity || !journal || HasMoved()) return;
-    const JournalNote note{*_identity, *journal};
+    _journal = FileIdentity::Of(Journal(path));
+    if (!_identity || !_journal || HasMoved()) return;
+    const JournalNote note{*_identity, *_journal};
     if (ReadNote(path) == note) return;
     try {
         WriteNote(path, note);
     } catch (const StoreError&) {
         // No note is better than one that names another file: it would keep this file's journal from it.
-        if (unlink(NoteName(path).c_str()) != 0 && errno != ENOENT) throw;
+        ForgetNote(path);
     }
-}
-
-StoreFile StoreFile::PutInPlace(const std::filesystem::path& path, const StoredValues& values,
-                                std::optional<std::filesystem::path>& kept) {
-    const std::string building = path.string() + ".new";
-    Build(building, values);
-    try {
-        const std::optional<FileIdentity> built = FileIdentity::Of(building);
-        if (!built) throw StoreError(fmt::format("{} was taken away", building), StoreFault::Passing);
-        WriteNote(path, {*built, {}});
-        // The path goes on naming what another program put there until the new file takes its place.
-        if (IsTaken(path.string())) {
-            kept = Keep(path);
-        } else if (HasJournal(path)) {
-            SetAsideJournal(path);
-        }
-        if (std::rename(building.c_str(), path.c_str()) != 0) ThrowSystemError("it cannot be put in place", errno);
-    } catch (const StoreError&) {
-        RemoveBuild(building);
-        throw;
-    }
-    SyncFolder(path.parent_path());
-    StoreFile file(path, 0);
-    file.Read();
-    return file;
 }
 
 void StoreFile::ConnectToRead(const std::filesystem::path& path, int lockWaitMilliseconds, bool isImmutable) {
@@ -434,6 +264,8 @@ void StoreFile::ConnectToRead(const std::filesystem::path& path, int lockWaitMil
     _isReadOnly = true;
     _mayLackItsJournal = isImmutable && HasJournal(path) && !IsJournalStray(path);
     CheckTable();
+    _identity = FileIdentity::Of(path);
+    _journal = FileIdentity::Of(Journal(path));
 }
 
 void StoreFile::SetLockWait(int milliseconds) {
@@ -484,17 +316,19 @@ void StoreFile::Write(const StoredValues& values, const std::set<std::string>& k
     if (_isReadOnly) throw StoreError("it is open to be read only", StoreFault::Denied);
     if (!_database) throw StoreError("it was left", StoreFault::Passing);
     try {
-        WriteOnce(values, keys);
+        PutEntries(_database.get(), values, keys);
     } catch (const StoreError& error) {
         if (error.fault != StoreFault::Full) throw;
         // Past the room that the journal already has on the disk: folded in, it is written from its start again.
-        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-        WriteOnce(values, keys);
+        FoldWhole();
+        PutEntries(_database.get(), values, keys);
     }
+    if (_folder && _folder->JournalPages() >= CatchUpPages) FoldWhole();
 }
 
-void StoreFile::WriteOnce(const StoredValues& values, const std::set<std::string>& keys) {
-    PutEntries(_database.get(), values, keys);
+void StoreFile::FoldWhole() {
+    if (_folder) _folder->AwaitIdle();  // a fold under way would keep this one from starting
+    sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
 }
 
 bool StoreFile::HasMoved() {
@@ -504,38 +338,11 @@ bool StoreFile::HasMoved() {
 }
 
 void StoreFile::Leave() {
-    // Through the files that were opened, not their names, which may now be another's. Closing then leaves the
-    // emptied journal, since SQLite folds no journal into a file that has moved.
+    // Closing then leaves the emptied journal, since SQLite folds no journal into a file that has moved.
     if (!_database) return;
+    _folder.reset();
     sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     _database.reset();
-}
-
-std::filesystem::path StoreFile::SetAside(const std::filesystem::path& path, std::string_view why) {
-    std::string aside;
-    int failure = EEXIST;
-    while (failure == EEXIST) {  // taken since it was looked at
-        aside = FreeName(path, why);
-        failure = MoveToFree(path.string(), aside);
-    }
-    if (failure != 0) {
-        throw StoreError(std::strerror(failure),
-                         FaultOfSystem(failure) == StoreFault::Denied ? StoreFault::Denied : StoreFault::Passing);
-    }
-    MoveJournal(path.string(), aside);
-    return aside;
-}
-
-std::optional<std::string> StoreFile::WhyUnwritable(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    struct statvfs disk = {};
-    if (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) return "the disk that holds it is read-only";
-    // The journal is made beside the file, so the folder too must be writable.
-    const bool isFileWritable = access(path.c_str(), W_OK) == 0 || errno == ENOENT;
-    if (!isFileWritable || access(folder.c_str(), W_OK) != 0) {
-        return "its permissions, or its folder's, let the game read it but not write it";
-    }
-    return std::nullopt;
 }
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <variant>
+
+#include "engine/storage/JournalFolder.h"
+#include "engine/storage/StoreError.h"
+#include "engine/storage/StoreNames.h"
 
 struct sqlite3;
 
@@ -18,43 +20,6 @@ namespace engine {
 
 using StoredValue = std::variant<int32_t, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
-
-/// What kept the file from being read or written.
-enum class StoreFault {
-    /// The file itself is at fault: not a database, corrupt, or its table is not ours.
-    Damage,
-    /// Another connection holds its lock.
-    Locked,
-    /// Its permissions, or the folder's, keep it from being opened or written.
-    Denied,
-    /// Its path cannot be opened whatever its permissions, such as one too long.
-    Unreachable,
-    /// The disk has no room for what is written.
-    Full,
-    /// Anything else that may pass.
-    Passing,
-    /// The folder that holds it is gone.
-    Gone,
-    /// Another copy of the game holds the folder that holds it.
-    InUse,
-};
-
-/// Which file a name leads to: two are equal only for the very same file, not for a copy of it.
-struct FileIdentity {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    int64_t birth = 0;  // nanoseconds, where the file system keeps the time a file was made; else 0
-
-    bool operator==(const FileIdentity&) const = default;
-    /// What the path leads to now, or none.
-    static std::optional<FileIdentity> Of(const std::filesystem::path& path);
-};
-
-struct StoreError : std::runtime_error {
-    StoreError(const std::string& message, StoreFault fault) : std::runtime_error(message), fault(fault) {}
-
-    StoreFault fault;
-};
 
 /// Every operation throws StoreError when it fails.
 /// Beside the file, "store.db-id" notes its journal, and which file that was written for. That journal found beside
@@ -65,10 +30,9 @@ public:
     /// Creates the file when it is missing. A lock held elsewhere is waited for that long. A file that can be read but
     /// not written, as on a read-only disk, is opened to be read only.
     explicit StoreFile(const std::filesystem::path& path, int lockWaitMilliseconds = 200);
-    /// Puts a file holding those values under the path, whole from its first moment: it is built beside it, synced,
-    /// and renamed into place. A file found there is set aside as "replaced", and its new name given in `kept`.
-    static StoreFile PutInPlace(const std::filesystem::path& path, const StoredValues& values,
-                                std::optional<std::filesystem::path>& kept);
+    /// Makes a file under that name holding those values and nothing beside it, synced once, in place of anything
+    /// that had the name. Where it fails, nothing has the name.
+    static void Build(const std::string& name, const StoredValues& values);
 
     bool IsReadOnly() const { return _isReadOnly; }
     /// Read as the file stands, without the journal beside it, which may hold its latest saves.
@@ -78,22 +42,17 @@ public:
     /// Integers are read whole and clamped into 32 bits, reals into the range of a float.
     StoredValues Read();
     /// Brings those keys into line with the values, in one transaction. Where the disk is full, the journal is first
-    /// folded into the file to make room.
+    /// folded into the file to make room; where it has grown long, as on a slow disk, it is folded in afterwards.
     void Write(const StoredValues& values, const std::set<std::string>& keys);
 
     /// Whether the path no longer names the file that was opened: it was replaced, renamed or deleted, or left.
     bool HasMoved();
-    /// Folds the journal into the file that was opened and empties it, so that nothing of it can reach another file
-    /// that now has that name, then closes the file. Nothing more can be read or written.
+    /// Folds the journal into the file that was opened, through the files that were opened and not their names,
+    /// which may now be another's, and empties it; then closes the file. Nothing more can be read or written.
     void Leave();
-    /// The file that was opened, where it could be told.
+    /// The file that was opened, and its journal, where they could be told.
     const std::optional<FileIdentity>& Identity() const { return _identity; }
-
-    /// Renames the file and its journal to names that nothing has, not even a link that leads nowhere,
-    /// "store.db.{why}-1" and so on, and gives the file's.
-    static std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view why);
-    /// Whether the file, or the folder where it is missing, may be written; else why not.
-    static std::optional<std::string> WhyUnwritable(const std::filesystem::path& path);
+    const std::optional<FileIdentity>& JournalIdentity() const { return _journal; }
 
 private:
     void Connect(const std::filesystem::path& path, int lockWaitMilliseconds);
@@ -102,13 +61,17 @@ private:
     void NoteJournalOwner(const std::filesystem::path& path);
     /// Makes the table when the file has none, and refuses a file whose table has another shape.
     void CheckTable();
-    void WriteOnce(const StoredValues& values, const std::set<std::string>& keys);
+    /// Folds all of the journal in on this connection, waiting for the disk, so that the next commit writes it from
+    /// its start.
+    void FoldWhole();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    std::unique_ptr<JournalFolder> _folder;  // after the database, so that it closes first
     bool _isReadOnly = false;
     bool _mayLackItsJournal = false;
     bool _hasTable = true;
     std::optional<FileIdentity> _identity;
+    std::optional<FileIdentity> _journal;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/storage/ProfileLock.h"
 #include "engine/storage/StoreFile.h"
@@ -10,14 +11,24 @@
 namespace engine::StoreHome {
 
 /// Readies the folder of the store's file to be written to: this copy of the game must hold its locks, which follow
-/// the path to another folder. Throws StoreError, with the fault Gone while the folder is missing, and InUse while
-/// another copy of the game holds it.
-void Claim(const std::filesystem::path& store, ProfileLock& lock);
+/// the path to another folder. Gives the warning to log where that folder cannot be locked. Throws StoreError, with
+/// the fault Gone while the folder is missing, and InUse while another copy of the game holds it.
+std::optional<std::string> Claim(const std::filesystem::path& store, ProfileLock& lock);
+
+/// What a move to the path did that the log should tell.
+struct Moved {
+    std::optional<std::filesystem::path> kept;  // the file found under the path, set aside as "replaced"
+    std::optional<std::string> strayJournal;    // the left file's journal, set aside unemptied
+    std::optional<std::string> lockWarning;     // from Claim
+};
 
 /// Puts a file holding those values under the path of the one that was left, and gives it open: the left one itself
-/// where it is back under its name, else a new one, whole from its first moment. A file found there is set aside,
-/// and `kept` gives its name.
-StoreFile Rehomed(const StoreFile& left, const std::filesystem::path& store, ProfileLock& lock,
-                  const StoredValues& values, std::optional<std::filesystem::path>& kept);
+/// where it is back under its name, else a new one, whole from its first moment, which takes the name after one sync
+/// of the disk. Only then is the left one left.
+StoreFile Rehomed(StoreFile& left, const std::filesystem::path& store, ProfileLock& lock, const StoredValues& values,
+                  Moved& moved);
+
+/// Deletes what a move cut short by a kill left beside the path.
+void Tidy(const std::filesystem::path& store);
 
 }  // namespace engine::StoreHome

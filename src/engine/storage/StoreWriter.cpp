@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Options.h"
+#include "engine/storage/Alarm.h"
 #include "engine/storage/ProfileLock.h"
 #include "engine/storage/StoreHome.h"
 
@@ -52,7 +52,7 @@ struct StoreWriter::Work {
 
     // Shared with the thread that owns the writer, under the mutex.
     std::mutex mutex;
-    std::condition_variable wake;  // changes came, or the writer is to finish
+    Alarm alarm{TendPause};  // rung when changes came, or the writer is to finish
     StoredChanges incoming;
     int64_t handedCount = 0;  // of writes
     int64_t triedCount = 0;
@@ -68,8 +68,12 @@ struct StoreWriter::Work {
     std::optional<StoreFile> file;
     StoredValues values;              // as handed over
     std::set<std::string> unwritten;  // kept by a save that failed, and tried again
+    bool hasRead = false;             // the values hold all that the file held when it was opened
+    bool isDeletionAwaited = false;   // the file that was left was looked at once, in case its folder goes too
     bool isLastSave = false;          // nothing is tried again after it
     const float shutdownLockWait;     // seconds
+    int lockWait = 0;                 // milliseconds, for each file that is opened: a save that meets a lock is tried
+                                      // again later, with what came in meanwhile, but for the last
 
     /// The longest that the game waits for the writing, at a quit.
     std::chrono::duration<float> Patience() const {
@@ -83,10 +87,15 @@ struct StoreWriter::Work {
 
     void Run() {
         std::unique_lock lock(mutex);
+        // A save that failed waits its turn to be tried again, whatever comes in meanwhile.
+        const auto isDue = [this] { return isFinishing || (!incoming.empty() && unwritten.empty()); };
         for (bool isLast = false; !isLast;) {
-            // A save that failed waits its turn to be tried again, whatever comes in meanwhile.
-            const bool isAnyDue = wake.wait_for(
-                lock, TendPause, [this] { return isFinishing || (!incoming.empty() && unwritten.empty()); });
+            for (bool isTendDue = false; !isDue() && !isTendDue;) {
+                lock.unlock();
+                isTendDue = alarm.Wait();
+                lock.lock();
+            }
+            const bool isAnyDue = isDue();
             isLast = isFinishing;
             const int64_t taken = handedCount;
             Take();
@@ -119,7 +128,13 @@ struct StoreWriter::Work {
     }
 
     bool Save() {
-        if (file && file->HasMoved() && !Rehome()) return false;
+        if (file && file->HasMoved()) {
+            // A file that nothing took the place of may be one of a folder that is being deleted: looked at again at
+            // the next tend, the folder is gone, and nothing was made in it to keep it from being deleted.
+            const bool isFirstLook = !std::exchange(isDeletionAwaited, true);
+            if (isFirstLook && !isLastSave && !StoreNames::IsTaken(path.string())) return false;
+            if (!Rehome()) return false;
+        }
         if (unwritten.empty()) return true;
         if ((!file || file->IsReadOnly()) && !Reopen()) return false;
         try {
@@ -136,26 +151,34 @@ struct StoreWriter::Work {
     }
 
     void Open(const KeyValueStore::WaitCallback& whileWaiting) {
-        const auto giveUp = Clock::now() + std::chrono::duration<float>(CurrentOptions().storePatience);
+        // Counted as well as timed, so that a clock set back cannot stretch the wait.
+        const auto patience = std::chrono::duration<float>(CurrentOptions().storePatience);
+        const auto giveUp = Clock::now() + patience;
+        auto counted = std::chrono::duration_cast<std::chrono::milliseconds>(patience);
+        const auto timeLeft = [&] {
+            return std::min(counted, std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()));
+        };
+        StoreHome::Tidy(path);
         while (true) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
+            const int lockWaitNow = static_cast<int>(std::clamp<int64_t>(timeLeft().count(), 0, TryMilliseconds));
             try {
-                LoadOrStartFresh(static_cast<int>(std::clamp<int64_t>(left.count(), 0, TryMilliseconds)));
+                LoadOrStartFresh(lockWaitNow);
                 return;
             } catch (const StoreError& error) {
                 // A lock or a full disk may pass within moments; permissions seldom do, and a path never.
                 const bool isLasting = error.fault == StoreFault::Denied || error.fault == StoreFault::Unreachable;
-                if (isLasting || Clock::now() >= giveUp) {
+                if (isLasting || timeLeft().count() <= 0) {
                     // Without a file nothing is written, so progress that could not be read is not overwritten.
                     Fail(error);
                     return;
                 }
-                if (whileWaiting && !whileWaiting(TroubleOf(error.fault), left.count() / 1000.0f)) {
+                if (whileWaiting && !whileWaiting(TroubleOf(error.fault), timeLeft().count() / 1000.0f)) {
                     trouble = SaveTrouble::Unread;
                     return;
                 }
             }
             std::this_thread::sleep_for(RetryPause);
+            counted -= RetryPause + std::chrono::milliseconds(lockWaitNow);
         }
     }
 
@@ -165,7 +188,7 @@ struct StoreWriter::Work {
         } catch (const StoreError& error) {
             std::error_code ignored;
             if (error.fault != StoreFault::Damage || !std::filesystem::exists(path, ignored)) throw;
-            const std::filesystem::path aside = StoreFile::SetAside(path, "unreadable");
+            const std::filesystem::path aside = StoreNames::SetAside(path, "unreadable");
             Load(lockWaitMilliseconds);
             Say(LogType::Warning,
                 fmt::format("The saved game could not be read ({}). It is kept as {}; starting afresh.", error.what(),
@@ -176,8 +199,9 @@ struct StoreWriter::Work {
     void Load(int lockWaitMilliseconds) {
         StoreFile opened(path, lockWaitMilliseconds);
         values = opened.Read();
-        opened.SetLockWait(0);  // a save that meets a lock is tried again later, with what came in meanwhile
+        opened.SetLockWait(lockWait);
         file = std::move(opened);
+        hasRead = !file->MayLackItsJournal();
         if (!file->IsReadOnly()) return;
         trouble = SaveTrouble::ReadOnly;
         Say(LogType::Error,
@@ -190,14 +214,20 @@ struct StoreWriter::Work {
     /// holding a save that this run never read is not written over.
     bool Reopen() {
         if (trouble == SaveTrouble::Unread) return false;
-        // What was read without its journal may be older than the file: it must not be written over it.
-        const bool wasRead = file.has_value() && !file->MayLackItsJournal();
-        if (wasRead && StoreFile::WhyUnwritable(path)) return false;
+        StoreNames::MatchJournalPermissions(path);
+        if (hasRead && StoreNames::WhyUnwritable(path)) return false;
+        const bool wasOpen = file.has_value();
         try {
-            StoreHome::Claim(path, *lock);
-            StoreFile opened(path, 0);
-            if (opened.IsReadOnly()) return false;
-            if (!opened.Read().empty() && !wasRead) {
+            if (const auto warning = StoreHome::Claim(path, *lock)) Say(LogType::Warning, *warning);
+            // A connection that can only read keeps the journal's index read-only for every other of this process.
+            file.reset();
+            StoreFile opened(path, lockWait);
+            const bool isReadOnly = opened.IsReadOnly();
+            const bool holdsUnread = !opened.Read().empty() && !hasRead && !isReadOnly;
+            file = std::move(opened);
+            if (isReadOnly) return false;
+            if (holdsUnread) {
+                file.reset();
                 trouble = SaveTrouble::Unread;
                 Say(LogType::Error,
                     fmt::format("Cannot save to {}: it can be opened again, but holds a saved game that this "
@@ -205,13 +235,13 @@ struct StoreWriter::Work {
                                 path.string()));
                 return false;
             }
-            file = std::move(opened);
         } catch (const StoreError& error) {
-            Fail(error);
+            Fail(error, wasOpen);
             return false;
         }
-        if (!wasRead) {
+        if (!hasRead) {
             for (const auto& entry : values) unwritten.insert(entry.first);
+            hasRead = true;
         }
         return true;
     }
@@ -220,16 +250,31 @@ struct StoreWriter::Work {
     /// place. The journal must not reach that file, and this run's progress must not be lost: the file there is
     /// renamed, and everything held is saved afresh. Until that works, the file stays left.
     bool Rehome() {
-        file->Leave();
+        // Back under its name, a file read without its journal is not written over, as on reopening it.
+        if (!hasRead && file->Identity() && FileIdentity::Of(path) == file->Identity()) {
+            file->Leave();
+            file.reset();
+            return Reopen();
+        }
         for (const auto& entry : values) unwritten.insert(entry.first);
         try {
-            std::optional<std::filesystem::path> kept;
-            file = StoreHome::Rehomed(*file, path, *lock, values, kept);
+            StoreHome::Moved moved;
+            file = StoreHome::Rehomed(*file, path, *lock, values, moved);
+            file->SetLockWait(lockWait);
+            if (moved.lockWarning) Say(LogType::Warning, *moved.lockWarning);
+            std::string told;
+            if (moved.kept) told += fmt::format(" The file now there is kept as {}.", moved.kept->string());
+            if (moved.strayJournal) {
+                told += fmt::format(" The journal of the one it had, {}, is kept as {}.",
+                                    hasRead ? "which could not be folded into it" : "which may hold newer progress",
+                                    *moved.strayJournal);
+            }
             Say(LogType::Warning,
                 fmt::format("{} was replaced, moved or deleted by another program while the game ran.{} The game's "
                             "progress is saved afresh.",
-                            path.string(),
-                            kept ? fmt::format(" The file now there is kept as {}.", kept->string()) : ""));
+                            path.string(), told));
+            hasRead = true;
+            isDeletionAwaited = false;
             return true;
         } catch (const StoreError& error) {
             Fail(error);
@@ -243,7 +288,8 @@ struct StoreWriter::Work {
         // The folder, where it was deleted while the game ran. The save reports what fails.
         std::error_code ignored;
         std::filesystem::create_directories(path.parent_path(), ignored);
-        if (file) file->SetLockWait(static_cast<int>(shutdownLockWait * 1000));
+        lockWait = static_cast<int>(shutdownLockWait * 1000);
+        if (file) file->SetLockWait(lockWait);
         if (!Save() && trouble == SaveTrouble::Busy) {
             Say(LogType::Error,
                 fmt::format("Cannot save to {}: another program held its lock until the game closed. The "
@@ -259,7 +305,7 @@ struct StoreWriter::Work {
     }
 
     std::string WhyUnwritable() const {
-        return StoreFile::WhyUnwritable(path).value_or("it could be opened to be read only");
+        return StoreNames::WhyUnwritable(path).value_or("it could be opened to be read only");
     }
 
     std::string Reason(const StoreError& error) const {
@@ -267,7 +313,7 @@ struct StoreWriter::Work {
             case StoreFault::Locked: return fmt::format("another program holds its lock ({})", error.what());
             case StoreFault::Denied:
                 return fmt::format("{} ({})",
-                                   StoreFile::WhyUnwritable(path).value_or(
+                                   StoreNames::WhyUnwritable(path).value_or(
                                        "its permissions, or its folder's, keep the game from opening or writing it"),
                                    error.what());
             default: return error.what();
@@ -275,8 +321,10 @@ struct StoreWriter::Work {
     }
 
     /// The first of a run of failures is logged, and each change of trouble.
-    void Fail(const StoreError& error) {
-        const SaveTrouble before = trouble.exchange(TroubleOf(error.fault, file.has_value()));
+    void Fail(const StoreError& error) { Fail(error, file.has_value()); }
+
+    void Fail(const StoreError& error, bool isOpen) {
+        const SaveTrouble before = trouble.exchange(TroubleOf(error.fault, isOpen));
         if (before == trouble) return;
         // The last save says itself what a lock or another copy cost; nothing waits after it.
         if (isLastSave && (trouble == SaveTrouble::Busy || trouble == SaveTrouble::InUse)) return;
@@ -285,13 +333,15 @@ struct StoreWriter::Work {
             return;
         }
         if (trouble == SaveTrouble::Busy) {
+            // A quit asked for meanwhile makes the last save next, which says itself what the lock cost.
+            if (const std::scoped_lock lock(mutex); isFinishing) return;
             Say(LogType::Warning,
                 fmt::format("Saving to {} waits: {}. The changes are kept, and saved once it lets go.", path.string(),
                             Reason(error)));
             return;
         }
         const char* consequence = isLastSave ? " The changes made since the last save are lost."
-                                  : file     ? " The changes are kept, and saved once it can be written."
+                                  : isOpen   ? " The changes are kept, and saved once it can be written."
                                              : " The file is left as it is, and this run starts without it.";
         Say(LogType::Error, fmt::format("Cannot save to {}: {}.{}", path.string(), Reason(error), consequence));
     }
@@ -314,7 +364,7 @@ void StoreWriter::Write(StoredChanges changes) {
         for (auto& [key, value] : changes) _work->incoming.insert_or_assign(key, std::move(value));
         ++_work->handedCount;
     }
-    _work->wake.notify_one();
+    _work->alarm.Ring();
 }
 
 void StoreWriter::Report() {
@@ -331,7 +381,7 @@ bool StoreWriter::Await(const std::function<bool()>& condition) {
     // keep the writer from it.
     const auto limit = std::chrono::duration_cast<Clock::duration>(_work->Patience());
     const auto giveUp = Clock::now() + limit;
-    _work->wake.notify_one();
+    _work->alarm.Ring();
     for (int64_t slice = 0; slice <= limit / AwaitSlice && Clock::now() < giveUp; ++slice) {
         {
             const std::scoped_lock lock(_work->mutex);

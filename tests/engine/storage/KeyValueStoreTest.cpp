@@ -6,15 +6,18 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "engine/base/Global.h"
+#include "engine/base/Log.h"
 #include "engine/base/Options.h"
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StoreWriter.h"
 #include "support/EngineTest.h"
 #include "support/Intruder.h"
+#include "support/SlowSyncs.h"
 #include "support/SmallDisk.h"
 #include "support/StoreFaults.h"
 
@@ -177,6 +180,48 @@ TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
     StartEngine();
 }
 
+TEST_F(KeyValueStoreTest, ASaveLandsAtOnceWhileTheJournalIsFoldedInOnASlowDisk) {
+    StopEngine();
+    {
+        const SlowSyncs disk(400ms);  // a fold syncs the journal, then the file
+        StartEngine();
+        std::chrono::steady_clock::duration longest{};
+        for (int count = 1; count <= 40; ++count) {
+            // As in a ride: a record of some kilobytes, so that the journal is folded in every few saves.
+            SetString("record", std::string(6000, static_cast<char>('a' + count % 26)));
+            SetInt("count", count);
+            const auto before = std::chrono::steady_clock::now();
+            ASSERT_TRUE(Save() && Flush());
+            longest = std::max(longest, std::chrono::steady_clock::now() - before);
+        }
+        EXPECT_LT(longest, 250ms);
+        StopEngine();
+    }
+    StartEngine();
+    EXPECT_EQ(GetInt("count"), 40);
+}
+
+TEST_F(KeyValueStoreTest, SavesThatOutpaceASlowDiskKeepTheJournalShortAndLoseNothing) {
+    const std::filesystem::path journal = DataFolder() / "store.db-wal";
+    StopEngine();
+    {
+        const SlowSyncs disk(300ms);
+        StartEngine();
+        uintmax_t longest = 0;
+        for (int count = 1; count <= 400; ++count) {
+            SetString("record", std::string(6000, static_cast<char>('a' + count % 26)));
+            SetInt("count", count);
+            ASSERT_TRUE(Save() && Flush());
+            std::error_code missing;
+            longest = std::max(longest, std::filesystem::file_size(journal, missing));
+        }
+        EXPECT_LT(longest, 1200u << 10);
+        StopEngine();
+    }
+    StartEngine();
+    EXPECT_EQ(GetInt("count"), 400);
+}
+
 TEST_F(KeyValueStoreTest, ASmallDiskHoldsEverySaveAndAFullOneIsToldUntilThereIsRoom) {
     // As in a ride: records of some kilobytes, often changed. Gives the first save that failed, or 0.
     const auto saveRecords = [](int first, int last, std::vector<std::string> keys) {
@@ -289,6 +334,34 @@ TEST_F(KeyValueStoreTest, AJournalLeftBesideAFileThatItWasNotWrittenForIsKeptOut
     StartEngine();
     EXPECT_EQ(GetInt("studs"), 4);
     EXPECT_FALSE(exists(DataFolder() / "store.db.stray-2-wal"));
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeLockedWhereTheStoreFollowsItIsToldOnTheMainThread) {
+    const std::filesystem::path folder = DataFolder();
+    SetInt("studs", 5);
+    StopEngine();
+    const int outcome = AsPlayer(folder, [&] {
+        StartEngine();
+        const bool isRead = GetInt("studs") == 5;
+        std::set<std::thread::id> threads;
+        engine::Log::OnMessage().Add([&](const engine::LogEntry&) { threads.insert(std::this_thread::get_id()); });
+        // The folder is renamed and a new one made, in which neither lock can be taken.
+        std::filesystem::rename(folder, folder.string() + "-renamed");
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "profile.lock").put('\n');
+        chmod((folder / "profile.lock").c_str(), 0);
+        chmod(folder.c_str(), 0300);  // its owner may make and open files in it, but not list it
+        SetInt("studs", 6);
+        Save();
+        const bool isTold = Eventually([this] { return TakeWarnings("Cannot lock") == 1; });
+        TakeWarnings("was replaced");
+        StopEngine();
+        chmod(folder.c_str(), 0755);
+        return isRead && isTold && threads == std::set{std::this_thread::get_id()};
+    });
+    EXPECT_EQ(outcome, 0);
+    StartEngine();
+    EXPECT_EQ(GetInt("studs"), 6);
 }
 
 TEST_F(KeyValueStoreTest, EveryUnreadableFileIsSetAsideAndTheGameStartsFresh) {
@@ -482,14 +555,83 @@ TEST_F(KeyValueStoreTest, ASaveThatCanOnlyBeReadIsPlayedWithAndSaysWhyNothingIsS
     EXPECT_EQ(GetInt("studs"), 5);
 }
 
+TEST_F(KeyValueStoreTest, ASaveThatWasReadOnlyIsSavedOnceItCanBeWrittenInThatRunAndTheNext) {
+    const std::filesystem::path store = DataFolder() / "store.db";
+    const auto onDisk = [&] { return std::get<int32_t>(engine::StoreFile(store).Read().at("studs")); };
+    const auto step = [](bool isDone, const char* what) {
+        if (!isDone) std::fprintf(stderr, "failed: %s\n", what);
+        return isDone;
+    };
+    SetInt("studs", 5);
+    ASSERT_TRUE(Save());
+    StopEngine();
+    // Another program, in a process of its own, takes the store's lock when asked, and lets go 300 ms later.
+    int asks[2], answers[2];
+    ASSERT_EQ(pipe(asks), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        close(asks[1]);
+        char byte = 0;
+        if (read(asks[0], &byte, 1) != 1) _exit(0);
+        {
+            Intruder intruder(store);
+            intruder.BeginWriting();
+            if (write(answers[1], &byte, 1) != 1) _exit(1);
+            std::this_thread::sleep_for(300ms);
+            intruder.Run("ROLLBACK");
+        }
+        _exit(0);
+    }
+    chmod(store.c_str(), 0444);
+    const int outcome = AsPlayer(DataFolder(), [&] {
+        const auto playReadOnly = [&](int studs) {
+            chmod(store.c_str(), 0444);
+            StartEngine();
+            SetInt("studs", studs);
+            const bool isRefused = !Save() && Trouble() == SaveTrouble::ReadOnly;
+            TakeErrors("Cannot save");
+            return isRefused;
+        };
+        // A run that ends while the save can only be read leaves the journal beside it, and its index, read-only.
+        const bool isReadOnly = step(playReadOnly(6), "read only");
+        StopEngine();
+        chmod(store.c_str(), 0644);
+        StartEngine();
+        SetInt("studs", 7);
+        const bool isSavedNextRun = step(Save() && Flush() && TakeErrors() == 0 && onDisk() == 7, "the next run");
+        StopEngine();
+
+        // Made writable while the game runs, it is saved in that run.
+        playReadOnly(8);
+        chmod(store.c_str(), 0644);
+        const bool isSavedThisRun =
+            step(Eventually([] { return Trouble() == SaveTrouble::None; }) && onDisk() == 8, "this run");
+        StopEngine();
+
+        // Made writable as the game closes, by the last save, which waits a little for a lock that passes.
+        playReadOnly(9);
+        char byte = 1;
+        const bool isLocked = write(asks[1], &byte, 1) == 1 && read(answers[0], &byte, 1) == 1;
+        chmod(store.c_str(), 0644);
+        StopEngine();
+        const bool isSavedLast = step(isLocked && onDisk() == 9 && TakeErrors() == 0, "the last save");
+        return isReadOnly && isSavedNextRun && isSavedThisRun && isSavedLast;
+    });
+    for (const int end : {asks[0], asks[1], answers[0], answers[1]}) close(end);
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(outcome, 0);
+    StartEngine();
+}
+
 TEST_F(KeyValueStoreTest, AWritableSaveOrAMissingOneIsNeverCalledUnwritableWhateverCameBefore) {
     const std::filesystem::path store = DataFolder() / "store.db";
     ASSERT_TRUE(Save());
     for (const int earlier : {0, EACCES, ENOENT, EIO}) {  // what a call made before it left behind
         errno = earlier;
-        EXPECT_EQ(engine::StoreFile::WhyUnwritable(store), std::nullopt) << earlier;
+        EXPECT_EQ(engine::StoreNames::WhyUnwritable(store), std::nullopt) << earlier;
         errno = earlier;
-        EXPECT_EQ(engine::StoreFile::WhyUnwritable(DataFolder() / "nothing.db"), std::nullopt) << earlier;
+        EXPECT_EQ(engine::StoreNames::WhyUnwritable(DataFolder() / "nothing.db"), std::nullopt) << earlier;
     }
 }
 

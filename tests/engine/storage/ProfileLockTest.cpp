@@ -17,7 +17,7 @@ using ProfileLockTest = EngineTest;
 bool IsSecondCopyRefused(const path& folder) {
     return AsPlayer(folder, [&] {
                try {
-                   engine::ProfileLock().Take(folder);
+                   static_cast<void>(engine::ProfileLock().Take(folder));
                } catch (const engine::ProfileInUse&) {
                    return true;
                }
@@ -53,10 +53,8 @@ TEST_F(ProfileLockTest, AFolderThatCannotBeLockedAtAllSaysSoAndWhy) {
     chmod((DataFolder() / "profile.lock").c_str(), 0);
     chmod(DataFolder().c_str(), 0300);  // its owner may make and open files in it, but not list it
     const int outcome = AsPlayer(DataFolder(), [this] {
-        std::string warning;
-        engine::Log::OnMessage().Add([&](const engine::LogEntry& entry) { warning += entry.message; });
         engine::ProfileLock lock;
-        lock.Take(DataFolder());
+        const std::string warning = lock.Take(DataFolder()).value_or("");
         // Both reasons, each the real one.
         return lock.IsUnguarded() && std::regex_search(warning, std::regex("Permission denied.*Permission denied"));
     });
