@@ -169,13 +169,22 @@ TEST_F(KeyValueStoreTest, ASaveThatMeetsALockReturnsAtOnceAndLandsOnceItGoes) {
     EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 4);
     StartEngine();
 
-    // One that outlasts the wait: the log tells what is lost, and promises no later save.
+    // One that outlasts the wait: the log tells what is lost, and promises no later save after it. The save that the
+    // change asks for may meet the lock before the quit begins, on a busy machine, and say so then.
     intruder.BeginWriting();
     SetInt("studs", 5);
     StopEngine();
     intruder.Run("ROLLBACK");
+    const auto& log = Logged();
+    const auto lost = std::ranges::find_if(log, [](const engine::LogEntry& entry) {
+        return entry.type != engine::LogType::Warning && entry.message.find("is lost") != std::string::npos;
+    });
+    ASSERT_NE(lost, log.end());
+    EXPECT_TRUE(std::none_of(lost, log.end(), [](const engine::LogEntry& entry) {
+        return entry.message.find("saved once it lets go") != std::string::npos;
+    }));
     EXPECT_EQ(TakeErrors("is lost"), 1);
-    EXPECT_EQ(TakeWarnings("saved once it lets go"), 0);
+    TakeWarnings("saved once it lets go");
     EXPECT_EQ(std::get<int32_t>(onDisk().at("studs")), 4);
     StartEngine();
 }
