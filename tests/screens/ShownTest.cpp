@@ -65,6 +65,10 @@ protected:
 TEST_F(ShownTest, TheHudShowsTheRideAsItStands) {
     StartRide(3500);
     KeyValueStore::SetFloat(GameDefines::GlobalDefines::SAVE_KEY_DISTANCE, 5000);  // the best is not this ride's
+    // With a card that widens the special bar, whose share is then of the wider bar.
+    Card("FusionCore")->Unlock();
+    Card("FusionCore")->Equip(0);
+    Cards()->BakeModifiers();
     Time::SetScale(0);  // so that nothing moves while the figures are set
     Step();
     const auto player = GameController::FindPlayer();
